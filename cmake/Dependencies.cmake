@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# The libraries that touch the machine. Only the platform layer sees them.
+pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_ttf SDL2_image glesv2 egl bullet openal libcrypto libcurl sqlite3 cpp-httplib libenet)
+
+if(VELMORA_DEVELOPMENT)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
+endif()
