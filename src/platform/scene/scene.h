@@ -67,10 +67,10 @@ private:
     void destroyRoots(bool includingKept);
     void loadPending();
     void startNewComponents();
-    void runFixedUpdates();
+    void beginStep();
+    void endStep();
     void runUpdates();
     void run(std::vector<Component*>& list, void (Component::*callback)(), bool Component::* wanted);
-    void rememberPoses(Transform::Pose Transform::* slot);
     void notifyPause(bool paused);
     void collectGarbage();
 
