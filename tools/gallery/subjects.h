@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace velmora {
+
+class Studio;
+
+/// What the gallery can show, by its name on the command line. Each gets a fresh studio.
+inline std::map<std::string, std::function<void(Studio&)>> Subjects() {
+    return {};
+}
+
+}  // namespace velmora
