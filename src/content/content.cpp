@@ -1,7 +1,12 @@
 #include "content/content.h"
 
+#include "content/sounds/sounds.h"
+
 namespace velmora {
 
-void RegisterContent([[maybe_unused]] Resources& resources) {}
+void RegisterContent(Resources& resources) {
+    RegisterEffects(resources);
+    RegisterMusic(resources);
+}
 
 }  // namespace velmora

@@ -1,0 +1,186 @@
+#include "content/sounds/sounds.h"
+#include "content/sounds/synth.h"
+#include "platform/scene/resources.h"
+
+namespace velmora {
+namespace {
+
+using namespace synth;
+
+constexpr float kRollSeconds = 3;
+
+/// The hollow knock of an aluminium deck.
+Wave Clack() {
+    Wave wave = Strike(0.25f, {{410, 0.7f, 0.022f}, {930, 0.6f, 0.018f}, {1720, 0.4f, 0.014f}, {3150, 0.2f, 0.02f}});
+    Mix(wave, Burst(0.08f, 2400, 0.006f), 0, 0.9f);
+    return wave;
+}
+
+const std::vector<Mode>& RailModes() {
+    static const std::vector<Mode> kModes = {
+        {523, 0.6f, 0.16f}, {1440, 1, 0.12f}, {2290, 0.7f, 0.09f}, {2825, 0.5f, 0.07f}, {4670, 0.3f, 0.04f}};
+    return kModes;
+}
+
+/// Noise that swells and sinks at random, as anything does that is dragged over a surface.
+Wave Scrape(float seconds, float hertz, float resonance, float chatterHertz) {
+    Noise noise(static_cast<std::uint64_t>(hertz));
+    Filter tone(resonance);
+    Filter chatter;
+    const float chatterGain = 70 / std::sqrt(chatterHertz);
+    return Render(seconds, [&](float) {
+        const float pressure = 1 + chatterGain * chatter.low(noise(), chatterHertz);
+        return tone.band(noise(), hertz) * pressure * std::sqrt(resonance);
+    });
+}
+
+Wave Ollie(float seconds) {
+    Wave wave = Thump(seconds, 220, 110, 0.03f);
+    Mix(wave, Clack(), 0, 0.8f);
+    Mix(wave, Clack(), 0.045f, 0.35f);
+    return wave;
+}
+
+// The rear wheel comes down first, the front one a moment later.
+Wave Landing(float seconds) {
+    Wave wave = Thump(seconds, 160, 58, 0.055f);
+    Mix(wave, Clack(), 0, 0.6f);
+    Mix(wave, Clack(), 0.06f, 0.45f);
+    Mix(wave, Burst(0.3f, 500, 0.05f), 0.01f, 0.6f);
+    return wave;
+}
+
+Wave Brake(float seconds) {
+    Wave wave = Scrape(seconds, 1500, 1.5f, 60);
+    Oscillator squeal;
+    Mix(wave, Render(seconds, [&](float t) { return squeal.sine(1900 - 500 * t + 40 * Sine(27 * t)); }), 0, 0.1f);
+    FadeEdges(wave, 0.03f, seconds * 0.7f);
+    return wave;
+}
+
+Wave RailGrind(float seconds) {
+    Wave wave = Scrape(seconds, 3400, 0.8f, 90);
+    for (const Mode& mode : RailModes()) Mix(wave, Scrape(seconds, mode.hertz, 70, 14), 0, mode.level);
+    Mix(wave, Strike(0.8f, RailModes()), 0, 0.7f);
+    FadeEdges(wave, 0.002f, 1);
+    return wave;
+}
+
+Wave RailPing(float seconds) {
+    Wave wave = Strike(seconds, RailModes());
+    Mix(wave, Clack(), 0, 1.2f);
+    return wave;
+}
+
+Wave LedgeGrind(float seconds) {
+    Wave wave = Scrape(seconds, 850, 1, 120);
+    Mix(wave, Scrape(seconds, 2300, 2, 200), 0, 0.45f);
+    Mix(wave, Scrape(seconds, 190, 2, 30), 0, 1.2f);
+    Mix(wave, Clack(), 0, 0.9f);
+    FadeEdges(wave, 0.002f, 1);
+    return wave;
+}
+
+Wave Slide(float seconds) {
+    Wave wave = Scrape(seconds, 1100, 3, 45);
+    FadeEdges(wave, 0.04f, seconds * 0.6f);
+    return wave;
+}
+
+// The body lands, then the scooter clatters away.
+Wave Fall(float seconds) {
+    Wave wave = Thump(seconds, 130, 45, 0.09f);
+    Mix(wave, Burst(0.6f, 380, 0.09f), 0, 1);
+    float level = 0.6f;
+    for (const float bounce : {0.07f, 0.29f, 0.45f, 0.57f, 0.66f, 0.72f}) {
+        Mix(wave, Clack(), bounce, level);
+        Mix(wave, Strike(0.6f, RailModes()), bounce, level * 0.1f);
+        level *= 0.68f;
+    }
+    return wave;
+}
+
+Wave Tick(float seconds) {
+    return Strike(seconds, {{2640, 1, 0.015f}, {3960, 0.4f, 0.01f}});
+}
+
+Wave Whoosh(float seconds) {
+    Noise noise(3);
+    Filter filter(2.5f);
+    Wave wave = Render(seconds, [&](float time) { return filter.band(noise(), lerp(500, 4200, time / seconds)); });
+    FadeEdges(wave, seconds * 0.45f, seconds * 0.55f);
+    return wave;
+}
+
+Wave Coin(float seconds) {
+    Wave wave = Strike(seconds, {{1568, 0.8f, 0.04f}, {3136, 0.2f, 0.03f}});
+    Mix(wave, Strike(seconds, {{2349, 1, 0.09f}, {4698, 0.25f, 0.05f}}), 0.07f, 1);
+    return wave;
+}
+
+Wave Splash(float seconds) {
+    Wave wave = Thump(seconds, 240, 70, 0.07f);
+    Mix(wave, Burst(seconds, 1300, 0.16f), 0, 1.1f);
+    Mix(wave, Burst(seconds, 4800, 0.22f), 0.05f, 0.35f);
+    Random random(5);
+    for (int bubble = 0; bubble < 26; ++bubble) {
+        const float hertz = random.real(350, 1100);
+        const float when = random.real(0.1f, 1);
+        Mix(wave, Thump(0.15f, hertz, hertz * 1.7f, 0.02f), when, 0.3f * (1.1f - when));
+    }
+    return wave;
+}
+
+// Hard wheels on concrete, with a knock of each wheel at every joint of the slabs.
+Wave Roll(float seconds) {
+    constexpr float kOverlap = 0.25f;
+    Wave wave = Scrape(seconds + kOverlap, 170, 1.2f, 25);
+    Mix(wave, Scrape(seconds + kOverlap, 520, 2, 70), 0, 0.45f);
+    Mix(wave, Scrape(seconds + kOverlap, 2100, 4, 18), 0, 0.07f);
+    for (const float joint : {0.4f, 1.15f, 1.9f, 2.65f}) {
+        Mix(wave, Thump(0.12f, 260, 120, 0.014f), joint, 0.2f);
+        Mix(wave, Thump(0.12f, 230, 110, 0.014f), joint + 0.075f, 0.16f);
+    }
+    MakeLoop(wave, kOverlap);
+    return wave;
+}
+
+struct Effect {
+    std::string_view name;
+    Wave (*render)(float seconds);
+    float seconds;
+    float peak;  ///< Evens out the volumes at which the game plays them.
+};
+
+// The two grinds play once, so they are longer than any rail takes.
+constexpr Effect kEffects[] = {
+    {"ollie", Ollie, 0.3f, 0.98f},   {"randing", Landing, 0.5f, 0.55f}, {"brake", Brake, 0.8f, 0.9f},
+    {"rail", RailGrind, 14, 0.4f},   {"railto", RailPing, 1, 0.3f},     {"edge", LedgeGrind, 14, 0.4f},
+    {"slide", Slide, 0.9f, 0.7f},    {"noslide", Slide, 0.2f, 0.7f},    {"fallover", Fall, 1.3f, 0.65f},
+    {"seChi", Tick, 0.15f, 0.6f},    {"seShu", Whoosh, 0.35f, 0.7f},    {"seCoin", Coin, 0.7f, 0.6f},
+    {"splash", Splash, 1.5f, 0.98f},
+};
+
+Sound Synthesise(const Effect& effect) {
+    Wave wave = effect.render(effect.seconds);
+    FadeEdges(wave, 0.001f, 0.05f);
+    return Master({wave}, effect.peak);
+}
+
+}  // namespace
+
+void RegisterEffects(Resources& resources) {
+    for (const Effect& effect : kEffects) {
+        resources.add("Sound/" + std::string(effect.name),
+                      AudioClip{effect.seconds, [&effect] { return Synthesise(effect); }});
+    }
+    resources.add("Sound/roll", AudioClip{kRollSeconds, [] { return Master({Roll(kRollSeconds)}, 0.95f); }});
+}
+
+std::vector<std::string_view> EffectNames() {
+    std::vector<std::string_view> names;
+    for (const Effect& effect : kEffects) names.push_back(effect.name);
+    return names;
+}
+
+}  // namespace velmora
