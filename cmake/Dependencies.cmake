@@ -6,7 +6,5 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET
     sdl2 SDL2_ttf SDL2_image glesv2 egl bullet openal libcrypto libcurl sqlite3 cpp-httplib libenet)
 
-if(VELMORA_DEVELOPMENT)
-    find_package(GTest REQUIRED)
-    find_package(benchmark REQUIRED)
-endif()
+find_package(GTest QUIET)
+find_package(benchmark QUIET)

@@ -1,4 +1,3 @@
-option(VELMORA_DEVELOPMENT "Build the tests, benchmarks and tools" ON)
 option(VELMORA_PRECOMPILE "Precompile the standard headers" ON)
 set(VELMORA_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 

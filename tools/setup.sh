@@ -1,0 +1,31 @@
+# Shared by ./play and ./check.
+
+say() { printf '\033[1m== %s\033[0m\n' "$*"; }
+
+# install_packages play|check
+install_packages() {
+    local last='$' package missing=() as_root=()
+    [ "$1" = check ] || last='/^\[check\]/'
+    for package in $(sed -n "1,${last}{/^[a-z]/p}" tools/packages.txt); do
+        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    if ! command -v apt-get >/dev/null; then
+        say "This is not Debian: install what tools/packages.txt lists by hand if the build fails"
+        return 0
+    fi
+    say "Installing ${missing[*]}"
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    say "Building ($preset)"
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+}
