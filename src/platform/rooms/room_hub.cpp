@@ -1,0 +1,221 @@
+#include "platform/rooms/room_hub.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace velmora::rooms {
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 80;
+constexpr std::size_t kMaxCallTextBytes = 512;
+constexpr std::size_t kMaxArguments = 8;
+constexpr std::size_t kMaxProperties = 8;
+constexpr std::size_t kMaxPoses = 32;
+constexpr std::size_t kMaxListedRooms = 500;
+constexpr int kMaxPlayersInRoom = 16;
+constexpr int kMaxPlayerObjects = 2;
+constexpr int kMaxRoomObjects = 16;
+
+// Flood control. A request costs 1 and a little for its size. A master client with nine bots spends about 60 a
+// second; the allowance also covers the backlog of a line that stalled for some seconds.
+constexpr double kLoadDrainPerSecond = 200;
+constexpr double kMaxLoad = 1000;
+constexpr double kBytesPerLoad = 256;
+constexpr double kLoadOfRoomList = 50;
+
+bool IsName(const std::string& name) {
+    return !name.empty() && name.size() <= kMaxNameBytes;
+}
+
+bool IsShort(const RoomValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text == nullptr || text->size() <= kMaxCallTextBytes;
+}
+
+/// The range of every field that a client fills.
+struct IsInRange {
+    bool operator()(const Hello& m) const { return m.protocol == kProtocol && IsName(m.gameVersion); }
+    bool operator()(const JoinRoom& m) const { return IsName(m.name); }
+    bool operator()(const LeaveRoom& /*m*/) const { return true; }
+    bool operator()(const CloseRoom& /*m*/) const { return true; }
+    bool operator()(const CreateObject& m) const { return m.viewId > 0 && IsName(m.path); }
+    bool operator()(const Poses& m) const { return m.poses.size() <= kMaxPoses; }
+    bool operator()(const CreateRoom& m) const {
+        return IsName(m.name) && m.maxPlayers >= 1 && m.maxPlayers <= kMaxPlayersInRoom;
+    }
+    bool operator()(const SetProperties& m) const {
+        return m.changes.size() <= kMaxProperties && std::ranges::all_of(std::views::keys(m.changes), IsName);
+    }
+    bool operator()(const Call& m) const {
+        return IsName(m.name) && m.arguments.size() <= kMaxArguments && std::ranges::all_of(m.arguments, IsShort);
+    }
+};
+
+std::optional<Request> ReadRequest(PacketView packet) {
+    if (packet.size() > Hub::kMaxRequestBytes) return std::nullopt;
+    std::optional<Request> request = DecodeRequest(packet);
+    if (!request || !std::visit(IsInRange{}, *request)) return std::nullopt;
+    return request;
+}
+
+}  // namespace
+
+bool Hub::Room::hasSpace() const {
+    return isOpen && std::ssize(players) < maxPlayers && lastPlayerId < kMaxPlayerId;
+}
+
+int Hub::Room::masterId() const {
+    return players.front()->playerId;
+}
+
+int Hub::Room::ownerOf(int viewId) const {
+    return CreatorOf(viewId) == 0 ? masterId() : CreatorOf(viewId);
+}
+
+bool Hub::Peer::owns(int viewId) const {
+    return room != nullptr && room->ownerOf(viewId) == playerId;
+}
+
+void Hub::connect(PeerId id) {
+    disconnect(id);
+    peers_.emplace(id, Peer{.id = id});
+}
+
+void Hub::receive(PeerId id, PacketView packet, double now) {
+    const auto found = peers_.find(id);
+    if (found == peers_.end()) return;
+    Peer& peer = found->second;
+
+    const double drained = std::max(0.0, now - std::exchange(peer.lastHeard, now)) * kLoadDrainPerSecond;
+    peer.load = std::max(0.0, peer.load - drained) + 1 + static_cast<double>(packet.size()) / kBytesPerLoad;
+
+    std::optional<Request> request = ReadRequest(packet);
+    if (!request || peer.load > kMaxLoad) {
+        disconnect(id);
+        outlet_.drop(id);
+        return;
+    }
+    std::visit([&](auto& message) { handle(peer, std::move(message)); }, *request);
+}
+
+void Hub::disconnect(PeerId id) {
+    const auto found = peers_.find(id);
+    if (found == peers_.end()) return;
+    if (found->second.room != nullptr) leaveRoom(found->second);
+    peers_.erase(found);
+}
+
+void Hub::handle(Peer& peer, const Hello& hello) {
+    if (peer.gameVersion) return;
+    peer.gameVersion = hello.gameVersion;
+    enterLobby(peer);
+}
+
+void Hub::handle(Peer& peer, const CreateRoom& request) {
+    const RoomKey key{peer.gameVersion.value_or(""), request.name};
+    if (!peer.isInLobby() || rooms_.contains(key)) {
+        tell(peer, CreateFailed{});
+        return;
+    }
+    enterRoom(peer, rooms_.emplace(key, Room{.key = key, .maxPlayers = request.maxPlayers}).first->second);
+}
+
+void Hub::handle(Peer& peer, const JoinRoom& request) {
+    const auto found = rooms_.find({peer.gameVersion.value_or(""), request.name});
+    if (!peer.isInLobby() || found == rooms_.end() || !found->second.hasSpace()) {
+        tell(peer, JoinFailed{});
+        return;
+    }
+    enterRoom(peer, found->second);
+}
+
+void Hub::handle(Peer& peer, const LeaveRoom& /*request*/) {
+    if (peer.room == nullptr) return;
+    leaveRoom(peer);
+    enterLobby(peer);
+}
+
+void Hub::handle(Peer& peer, const CloseRoom& /*request*/) {
+    if (peer.isMaster()) peer.room->isOpen = false;
+}
+
+void Hub::handle(Peer& peer, const SetProperties& request) {
+    if (!peer.isMaster()) return;
+    RoomProperties merged = request.changes;
+    merged.insert(peer.room->properties.begin(), peer.room->properties.end());
+    if (merged.size() > kMaxProperties) return;
+    peer.room->properties = std::move(merged);
+    tellOthers(peer, request);
+}
+
+void Hub::handle(Peer& peer, const CreateObject& object) {
+    if (!peer.owns(object.viewId)) return;
+    const int creator = CreatorOf(object.viewId);
+    const auto made = std::ranges::count(std::views::keys(peer.room->objects), creator, CreatorOf);
+    if (made >= (creator == 0 ? kMaxRoomObjects : kMaxPlayerObjects)) return;
+    if (peer.room->objects.emplace(object.viewId, object).second) tellOthers(peer, object);
+}
+
+// Who may make which call is the game's business, so the receivers are told the sender.
+void Hub::handle(Peer& peer, const Call& call) {
+    if (peer.room == nullptr || !peer.room->objects.contains(call.viewId)) return;
+    tellOthers(peer, Called{peer.playerId, call});
+}
+
+void Hub::handle(Peer& peer, Poses poses) {
+    std::erase_if(poses.poses, [&](const ViewPose& view) {
+        return !peer.owns(view.viewId) || !peer.room->objects.contains(view.viewId);
+    });
+    if (poses.poses.empty()) return;
+    // Late joiners find each object where it is now.
+    for (const ViewPose& view : poses.poses) peer.room->objects.at(view.viewId).pose = view.pose;
+    tellOthers(peer, std::move(poses), Delivery::Unreliable);
+}
+
+// Rooms with space come first, so that they are the last to be cut from a long list.
+void Hub::enterLobby(Peer& peer) {
+    LobbyJoined lobby;
+    for (const bool withSpace : {true, false}) {
+        for (const auto& [key, room] : rooms_) {
+            if (lobby.rooms.size() == kMaxListedRooms) break;
+            if (key.first != peer.gameVersion || room.hasSpace() != withSpace) continue;
+            lobby.rooms.push_back({key.second, static_cast<int>(room.players.size()), room.isOpen});
+        }
+    }
+    peer.load += kLoadOfRoomList;
+    tell(peer, std::move(lobby));
+}
+
+void Hub::enterRoom(Peer& peer, Room& room) {
+    peer.room = &room;
+    peer.playerId = ++room.lastPlayerId;
+    room.players.push_back(&peer);
+    RoomJoined joined{peer.playerId, room.masterId(), room.properties, {}};
+    for (const auto& [viewId, object] : room.objects) joined.objects.push_back(object);
+    tell(peer, std::move(joined));
+}
+
+void Hub::leaveRoom(Peer& peer) {
+    Room& room = *peer.room;
+    std::erase(room.players, &peer);
+    std::erase_if(room.objects, [&](const auto& entry) { return CreatorOf(entry.first) == peer.playerId; });
+    if (room.players.empty()) {
+        rooms_.erase(rooms_.find(room.key));
+    } else {
+        tellOthers(peer, PlayerLeft{peer.playerId, room.masterId()});
+    }
+    peer.room = nullptr;
+}
+
+void Hub::tell(const Peer& peer, const Event& event) {
+    outlet_.send(peer.id, EncodeEvent(event), Delivery::Reliable);
+}
+
+void Hub::tellOthers(const Peer& sender, const Event& event, Delivery delivery) {
+    const Packet packet = EncodeEvent(event);
+    for (const Peer* player : sender.room->players) {
+        if (player != &sender) outlet_.send(player->id, packet, delivery);
+    }
+}
+
+}  // namespace velmora::rooms

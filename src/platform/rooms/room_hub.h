@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/rooms/room_protocol.h"
+
+namespace velmora::rooms {
+
+/// Names one connection to a hub; chosen by whoever carries the hub's packets.
+using PeerId = int;
+
+/// The room service itself: lobbies, rooms and the relay between their players. It does no I/O and trusts nobody.
+/// A request that its sender has no right to make is ignored; a packet that no sound client would send, or too many
+/// of them, ends the sender's connection.
+class Hub {
+public:
+    /// Carries the hub's packets. It must not call back into the hub.
+    class Outlet {
+    public:
+        virtual ~Outlet() = default;
+        virtual void send(PeerId peer, const Packet& packet, Delivery delivery) = 0;
+        /// The hub has forgotten the peer: end its connection.
+        virtual void drop(PeerId peer) = 0;
+    };
+
+    static constexpr std::size_t kMaxRequestBytes = 8192;
+
+    explicit Hub(Outlet& outlet) : outlet_(outlet) {}
+
+    void connect(PeerId id);
+    /// `now` is in seconds, on any clock that stays the same for this peer. Unknown peers are ignored.
+    void receive(PeerId id, PacketView packet, double now);
+    void disconnect(PeerId id);
+
+    std::size_t roomCount() const { return rooms_.size(); }
+
+private:
+    struct Peer;
+    /// Game version and name: players of different versions never meet.
+    using RoomKey = std::pair<std::string, std::string>;
+
+    struct Room {
+        RoomKey key;
+        int maxPlayers = 0;
+        bool isOpen = true;
+        int lastPlayerId = 0;
+        /// In order of arrival. The first is the master client.
+        std::vector<Peer*> players{};
+        RoomProperties properties{};
+        std::map<int, CreateObject> objects{};
+
+        bool hasSpace() const;
+        int masterId() const;
+        int ownerOf(int viewId) const;
+    };
+
+    struct Peer {
+        PeerId id = 0;
+        /// Empty until the peer has said hello.
+        std::optional<std::string> gameVersion{};
+        Room* room = nullptr;
+        int playerId = 0;
+        /// The cost of its recent requests, which drains with time.
+        double load = 0;
+        double lastHeard = 0;
+
+        bool isInLobby() const { return gameVersion && room == nullptr; }
+        bool isMaster() const { return room != nullptr && room->masterId() == playerId; }
+        bool owns(int viewId) const;
+    };
+
+    void handle(Peer& peer, const Hello& hello);
+    void handle(Peer& peer, const CreateRoom& request);
+    void handle(Peer& peer, const JoinRoom& request);
+    void handle(Peer& peer, const LeaveRoom& request);
+    static void handle(Peer& peer, const CloseRoom& request);
+    void handle(Peer& peer, const SetProperties& request);
+    void handle(Peer& peer, const CreateObject& object);
+    void handle(Peer& peer, const Call& call);
+    void handle(Peer& peer, Poses poses);
+
+    void enterLobby(Peer& peer);
+    void enterRoom(Peer& peer, Room& room);
+    void leaveRoom(Peer& peer);
+    void tell(const Peer& peer, const Event& event);
+    void tellOthers(const Peer& sender, const Event& event, Delivery delivery = Delivery::Reliable);
+
+    Outlet& outlet_;
+    std::unordered_map<PeerId, Peer> peers_;
+    std::map<RoomKey, Room> rooms_;
+};
+
+}  // namespace velmora::rooms

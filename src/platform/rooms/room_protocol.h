@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/rooms/room_types.h"
+
+/// What a room client and the hub say to each other. A packet holds one message: its place in `Request` or `Event`,
+/// then its fields in order. Add new messages at the end, and raise kProtocol when an existing one changes.
+namespace velmora::rooms {
+
+using Packet = std::vector<std::uint8_t>;
+using PacketView = std::span<const std::uint8_t>;
+
+enum class Delivery { Reliable, Unreliable };
+
+inline constexpr int kProtocol = 1;
+/// A player's views are numbered from its player number times this; the numbers below it are the room's.
+inline constexpr int kViewsPerPlayer = 1000;
+inline constexpr int kMaxPlayerId = 1'000'000;
+
+/// The player who made a view, or 0 for a room object.
+constexpr int CreatorOf(int viewId) {
+    return viewId / kViewsPerPlayer;
+}
+
+struct Hello {
+    int protocol = kProtocol;
+    std::string gameVersion;
+};
+
+struct CreateRoom {
+    std::string name;
+    int maxPlayers = 0;
+};
+
+struct JoinRoom {
+    std::string name;
+};
+
+struct LeaveRoom {};
+struct CloseRoom {};
+
+struct SetProperties {
+    RoomProperties changes;
+};
+
+struct CreateObject {
+    int viewId = 0;
+    std::string path;
+    RoomPose pose;
+};
+
+struct Call {
+    int viewId = 0;
+    std::string name;
+    std::vector<RoomValue> arguments;
+};
+
+struct ViewPose {
+    int viewId = 0;
+    RoomPose pose;
+};
+
+struct Poses {
+    std::vector<ViewPose> poses;
+};
+
+struct LobbyJoined {
+    std::vector<RoomListing> rooms;
+};
+
+struct RoomJoined {
+    int playerId = 0;
+    int masterId = 0;
+    RoomProperties properties;
+    std::vector<CreateObject> objects;
+};
+
+struct CreateFailed {};
+struct JoinFailed {};
+
+struct PlayerLeft {
+    int playerId = 0;
+    int masterId = 0;
+};
+
+/// A Call, with the sender as the hub knows it.
+struct Called {
+    int senderId = 0;
+    Call call;
+};
+
+using Request =
+    std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, CreateObject, Call, Poses>;
+using Event = std::variant<LobbyJoined, RoomJoined, CreateFailed, JoinFailed, PlayerLeft, SetProperties, CreateObject,
+                           Called, Poses>;
+
+Packet EncodeRequest(const Request& request);
+Packet EncodeEvent(const Event& event);
+
+/// Empty unless the packet is exactly one message, with finite numbers and texts in UTF-8.
+std::optional<Request> DecodeRequest(PacketView packet);
+std::optional<Event> DecodeEvent(PacketView packet);
+
+}  // namespace velmora::rooms
