@@ -9,6 +9,8 @@ namespace {
 
 /// Something that has moved is likely to move again; only after this many pictures at rest is its shadow kept.
 constexpr int kDrawsToSettle = 90;
+/// The lens of the moving shadows would bend the edges of anything larger, in metres across.
+constexpr float kLargestMover = 3;
 
 PosedVertex Skin(const Mesh& mesh, std::size_t vertex, const std::vector<Mat4>& matrices) {
     const BoneWeights& influence = mesh.boneWeights[vertex];
@@ -68,7 +70,8 @@ DrawItem::Shadow MeshRenderer::shadowAt(const Mat4& matrix) {
     drawsUntilStill_ = lastMatrix_.value_or(matrix) != matrix ? kDrawsToSettle : std::max(drawsUntilStill_ - 1, 0);
     lastMatrix_ = matrix;
     if (!castsShadows) return DrawItem::Shadow::None;
-    return drawsUntilStill_ > 0 ? DrawItem::Shadow::Moving : DrawItem::Shadow::Still;
+    const bool moving = drawsUntilStill_ > 0 && length(meshBounds_.transformed(matrix).size()) < kLargestMover;
+    return moving ? DrawItem::Shadow::Moving : DrawItem::Shadow::Still;
 }
 
 // Skinning on the processor is done once for the shadow and the picture, and software drivers do it worse.

@@ -18,7 +18,8 @@ struct FrameBlock {
     vec2 shadowFocus;
     float shadowFade;
     float shadowTexel;
-    vec4 hazeDensity;
+    vec3 lens;
+    float hazeDensity;
 };
 
 }  // namespace
@@ -37,8 +38,15 @@ layout(std140) uniform Frame {
     vec2 shadowFocus;
     float shadowFade;
     float shadowTexel;
+    vec3 lens;
     float hazeDensity;
 };
+
+// From a point of the still shadow map to the same point of the moving one.
+vec3 throughLens(vec3 point) {
+    vec2 offset = point.xy - lens.xy;
+    return vec3(0.5 + offset * (0.56 / (length(offset) + lens.z)), point.z);
+}
 )";
 
 void UploadFrameBlock(const Buffer& buffer, const SceneView& view, const ShadowMap* shadows) {
@@ -57,7 +65,8 @@ void UploadFrameBlock(const Buffer& buffer, const SceneView& view, const ShadowM
         .shadowFocus = shadows != nullptr ? vec2(shadowMatrix * vec4(ToGlm(shadows->focus()), 1)) : vec2(0),
         .shadowFade = 1 / (ShadowMap::kFadeRadius * ShadowMap::kFadeRadius),
         .shadowTexel = shadows != nullptr ? shadows->texelSize() : 0,
-        .hazeDensity = vec4(1 / daylight.hazeDistance),
+        .lens = shadows != nullptr ? shadows->lens() : vec3(0),
+        .hazeDensity = 1 / daylight.hazeDistance,
     };
     Upload<FrameBlock>(GL_UNIFORM_BUFFER, buffer, {&block, 1}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, buffer.id());

@@ -40,7 +40,8 @@ GLuint Link(const std::string& prelude, const char* vertexSource, const char* fr
 Program::Program(const std::string& prelude, const char* vertexSource, const char* fragmentSource)
     : id_(Link(prelude, vertexSource, fragmentSource)), values_(glGetUniformLocation(id_, "values")) {
     use();
-    glUniform1i(glGetUniformLocation(id_, "shadowMap"), kShadowUnit - GL_TEXTURE0);
+    glUniform1i(glGetUniformLocation(id_, "stillShadows"), kStillShadowUnit - GL_TEXTURE0);
+    glUniform1i(glGetUniformLocation(id_, "movingShadows"), kMovingShadowUnit - GL_TEXTURE0);
     const GLuint frame = glGetUniformBlockIndex(id_, "Frame");
     if (frame != GL_INVALID_INDEX) glUniformBlockBinding(id_, frame, kFrameBinding);
 }
@@ -71,13 +72,6 @@ void SetEnabled(GLenum capability, bool enabled) {
 void Scissor(const Region& region) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y);
-}
-
-void Blit(GLuint from, GLuint to, const Region& region, GLbitfield buffers) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    const auto [min, max] = region;
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, buffers, GL_NEAREST);
 }
 
 const char* const kFullScreenVertex = R"(

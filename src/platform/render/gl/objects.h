@@ -36,9 +36,10 @@ using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureObject = Object<glGenTextures, glDeleteTextures>;
 using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 
-/// Every program finds the sampler `picture` on unit 0, `shadowMap` on unit 1, and the block `Frame` at binding 0.
+/// Every program finds the samplers `picture`, `stillShadows` and `movingShadows` and the block `Frame` here.
 constexpr GLenum kPictureUnit = GL_TEXTURE0;
-constexpr GLenum kShadowUnit = GL_TEXTURE1;
+constexpr GLenum kStillShadowUnit = GL_TEXTURE1;
+constexpr GLenum kMovingShadowUnit = GL_TEXTURE2;
 constexpr GLuint kFrameBinding = 0;
 
 class Program {
@@ -85,7 +86,6 @@ struct Region {
     bool empty() const { return max.x <= min.x || max.y <= min.y; }
 };
 void Scissor(const Region& region);
-void Blit(GLuint from, GLuint to, const Region& region, GLbitfield buffers);
 
 /// A vertex shader that covers the target, handing on `uv`; DrawFullScreen() runs it.
 extern const char* const kFullScreenVertex;

@@ -58,7 +58,10 @@ void SceneTarget::drawInto() const {
 }
 
 const Target& SceneTarget::resolve() const {
-    if (sampled_) Blit(sampled_->id(), color_.framebuffer(), {Size(0), size()}, GL_COLOR_BUFFER_BIT);
+    if (!sampled_) return color_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_->id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, color_.framebuffer());
+    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     return color_;
 }
 
@@ -98,9 +101,10 @@ void ScenePass::prepareLight(const SceneView& view) {
     ShadowMap* map = nullptr;
     if (shadows_) {
         map = shadowMap_ ? &*shadowMap_ : &shadowMap_.emplace(quality_);
-        map->update(view, meshes_);
+        map->aim(view);
     }
     UploadFrameBlock(frameBlock_, view, map);
+    if (map) map->draw(view, meshes_);
 }
 
 ScenePass::Stages ScenePass::sortIntoStages(const SceneView& view) {
@@ -140,7 +144,6 @@ void ScenePass::drawPiece(const Piece& piece, vec2 shift) {
         SurfaceValues(item, material, {.alpha = alphaIsCoverage_ || item.glows ? 1.0f : 0.0f, .shift = shift}));
     if ((features & kTextured) != 0) textures_.bind(material.mainTexture);
     if ((features & kLettering) != 0) textures_.bind(glyphs_);
-    if ((features & kShadowed) != 0 && shadowMap_) shadowMap_->bind(!item.posed.empty());
     SetEnabled(GL_CULL_FACE, !material.twoSided);
     setBlending(piece);
     meshes_.draw(item, piece.subMesh);
@@ -181,6 +184,8 @@ unsigned ScenePass::featuresOf(const Piece& piece) const {
     if (material.unlit) return features;
     if (material.gloss > 0) features |= kGlossy;
     if (shadows_ && !material.onTop) features |= kShadowed | (quality_.wideShadowFilter ? kWideShadowFilter : 0U);
+    // The map is too coarse for the shadows of a rider's own limbs.
+    if ((features & kShadowed) != 0 && piece.item->shadow != DrawItem::Shadow::Moving) features |= kUnderMovingShadows;
     return features | kLit;
 }
 

@@ -4,13 +4,21 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/render/gl/frame_block.h"
+
 namespace velmora::gl {
 namespace {
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec4 position;
 uniform vec4 values[4];
-void main() { gl_Position = mat4(values[0], values[1], values[2], values[3]) * position; })";
+void main() {
+    vec3 point = (shadowMatrix * (mat4(values[0], values[1], values[2], values[3]) * position)).xyz;
+#ifdef MOVING
+    point = throughLens(point);
+#endif
+    gl_Position = vec4(point * 2.0 - 1.0, 1.0);
+})";
 constexpr const char* kFragment = "void main() {}";
 
 /// From above this height the camera sees more ground, and the area grows in steps.
@@ -18,6 +26,9 @@ constexpr float kLowCamera = 22;
 constexpr float kAreaStep = 1.4f;
 /// Along the sun's rays, in half sides.
 constexpr float kHalfDepth = 4;
+/// In metres: about where the chase camera has its rider, and how far around that the lens magnifies.
+constexpr float kSubjectDistance = 4;
+constexpr float kLensRadius = 8;
 
 float AreaScale(float cameraHeight) {
     return std::pow(kAreaStep, std::ceil(std::log(std::max(cameraHeight / kLowCamera, 1.0f)) / std::log(kAreaStep)));
@@ -40,44 +51,24 @@ std::size_t StillSignature(const SceneView& view, const Mat4& sunViewProjection)
     return signature;
 }
 
-/// The parts of one rider overlap, and are wiped as one patch.
-void AddRegion(std::vector<Region>& regions, const Region& added) {
-    if (added.empty()) return;
-    constexpr int kNearby = 16;
-    for (Region& region : regions) {
-        if (!Region{glm::max(region.min, added.min) - kNearby, glm::min(region.max, added.max)}.empty()) {
-            region = {glm::min(region.min, added.min), glm::max(region.max, added.max)};
-            return;
-        }
-    }
-    regions.push_back(added);
-}
-
 }  // namespace
 
 ShadowMap::ShadowMap(const Quality& quality)
     : reach_(quality.shadowReach),
-      program_("", kVertex, kFragment),
+      stillProgram_(kFrameBlock, kVertex, kFragment),
+      movingProgram_(std::string(kFrameBlock) + "#define MOVING\n", kVertex, kFragment),
       still_(GL_DEPTH_COMPONENT16, Size(quality.shadowMapSide)),
-      all_(GL_DEPTH_COMPONENT16, Size(quality.shadowMapSide)) {}
+      moving_(GL_DEPTH_COMPONENT16, Size(quality.shadowMapSide / 2)) {}
 
-void ShadowMap::update(const SceneView& view, Meshes& meshes) {
-    aim(view);
+void ShadowMap::draw(const SceneView& view, Meshes& meshes) {
     const std::size_t signature = StillSignature(view, sunViewProjection_);
-    if (std::exchange(stillSignature_, signature) != signature) {
-        still_.drawInto();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        drawCasters(view, DrawItem::Shadow::Still, meshes);
-        marked_ = {{Size(0), all_.size()}};
-    }
-    for (const Region& region : std::exchange(marked_, {})) {
-        Blit(still_.framebuffer(), all_.framebuffer(), region, GL_DEPTH_BUFFER_BIT);
-    }
-    all_.drawInto();
+    if (std::exchange(stillSignature_, signature) != signature) drawCasters(view, DrawItem::Shadow::Still, meshes);
     drawCasters(view, DrawItem::Shadow::Moving, meshes);
-    for (const DrawItem& item : view.items) {
-        if (item.shadow == DrawItem::Shadow::Moving) AddRegion(marked_, regionOf(item.bounds));
-    }
+    glActiveTexture(kStillShadowUnit);
+    still_.bindTexture();
+    glActiveTexture(kMovingShadowUnit);
+    moving_.bindTexture();
+    glActiveTexture(kPictureUnit);
 }
 
 void ShadowMap::aim(const SceneView& view) {
@@ -94,18 +85,25 @@ void ShadowMap::aim(const SceneView& view) {
     const Vec3 middle = Vec3{std::round(texels.x), std::round(texels.y), std::round(texels.z)} * texelSize();
     const Vec3 half = Vec3{1, 1, kHalfDepth} * halfSide_;
     sunViewProjection_ = Mat4::orthographic(middle - half, middle + half) * Mat4::trs({}, intoSunView);
+
+    const Vec3 subject = lookUpMatrix().transformPoint(view.eye + view.forward * kSubjectDistance);
+    lens_ = {subject.x, subject.y, kLensRadius * AreaScale(view.eye.y) / (2 * halfSide_)};
 }
 
 void ShadowMap::drawCasters(const SceneView& view, DrawItem::Shadow kind, Meshes& meshes) const {
-    program_.use();
+    const bool still = kind == DrawItem::Shadow::Still;
+    (still ? still_ : moving_).drawInto();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const Program& program = still ? stillProgram_ : movingProgram_;
+    program.use();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
     const Frustum area(sunViewProjection_);
     for (const DrawItem& item : view.items) {
         if (item.shadow != kind || !area.touches(item.bounds)) continue;
-        const mat4 matrix = ToGlm(sunViewProjection_ * item.matrix);
-        program_.setValues({&matrix[0], 4});
+        const mat4 matrix = ToGlm(item.matrix);
+        program.setValues({&matrix[0], 4});
         // Figures are closed shapes; scenery may be a single sheet that faces away from the sun.
         SetEnabled(GL_CULL_FACE, !item.posed.empty());
         for (std::size_t i = 0; i < std::min(item.materials.size(), item.mesh->subMeshes.size()); ++i) {
@@ -115,22 +113,8 @@ void ShadowMap::drawCasters(const SceneView& view, DrawItem::Shadow kind, Meshes
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-Region ShadowMap::regionOf(const Bounds& bounds) const {
-    const Bounds inMap = bounds.transformed(lookUpMatrix());
-    const auto texel = [&](Vec3 point, float margin) {
-        return Size(glm::clamp((vec2(point.x, point.y) * vec2(all_.size())) + margin, vec2(0), vec2(all_.size())));
-    };
-    return {texel(inMap.min, -1), texel(inMap.max, 2)};
-}
-
 Mat4 ShadowMap::lookUpMatrix() const {
     return Mat4::trs(kOne / 2, {}, kOne / 2) * sunViewProjection_;
-}
-
-void ShadowMap::bind(bool stillOnly) const {
-    glActiveTexture(kShadowUnit);
-    (stillOnly ? still_ : all_).bindTexture();
-    glActiveTexture(kPictureUnit);
 }
 
 }  // namespace velmora::gl

@@ -6,8 +6,8 @@
 namespace velmora::gl {
 namespace {
 
-constexpr std::array kFeatureNames{"TEXTURED", "LIT",    "SHADOWED", "WIDE_SHADOW_FILTER",
-                                   "GLOSSY",   "CUTOUT", "BLENDED",  "LETTERING"};
+constexpr std::array kFeatureNames{"TEXTURED", "LIT",     "SHADOWED",  "WIDE_SHADOW_FILTER",  "GLOSSY",
+                                   "CUTOUT",   "BLENDED", "LETTERING", "UNDER_MOVING_SHADOWS"};
 
 // Light is worked out for each vertex, as the colour in the shade and what the sun adds to it.
 constexpr const char* kVertex = R"(
@@ -37,6 +37,7 @@ void main() {
     bool inMetres = values[6].w > 0.0;
     vec2 shift = values[7].xy;
     bool twoSided = values[7].z > 0.0;
+    float fill = values[7].w;
     hazeAlphaGloss = values[8].xyz;
 
     vec3 world = position * model;
@@ -55,6 +56,7 @@ void main() {
     // Light from across the sun's path keeps the sides that lie in the shade apart.
     float across = dot(n.xz, vec2(-toSun.z, toSun.x));
     vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.16 * across + 0.12 * (1.0 - n.y * n.y));
+    ambient += fill * max(dot(n, normalize(toEye)), 0.0) * (1.0 - facing);
     shade = vec4(color.rgb * ambient + emission.rgb, color.a);
     sunlit = color.rgb * sunLight * facing * (1.5 - 0.5 * facing);
     shadowPoint = (shadowMatrix * vec4(world + n * shadowTexel * (1.6 - facing), 1.0)).xyz;
@@ -67,7 +69,8 @@ void main() {
 
 constexpr const char* kFragment = R"(
 uniform sampler2D picture;
-uniform sampler2DShadow shadowMap;
+uniform sampler2DShadow stillShadows;
+uniform sampler2DShadow movingShadows;
 in vec4 shade;
 in vec3 sunlit;
 in vec2 uv;
@@ -78,22 +81,29 @@ flat in vec3 hazeAlphaGloss;
 flat in vec4 outline;
 out vec4 result;
 
-float sunVisibility() {
-#ifndef SHADOWED
-    return 1.0;
-#else
+float lookUp(sampler2DShadow map, vec3 point) {
 #ifdef WIDE_SHADOW_FILTER
-    vec2 texel = 0.9 / vec2(textureSize(shadowMap, 0));
+    vec2 texel = 0.9 / vec2(textureSize(map, 0));
     float visible = 0.0;
-    for (int i = 0; i < 9; ++i) {
-        visible += texture(shadowMap, shadowPoint + vec3(vec2(i % 3 - 1, i / 3 - 1) * texel, 0.0)) / 9.0;
-    }
+    for (int i = 0; i < 9; ++i) visible += texture(map, point + vec3(vec2(i % 3 - 1, i / 3 - 1) * texel, 0.0)) / 9.0;
+    return visible;
 #else
-    float visible = texture(shadowMap, shadowPoint);
+    return texture(map, point);
 #endif
+}
+
+float sunVisibility() {
+    float visible = 1.0;
+#ifdef SHADOWED
     vec2 fromFocus = shadowPoint.xy - shadowFocus;
-    return max(visible, clamp(dot(fromFocus, fromFocus) * shadowFade * 3.0 - 2.0, 0.0, 1.0));
+    float faded = clamp(dot(fromFocus, fromFocus) * shadowFade * 3.0 - 2.0, 0.0, 1.0);
+    visible = lookUp(stillShadows, shadowPoint);
+#ifdef UNDER_MOVING_SHADOWS
+    visible *= lookUp(movingShadows, throughLens(shadowPoint));
 #endif
+    visible = max(visible, faded);
+#endif
+    return visible;
 }
 
 vec3 withGloss(vec3 color, float sun) {
@@ -163,6 +173,8 @@ const Program& SurfaceShaders::with(unsigned features) {
 }
 
 std::array<vec4, 9> SurfaceValues(const DrawItem& item, const Material& material, const SurfaceOptions& options) {
+    // Light from the camera, so that a face can be seen against the sun.
+    constexpr float kFigureFill = 0.2f;
     constexpr float kLeastSquaredScale = 1e-8f;
     const mat4 rows = glm::transpose(ToGlm(item.matrix));
     const vec3 squaredScale((rows[0] * rows[0]) + (rows[1] * rows[1]) + (rows[2] * rows[2]));
@@ -173,7 +185,7 @@ std::array<vec4, 9> SurfaceValues(const DrawItem& item, const Material& material
             item.lettering != nullptr ? OutlineOf(*item.lettering) : ToGlm(material.emission),
             vec4(ToGlm(material.tiling), ToGlm(material.offset)),
             vec4(glm::max(squaredScale, kLeastSquaredScale), material.mapping == Material::Mapping::Metres),
-            vec4(options.shift, material.twoSided, 0),
+            vec4(options.shift, material.twoSided, item.posed.empty() ? 0 : kFigureFill),
             vec4(material.onTop ? 0 : material.haze, options.alpha, material.gloss, 0)};
 }
 

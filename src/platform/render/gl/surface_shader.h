@@ -19,6 +19,7 @@ enum SurfaceFeature : unsigned {
     kCutout = 1U << 5U,
     kBlended = 1U << 6U,
     kLettering = 1U << 7U,
+    kUnderMovingShadows = 1U << 8U,
 };
 
 class SurfaceShaders {
