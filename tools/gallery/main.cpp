@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include "gallery/studio.h"
 #include "gallery/subjects.h"
+#include "platform/program/program.h"
 
 int main(int argc, char** argv) {
     const auto subjects = velmora::Subjects();
@@ -13,18 +13,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("DIR", folder, "Each subject goes into DIR/WHAT/")->required();
     commandLine.add_option("WHAT", wanted, "The subjects; all of them when none is named")
         ->check(CLI::IsMember(subjects));
-    try {
-        commandLine.parse(argc, argv);
+    return velmora::RunProgram(commandLine, argc, argv, [&] {
         for (const auto& [name, render] : subjects) {
             if (!wanted.empty() && std::ranges::count(wanted, name) == 0) continue;
             velmora::Studio studio(folder / name);
             render(studio);
         }
-    } catch (const CLI::Success& help) {
-        return commandLine.exit(help);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "velmora-gallery: {}\n", error.what());
-        return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -1,0 +1,71 @@
+#include "app/game.h"
+
+#include <cstdlib>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+#include "content/content.h"
+#include "platform/storage/preferences.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kSmallestScreenSide = 120;
+constexpr int kLargestScreenSide = 8192;
+
+ScreenSize ParseScreenSize(const std::string& text) {
+    std::smatch sides;
+    if (std::regex_match(text, sides, std::regex(R"((\d{1,5})x(\d{1,5}))"))) {
+        const ScreenSize size{std::stoi(sides[1]), std::stoi(sides[2])};
+        const auto [shorter, longer] = std::minmax(size.width, size.height);
+        if (shorter >= kSmallestScreenSide && longer <= kLargestScreenSide) return size;
+    }
+    throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+}
+
+/// The rooms are served over UDP at the same "HOST:PORT" as the cloud over TCP.
+std::string RoomServerOf(const std::string& url) {
+    std::smatch parts;
+    if (!std::regex_match(url, parts, std::regex(R"((https?)://([\w.-]+)(:\d{1,5})?/?)"))) {
+        throw CLI::ValidationError("--server", "expected an address such as http://example.org:7600");
+    }
+    const char* usualPort = parts[1] == "https" ? ":443" : ":80";
+    return parts[2].str() + (parts[3].matched ? parts[3].str() : usualPort);
+}
+
+}  // namespace
+
+void AddLaunchFlags(CLI::App& commandLine, Launch& launch) {
+    commandLine.add_option("--data-dir", launch.dataDir, "The folder of the save")->type_name("DIR");
+    commandLine.add_option("--server", launch.server, "A velmora-server to play on")->type_name("URL");
+    commandLine.add_option("--config", launch.config, "A JSON file that overrides settings")->type_name("FILE");
+    const auto setSize = [&launch](const std::string& text) { launch.screen = ParseScreenSize(text); };
+    commandLine.add_option_function<std::string>("--size", setSize, "The screen in pixels")->type_name("WxH");
+}
+
+std::filesystem::path DefaultDataDir() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "velmora";
+    const char* home = std::getenv("HOME");
+    if (!home) throw StartupError("there is no home folder; name a folder for the save with --data-dir");
+    return std::filesystem::path(home) / ".local/share/velmora";
+}
+
+ApplicationOptions OptionsFor(const Launch& launch) {
+    ApplicationOptions options{.dataDir = launch.dataDir, .screen = launch.screen};
+    if (!launch.config.empty()) options.settings.overrideFrom(launch.config);
+    if (!launch.server.empty()) {
+        options.settings.set("rooms.server", RoomServerOf(launch.server));
+        options.settings.set("cloud.server", launch.server);
+    }
+    return options;
+}
+
+void StartGame(Application& application) {
+    application.service<Preferences>();
+    RegisterContent(application.resources());
+    application.scene().load("SoloPark");
+}
+
+}  // namespace velmora
