@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/bot_info.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/component.h"
+
+namespace velmora {
+
+class Skater;
+
+/// A bot's driver. It picks a rail or a ramp, lines up and jumps, through the same sticks and button as the player.
+/// It sits on every rider and is inert until `Init`.
+class SkaterAI : public Component {
+public:
+    enum class Plan {
+        NONE,
+        GRIND,  ///< Towards a rail.
+        AIR,    ///< Towards a ramp.
+        NOJIB,  ///< Nothing is within reach: towards the park's centre.
+        DANSA,  ///< A step is in the way: hop onto it.
+        WALL,   ///< A wall is in the way: turn from it.
+    };
+
+    /// Surveys the park, once, and chooses the first target.
+    void Init();
+    /// The bot's thinking, at the start of its rider's physics step.
+    void ToFixedUpdate();
+    /// With `isVeloStop` the bot also stops drifting; it can still fall.
+    void ToPause(bool isVeloStop);
+    /// Goes on from a new random point.
+    void EndPause();
+
+    void SetAvatar(const std::string& wear);
+    void SetAvatarRandom();
+
+    BotInfo botInfo;
+    Plan targetType = Plan::NONE;
+
+private:
+    /// A rail's trigger, or a whole ramp.
+    struct Obstacle {
+        Ref<Transform> transform;
+        bool isRail = false;
+    };
+
+    struct Candidate;
+
+    // skater_ai.cpp
+    void setJibs();
+    void readPose();
+    void toInitPos();
+    void checkLanding();
+    void finishDressing();
+
+    // skater_ai_step.cpp
+    void steerInAir();
+    void respawnWhenStuck();
+    void rideRail();
+    void limitCrouch();
+    void crouch();
+    bool takeOff();
+
+    // skater_ai_obstacles.cpp
+    void searchAhead();
+    bool isInTheWay(const GameObject& object) const;
+    void judgeObstacle(Vec3 direction);
+    void hopOntoStep();
+    void turnFromWall();
+    std::optional<RaycastHit> probe(Vec3 direction, float reach) const;
+
+    // skater_ai_targets.cpp
+    void GetTarget();
+    void GetTargetAir();
+    std::vector<Candidate> reachableObstacles() const;
+    Vec3 directionAlong(const Transform& rail) const;
+    bool canLandOn(const Transform& rail) const;
+    void aimAtRail(Transform& rail, bool onAir);
+    void aimAtRamp(Transform& ramp);
+
+    // skater_ai_approach.cpp
+    void approach();
+    void updateRailApproach();
+    void approachRailAgain(float offLine);
+    void updateRampApproach();
+    Vec3 rampPivot() const;
+    void steerTowards(Vec3 point);
+
+    Ref<Skater> skater;
+    std::vector<Obstacle> jibs;
+    Vec3 traPos;
+    Vec3 traFor;  ///< The rider's forward direction, flattened.
+
+    Plan preType = Plan::NONE;  ///< The plan that a step interrupted.
+    Ref<Transform> targetJib;
+    Vec3 targetJibPosition;
+    Vec3 jibFor;        ///< The direction in which the target is ridden.
+    Vec3 targetLipPos;  ///< Where to take off.
+    Vec3 randPosHoriz;  ///< The ground point under where to land on the rail; zero without one.
+    Vec3 grindEndPos;   ///< Where to leave the rail.
+    float targetRh = 1.5f;
+    float radius = 5;  ///< Of the turn into a ramp.
+    float jfo = 0;     ///< How far along the ramp its lip is, at scale 1.
+    bool flgResetApproach = false;
+
+    int cntCrouch = 0;
+    int cntPosCheck = 0;
+    int cntSamePos = 0;
+    Vec3 posCheck;
+    bool onPause = false;
+    bool onVelStop = false;
+};
+
+}  // namespace velmora

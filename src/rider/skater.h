@@ -1,0 +1,332 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/quat.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/component.h"
+#include "state/dates.h"
+
+namespace velmora {
+
+class BattleManager;
+class CameraController;
+class EventReceiver;
+class GameSound;
+class ParticleSystem;
+class Rigidbody;
+class RoomView;
+class SkaterAI;
+class SkaterEdit;
+class SkaterGrind;
+class SkaterRun;
+class SkaterScore;
+class SkaterState;
+class TextMesh;
+class ThirdPersonNetwork;
+class UIController;
+class UISkate;
+struct TrickInfo;
+
+/// A rider: the player's own, a bot, or the remote copy of one that another client simulates. A new rider is an inert
+/// copy until it is set up. Each group of operations has a source file of its own.
+class Skater : public Component {
+public:
+    enum class SpinType { NONE, RIGHT, LEFT, FRONT, BACK, FRONTRIGHT, FRONTLEFT, BACKRIGHT, BACKLEFT };
+
+    /// The values of `OnManual`.
+    static constexpr int kNoManual = 0;
+    static constexpr int kTailManual = 1;
+    static constexpr int kNoseManual = 2;
+    /// `TimeOllieBtn` at the moment of the press.
+    static constexpr float kOlliePressHold = 0.6f;
+
+    // Set-up
+
+    /// The one-time set-up, and a bot's look and tricks. Does nothing unless the rider is listed in `DB::Skaters`.
+    void StartSkater();
+    /// Makes the rider one that is simulated here; the player's own also takes the player's identity and look.
+    void SetMySkater();
+    /// Turns the copy of a battle bot into a bot that is simulated here.
+    void ReStartAsBot();
+    void SetData(Ref<CameraController> camera, Ref<UIController> hub, Ref<UISkate> display);
+    void SetUic(Ref<UIController> hub) { uiController = std::move(hub); }
+    /// Binds the current model's animation events to this rider.
+    void SetReceiver();
+
+    /// Neither a bot nor a copy.
+    bool isPlayer() const { return !IsAi && !IsOtherPeer; }
+    float speed() const;
+    Vec3 GetHorizVelocity() const;
+    /// Plays a game sound; only the player's rider is heard.
+    void SoundPut(std::string_view clip, float volume) const;
+    /// Stops the effect and, unless `isSeOnly`, the rolling loop; only the player's rider does.
+    void stopSound(bool isSeOnly) const;
+
+    // On the ground
+
+    /// What lies under the rider, along its own down direction.
+    std::optional<RaycastHit> probeGround() const;
+    /// Turns the rider part of the way onto ground with that normal, at its heading.
+    void toHorizontalGround(Vec3 normal);
+    /// Whether it rides backwards. A surfer does only when `surfStance` asks.
+    bool JudgeStanceAgainst(bool surfStance) const;
+    /// Rolled by a right angle.
+    bool isOnWall() const;
+    /// Turns the rider to face a point, and takes that as its heading.
+    void face(Vec3 point);
+    void ToManual(bool isStart, bool isTail);
+    /// Ends a manual, if one is on, and gives the riding display its riding buttons back.
+    void endManual();
+    void SurfRide(bool isStart);
+
+    // Jumps and spins
+
+    void OllieBtnDown();
+    void OllieBtnUp();
+    /// The jump itself, with that trick's clip.
+    void Ollie(const TrickInfo& trick);
+    /// With manual trick selection, a flick of the push stick spins the rider.
+    void PushBtnDown();
+    void PushBtnUp();
+    void SpinRight();
+    void SpinLeft();
+    void SpinBack();
+    void SpinBackRight();
+    /// The points of the trick in the air; 0 without one.
+    int GetScoreOnAir() const;
+    /// Previews for the trick setup, by clip name.
+    void ShowTrick(const std::string& name);
+    void ShowTrickGrind(const std::string& name);
+
+    // Landings and falls
+
+    /// The touch-down; ignored at take-off and while another is being scored.
+    void Randing();
+    /// Deals with a rider that has touched something while badly tilted.
+    void TouchBalance();
+    /// Goes limp for two seconds. Ignored while already limp.
+    void fallOver();
+    /// The pivot of flips and spins, and what the camera follows.
+    Vec3 GetCenterOfBodyPosition() const;
+
+    // Places and menu poses
+
+    void ToEntry();
+    void ChangePark();
+    /// Ignored while grinding or fallen.
+    void ToMenu();
+    void MenuToSkate();
+    void IdleOnMenu();
+    void PoseOnMenu(bool returnRot);
+    void Warp(Vec3 to);
+    /// Goes to the partner of the warp point at `from`; stays when that point has none.
+    void SeekAndWarp(Vec3 from);
+
+    // Messages to the rider's copies
+
+    void SyncMineSkater();
+    /// Answers a newcomer's rider with the looks of the riders simulated here. A failure leaves the room.
+    void SyncEditSkater();
+    void SyncAnmation(std::string_view name, float fade);
+    void SendChat(const std::string& message);
+    void SendWear();
+    void SendDisplayName();
+
+    void awake() override;
+    void fixedUpdate() override;
+
+    // Role and identity
+    bool IsOtherPeer = true;
+    bool IsAi = false;
+    int Pid = 0;  ///< The room's number of the player who simulates the rider.
+    std::string UserName;
+    std::string UserClass;
+    std::string UserWear;
+
+    // Inputs, written by the riding display or by the bot
+    Vec2 VecPush;
+    Vec2 VecOllie;
+    float TimeOllieBtn = 0;  ///< Grows to 1 while the ollie button is held; 0 after a landing.
+    float yy = 0;            ///< The heading, in degrees.
+    Action ActRanding;       ///< Runs at every touch-down.
+
+    // Motion
+    Vec3 PreVel;        ///< The velocity of the previous step.
+    float DisHigh = 0;  ///< The distance to the ground; 0 while standing on it.
+    bool IsFakie = false;
+    bool IsSurf = false;
+    int OnManual = kNoManual;
+    SpinType spinType = SpinType::NONE;
+    bool IsPauseTrick = false;  ///< The trick clip is held until the ground is near.
+    float TimeBufWarp = 0;      ///< No gate takes the rider while this is above 0.
+    const TrickInfo* TrickInfoOnAir = nullptr;
+
+    // Set on the template
+    Ref<Transform> Tra;
+    Ref<Rigidbody> Rigi;
+    Ref<RoomView> roomView;
+    Ref<ThirdPersonNetwork> thirdPersonNetwork;
+    Ref<Transform> CenterOfBalance;
+    Ref<Transform> UnderOfBalance;
+    Ref<GameObject> penetrateGuard;
+    Ref<Collider> colMain;
+    Ref<TextMesh> txmRank;
+    Ref<TextMesh> txmName;
+    std::vector<Ref<ParticleSystem>> effectsGacha;  ///< Three, under one object that starts hidden.
+
+    // Filled by the set-up
+    Ref<CameraController> cameraController;
+    Ref<UIController> uiController;
+    Ref<UISkate> skeui;
+    Ref<BattleManager> battleManager;
+    Ref<GameSound> sound;
+    Ref<SkaterState> skst;
+    Ref<EventReceiver> eventReceiver;
+    Ref<SkaterGrind> grind;
+    Ref<SkaterRun> skrun;
+    Ref<SkaterScore> score;
+    Ref<SkaterEdit> skedi;  ///< A rider that has it is set up.
+    Ref<SkaterAI> skai;
+
+private:
+    struct Profile;
+
+    // skater_setup.cpp
+    void Init();
+    void SetOtherPeer();
+    void setSimulated(bool simulated);
+    void takePlayerIdentity();
+    void setUpBot();
+    void setUpBattleBot();
+    void takeBotTricks(std::string_view trickText);
+    void hideTags();
+    void pushKick();
+    void endLanding();
+
+    // skater_step.cpp
+    bool runPlayerDuties();
+    void settleInMenu();
+    void wrapAroundGachaStage();
+    void countDownTimers();
+    void meetWater();
+    void splash();
+    void updatePlayerFeedback();
+    void ride();
+    void reboundFromCrash();
+    bool followGround();
+    void leaveGround(float groundDistance);
+    void removeSideSlip();
+    void updateStance();
+
+    // skater_steering.cpp
+    void steer();
+    void push(float angle);
+    void brake();
+    void turn(float angle);
+    void driftDownSlope();
+
+    // skater_ollie.cpp
+    void boostIntoCrouch();
+    void hopOnFoot();
+    void jump();
+    const TrickInfo& chooseTrick();
+    const TrickInfo& nextBotTrick();
+    const TrickInfo& pickTrickByStick();
+    bool isMissionBoost() const;
+
+    // skater_spin.cpp
+    void startSpin();
+    void toSpin(float angleStick, float power);
+    void toSpinAdjust(float angleStick, float power);
+    void teachSpins();
+    void spinJump(SpinType type);
+    void clearSpin();
+
+    // skater_air.cpp
+    void onAirRotation(float groundDistance);
+    void turnInAir();
+    std::optional<RaycastHit> findGroundDuringFlip();
+    std::optional<RaycastHit> lineUpWithGroundAhead();
+    bool isNearRanding() const;
+    std::optional<RaycastHit> castRay(Vec3 origin, Vec3 direction, float reach) const;
+
+    // skater_landing.cpp
+    bool canLand() const;
+    void scoreEndTrick();
+    bool landedSideways() const;
+    void putScore();
+    void clearTrickOnAir();
+
+    // skater_fall.cpp
+    void abandonJump();
+    void rgd();
+
+    // skater_places.cpp
+    void toMissionStart();
+    void toFreeSpot();
+
+    // skater_preview.cpp
+    void ShowTrickGrindOllie();
+
+    // skater_award.cpp
+    void checkRidingTime();
+    void awardEx();
+
+    // skater_remote.cpp
+    void bindMirrorCalls();
+    void bindBattleCalls();
+    bool hasAudience() const;
+    void receiveEditSkater(const Profile& profile);
+    void takePlaceInList(int index);
+    void receiveAnimation(const std::string& name, float fade);
+    void receiveChat(const std::string& message);
+    void receiveWear(const std::string& wear);
+    void receiveDisplayName(const std::string& name);
+    void receiveTrickInfo(int id, int points);
+    void receiveRgd(bool isLimp, Vec3 velocity);
+    void receiveScore(float total);
+    void prepareBattle();
+    void startBattle();
+
+    // Count-downs, in seconds
+    float timeBufPush = 0;
+    float timeManualStart = 0;
+    float timeToSpinManual = 0;
+
+    // The jump
+    float spinForceSide = 0;  ///< Degrees a second; positive turns right.
+    float spinForceFlip = 0;  ///< Degrees a second; positive flips forward.
+    Vec3 axisAirRight = kRight;
+    float repeRatioManualTrick = 1;
+    int indManualTrick = 0;
+    int scorePeerOnAir = 0;
+
+    // A flick of the push stick
+    float dnMagPush = 0;
+    double timePushBtnDown = 0;
+    float angleStickPushReserve = 0;
+    float spinPowerReserve_ = 0;
+
+    // A bot's tricks. One without a list of its own follows the player's queue.
+    std::vector<const TrickInfo*> queueBotAir;
+    std::vector<int> queueBotAirLv;
+    std::size_t cntQueueBot = 0;
+    int botLvOnAir = 0;
+
+    // The riding award
+    int cntCheckSpan = 0;
+    int cntCheckOnePark = 0;
+    std::optional<DateTime> staTime;
+
+    Ref<ParticleSystem> effectSplash;
+    bool flgSplashed = false;
+    bool onRagdoll = false;
+    bool heardPrepare_ = false;
+    bool heardStart_ = false;
+};
+
+}  // namespace velmora

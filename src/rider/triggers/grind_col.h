@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "rider/skater_grind.h"
+
+namespace velmora {
+
+/// The trigger along a rail or an edge, whose line is its own z axis. A rider that starts a grind is put on that line,
+/// so the object's origin belongs on the rail's top, half-way along.
+class GrindCol : public Component {
+public:
+    /// Keeps the designed width on an object that has been enlarged.
+    void SetEdgeScale();
+
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+    SkaterGrind::GrindType type = SkaterGrind::GrindType::RAIL;
+    bool IsScaleAdjust = false;
+    Vec3 OriginalScale = kOne;  ///< The trigger's local scale as designed.
+
+private:
+    /// The verdict on one rider inside the trigger.
+    struct Contact {
+        Ref<Skater> rider;
+        bool grindable = false;
+        float waitJudge = 0;
+    };
+
+    Contact* contactWith(const Collider& other);
+    bool tryToStartGrind(Skater& rider) const;
+    Vec3 contactPoint(Vec3 riderPosition) const;
+
+    std::vector<Contact> contacts_;
+};
+
+}  // namespace velmora
