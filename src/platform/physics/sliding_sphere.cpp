@@ -31,18 +31,17 @@ Extent SlidingSphere::reach(double seconds) const {
     return Extent::Around(center, glm::length(velocity) * seconds + 2 * radius);
 }
 
-bool SlidingSphere::advance(double seconds, Solids solids) {
+void SlidingSphere::advance(double seconds, Solids solids) {
     sinceSupport_ += seconds;
     if (sinceSupport_ > kSupportSeconds) support_.reset();
 
-    bool wasHindered = leave(solids);
+    leave(solids);
     for (int touches = 0; touches < kMaxTouches; ++touches) {
         const std::optional<Touch> touch = firstTouch(seconds, solids);
         if (!touch) {
             center += velocity * seconds;
             break;
         }
-        wasHindered = true;
         const double spent = touch->distance / glm::length(velocity);
         center += velocity * spent;
         seconds -= spent;
@@ -50,12 +49,10 @@ bool SlidingSphere::advance(double seconds, Solids solids) {
         center += touch->normal * kSkin;
         deflect(touch->normal);
     }
-    return wasHindered;
 }
 
 // Turning or teleporting the body may have put the sphere into something. Moving it out gives it no speed.
-bool SlidingSphere::leave(Solids solids) {
-    const Point start = center;
+void SlidingSphere::leave(Solids solids) {
     for (int pushes = 0; pushes < kMaxPushes; ++pushes) {
         const Point before = center;
         for (const Shape* solid : solids) {
@@ -63,7 +60,6 @@ bool SlidingSphere::leave(Solids solids) {
         }
         if (center == before) break;
     }
-    return center != start;
 }
 
 std::optional<Touch> SlidingSphere::firstTouch(double seconds, Solids solids) const {

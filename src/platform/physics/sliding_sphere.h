@@ -23,11 +23,10 @@ public:
 
     /// Everything that `advance` may touch lies in here.
     Extent reach(double seconds) const;
-    /// Says whether anything was in the way.
-    bool advance(double seconds, Solids solids);
+    void advance(double seconds, Solids solids);
 
 private:
-    bool leave(Solids solids);
+    void leave(Solids solids);
     std::optional<Touch> firstTouch(double seconds, Solids solids) const;
     bool stepOver(const Touch& touch);
     void deflect(const Point& normal);

@@ -1,118 +1,27 @@
 #include "platform/physics/tumbling_bodies.h"
 
 #include <algorithm>
+#include <deque>
 
-#include <btBulletDynamicsCommon.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
-#include "platform/physics/bullet_shapes.h"
 #include "platform/physics/collider_index.h"
 #include "platform/physics/joint.h"
-#include "platform/physics/sliding_sphere.h"
+#include "platform/physics/tumbler.h"
 #include "platform/scene/application.h"
 
 namespace velmora::physics {
 namespace {
 
 constexpr int kSubsteps = 2;
-constexpr int kContactPoolSize = 128;
-constexpr float kFriction = 0.7f;
-constexpr float kAngularDamping = 0.7f;
-/// Thin limbs turn too easily for the solver, and would tremble.
-constexpr float kInertiaFactor = 4;
-/// The part of a body's thickness that is kept out of the scenery at any speed.
-constexpr float kCoreShare = 0.6f;
-constexpr float kSizeWithoutCollider = 0.1f;
-
-constexpr int kSceneryGroup = btBroadphaseProxy::StaticFilter;
-constexpr int kBoneGroup = btBroadphaseProxy::DebrisFilter;
+constexpr float kSubstep = kStep / kSubsteps;
 
 int DepthOf(const Rigidbody* body) {
     int depth = 0;
     for (const GameObject* above = body->object().parent(); above; above = above->parent()) ++depth;
     return depth;
 }
-
-btDefaultCollisionConstructionInfo SmallPools() {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
-    return info;
-}
-
-/// A Rigidbody and its stand-in, whose origin is the middle of the collider.
-class Bone {
-public:
-    explicit Bone(Rigidbody& body) : body_(body) {
-        const Transform& transform = body.transform();
-        if (const Proxy* solid = Proxy::SolidOf(body)) {
-            const Extent& extent = solid->shape.extent();
-            offset_ = inverse(transform.rotation()) * (ToVec3((extent.min + extent.max) / 2.0) - transform.position());
-            hull_ = MakeHull(solid->shape, frame());
-            carrier_ = solid->carrier;
-        }
-        btVector3 inertia;
-        hull_->calculateLocalInertia(body.mass() * kInertiaFactor, inertia);
-        standIn_ = std::make_unique<btRigidBody>(body.mass(), nullptr, hull_.get(), inertia);
-        standIn_->setFriction(kFriction);
-        standIn_->setDamping(0, kAngularDamping);
-        standIn_->setActivationState(DISABLE_DEACTIVATION);
-        standIn_->setCenterOfMassTransform(frame());
-    }
-
-    Rigidbody& body() const { return body_; }
-    btRigidBody& standIn() const { return *standIn_; }
-    bool collides() const { return carrier_ != nullptr; }
-
-    void readScene() {
-        body_.accelerate();
-        standIn_->setCenterOfMassTransform(frame());
-        standIn_->setLinearVelocity(ToBullet(body_.velocity()));
-        standIn_->setAngularVelocity(ToBullet(body_.angularVelocity()));
-        start_ = ToPoint(FromBullet(standIn_->getCenterOfMassPosition()));
-    }
-
-    /// The solver only sees what a body touches already, so a fast one would slip through a surface.
-    void keepCoreOutside(const ColliderIndex& index) {
-        btVector3& center = standIn_->getWorldTransform().getOrigin();
-        SlidingSphere core;
-        core.center = start_;
-        core.velocity = (ToPoint(FromBullet(center)) - start_) / double{kStep};
-        core.radius = thickness() * kCoreShare / 2;
-        if (!core.advance(kStep, index.solidsIn(core.reach(kStep), carrier_))) return;
-        center = ToBullet(ToVec3(core.center));
-        standIn_->setLinearVelocity(ToBullet(ToVec3(core.velocity)));
-    }
-
-    void writeScene() const {
-        const Quat rotation = FromBullet(standIn_->getOrientation());
-        const Vec3 position = FromBullet(standIn_->getCenterOfMassPosition()) - rotation * offset_;
-        if (isFinite(position)) body_.transform().setPose(position, rotation);
-        body_.setVelocity(FromBullet(standIn_->getLinearVelocity()));
-        body_.setAngularVelocity(FromBullet(standIn_->getAngularVelocity()));
-    }
-
-private:
-    btTransform frame() const {
-        const Transform& transform = body_.transform();
-        return btTransform(ToBullet(transform.rotation()),
-                           ToBullet(transform.position() + transform.rotation() * offset_));
-    }
-
-    float thickness() const {
-        btVector3 low;
-        btVector3 high;
-        hull_->getAabb(btTransform::getIdentity(), low, high);
-        const Vec3 size = FromBullet(high - low);
-        return std::min({size.x, size.y, size.z}) - 4 * hull_->getMargin();
-    }
-
-    Rigidbody& body_;
-    Vec3 offset_;
-    const Rigidbody* carrier_ = nullptr;
-    std::unique_ptr<btConvexShape> hull_ = std::make_unique<btSphereShape>(kSizeWithoutCollider);
-    std::unique_ptr<btRigidBody> standIn_;
-    Point start_{};
-};
 
 // An animation may have left the bone beyond its limits. They are widened to hold it, or it would be snapped back.
 std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBody& own, btRigidBody& connected) {
@@ -136,53 +45,50 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
 
 class TumblingBodies::Solver {
 public:
-    Solver(const ColliderIndex& index, std::vector<Rigidbody*> bodies) : index_(index), sceneryShape_(index) {
-        world_.setGravity({0, 0, 0});
-        scenery_.setCollisionShape(&sceneryShape_);
-        scenery_.setFriction(1);
-        world_.addCollisionObject(&scenery_, kSceneryGroup, kBoneGroup);
-
+    explicit Solver(std::vector<Rigidbody*> bodies) {
+        settings_.m_timeStep = kSubstep;
         // Parents first: moving one moves its children.
         std::ranges::stable_sort(bodies, {}, DepthOf);
-        for (Rigidbody* body : bodies) {
-            const Bone& bone = bones_.emplace_back(*body);
-            world_.addRigidBody(&bone.standIn(), kBoneGroup, bone.collides() ? kSceneryGroup : 0);
-        }
-        for (const Bone& bone : bones_) join(bone);
+        for (Rigidbody* body : bodies) standIns_.push_back(&tumblers_.emplace_back(*body).standIn());
+        for (Tumbler& tumbler : tumblers_) join(tumbler);
     }
 
-    ~Solver() {
-        for (const auto& constraint : constraints_) world_.removeConstraint(constraint.get());
-    }
-
-    void step() {
-        for (Bone& bone : bones_) bone.readScene();
-        for (int substep = 0; substep < kSubsteps; ++substep) world_.stepSimulation(kStep / kSubsteps, 0);
-        for (Bone& bone : bones_) {
-            if (bone.collides()) bone.keepCoreOutside(index_);
-            bone.writeScene();
+    void step(const ColliderIndex& index) {
+        for (Tumbler& tumbler : tumblers_) tumbler.readScene();
+        for (int substep = 0; substep < kSubsteps; ++substep) {
+            contacts_.clear();
+            for (const Tumbler& tumbler : tumblers_) tumbler.findContacts(index, kSubstep, scenery_, contacts_);
+            solve();
+            for (Tumbler& tumbler : tumblers_) tumbler.advance(kSubstep);
         }
+        for (const Tumbler& tumbler : tumblers_) tumbler.writeScene();
     }
 
 private:
-    void join(const Bone& bone) {
-        const auto* joint = bone.body().object().get<Joint>();
+    void join(Tumbler& own) {
+        const auto* joint = own.body().object().get<Joint>();
         if (!joint) return;
-        const auto other = std::ranges::find(bones_, joint->connected(), [](const Bone& b) { return &b.body(); });
-        if (other == bones_.end()) return;
-        world_.addConstraint(constraints_.emplace_back(MakeConstraint(*joint, bone.standIn(), other->standIn())).get());
+        const auto other = std::ranges::find(tumblers_, joint->connected(), [](Tumbler& t) { return &t.body(); });
+        if (other != tumblers_.end()) constraints_.push_back(MakeConstraint(*joint, own.standIn(), other->standIn()));
     }
 
-    const ColliderIndex& index_;
-    SceneryShape sceneryShape_;
+    void solve() {
+        std::vector<btPersistentManifold*> contacts;
+        for (btPersistentManifold& contact : contacts_) contacts.push_back(&contact);
+        std::vector<btTypedConstraint*> constraints;
+        for (const auto& constraint : constraints_) constraints.push_back(constraint.get());
+        const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
+        solver_.solveGroup(standIns_.data(), count(standIns_), contacts.data(), count(contacts), constraints.data(),
+                           count(constraints), settings_, nullptr, nullptr);
+    }
+
     btCollisionObject scenery_;
-    std::vector<Bone> bones_;
+    std::deque<Tumbler> tumblers_;
+    std::vector<btCollisionObject*> standIns_;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints_;
-    btDefaultCollisionConfiguration configuration_{SmallPools()};
-    btCollisionDispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
+    std::vector<btPersistentManifold> contacts_;
+    btContactSolverInfo settings_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
 };
 
 TumblingBodies::TumblingBodies(ColliderIndex& index) : index_(index) {}
@@ -198,8 +104,8 @@ void TumblingBodies::enlist(Rigidbody& body, bool isMoved) {
 void TumblingBodies::step() {
     if (bodies_.empty()) return;
     index_.refresh();
-    if (!solver_) solver_ = std::make_unique<Solver>(index_, bodies_);
-    solver_->step();
+    if (!solver_) solver_ = std::make_unique<Solver>(bodies_);
+    solver_->step(index_);
 }
 
 }  // namespace velmora::physics
