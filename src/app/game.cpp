@@ -24,21 +24,18 @@ ScreenSize ParseScreenSize(const std::string& text) {
     throw CLI::ValidationError("--size", "expected a size such as 1280x720");
 }
 
-/// The rooms are served over UDP at the same "HOST:PORT" as the cloud over TCP.
-std::string RoomServerOf(const std::string& url) {
-    std::smatch parts;
-    if (!std::regex_match(url, parts, std::regex(R"((https?)://([\w.-]+)(:\d{1,5})?/?)"))) {
-        throw CLI::ValidationError("--server", "expected an address such as http://example.org:7600");
-    }
-    const char* usualPort = parts[1] == "https" ? ":443" : ":80";
-    return parts[2].str() + (parts[3].matched ? parts[3].str() : usualPort);
+std::string CheckServer(const std::string& url) {
+    const bool valid = std::regex_match(url, std::regex(R"(https?://([\w.-]+|\[[\da-fA-F:]+\])(:\d{1,5})?/?)"));
+    return valid ? "" : "expected an address such as http://example.org:7600";
 }
 
 }  // namespace
 
 void AddLaunchFlags(CLI::App& commandLine, Launch& launch) {
     commandLine.add_option("--data-dir", launch.dataDir, "The folder of the save")->type_name("DIR");
-    commandLine.add_option("--server", launch.server, "A velmora-server to play on")->type_name("URL");
+    commandLine.add_option("--server", launch.server, "A velmora-server to play on")
+        ->type_name("URL")
+        ->check(CheckServer);
     commandLine.add_option("--config", launch.config, "A JSON file that overrides settings")->type_name("FILE");
     const auto setSize = [&launch](const std::string& text) { launch.screen = ParseScreenSize(text); };
     commandLine.add_option_function<std::string>("--size", setSize, "The screen in pixels")->type_name("WxH");
@@ -55,10 +52,7 @@ std::filesystem::path DefaultDataDir() {
 ApplicationOptions OptionsFor(const Launch& launch) {
     ApplicationOptions options{.dataDir = launch.dataDir, .screen = launch.screen};
     if (!launch.config.empty()) options.settings.overrideFrom(launch.config);
-    if (!launch.server.empty()) {
-        options.settings.set("rooms.server", RoomServerOf(launch.server));
-        options.settings.set("cloud.server", launch.server);
-    }
+    if (!launch.server.empty()) options.settings.set("cloud.server", launch.server);
     return options;
 }
 
