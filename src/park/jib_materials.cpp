@@ -1,0 +1,18 @@
+#include "park/jib_materials.h"
+
+#include <fmt/format.h>
+
+namespace velmora {
+
+MaterialIds WithDefaults(MaterialIds ids) {
+    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
+        if (!kSlotMaterials[slot].contains(ids[slot])) ids[slot] = kDefaultMaterials[slot];
+    }
+    return ids;
+}
+
+std::string GroundTexturePath(int ground) {
+    return fmt::format("{}floor_{:02}", kJibTextureFolder, ground);
+}
+
+}  // namespace velmora
