@@ -2,6 +2,7 @@
 
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
+#include "platform/scene/log.h"
 
 namespace velmora {
 
@@ -39,7 +40,11 @@ public:
     bool DELETEDATA = false;
 
 private:
+    void awake() override;
     void start() override;
+
+    /// Reports the first error or exception of this scene to the cloud.
+    void HandleErrorLog(const std::string& condition, const std::string& stackTrace, LogType type);
 
     void logIn();
     void gameAwake();
@@ -48,6 +53,8 @@ private:
     bool hasRoomForBot() const;
     Skater& makeBot();
     void launchBot(Skater& bot, bool isyet);
+
+    bool isReported = false;
 };
 
 }  // namespace velmora

@@ -100,8 +100,8 @@ private:
     void showClockFailure() const;
     void registerPlayer() const;
     void loadPlayer() const;
+    void finishLogin(bool isSuccessLogin);
 
-    bool isSuccessLogin = false;
     bool isReport = false;
     std::optional<DDBVisit> visitCache;
     int savedVisitEx = 0;

@@ -28,4 +28,7 @@ std::string DayKey(DateTime time);
 int DayOfMonth(DateTime time);
 std::chrono::minutes TimeOfDay(DateTime time);
 
+/// The device's local date and time.
+DateTime DeviceTime();
+
 }  // namespace velmora

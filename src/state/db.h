@@ -39,6 +39,10 @@ public:
     static constexpr int kExchangeForCoin = 3;
     static constexpr int kBotStockSize = 9;
     static constexpr std::string_view kNoRankHistory = "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    /// A new player's record of park objects bought: kinds and counts in turn. Only the counts ever change.
+    static constexpr std::string_view kDefaultUnlockJib =
+        "42,5,43,5,59,1,60,1,61,1,62,1,63,1,64,0,65,1,66,0,67,10,68,5,69,5,70,5,71,1,72,1,73,0,74,0,75,0,76,0,77,0,"
+        "78,0,79,0,511,1,512,0,513,0,514,0,515,0,516,0,517,0,518,0,519,0,520,0,521,0";
     static constexpr DateTime UNIX_EPOCH{};
 
     DB();
@@ -145,6 +149,7 @@ public:
     void UpdRankHistory(int place);
     /// The newest place; -1 before the first battle.
     int GetLastRank() const;
+    static bool IsRankHistory(std::string_view ranks);
     /// The sum of a history's places, a battle not yet fought counting 10.
     static int GetSumRank(std::string_view ranks);
     /// "S", "A" to "G", or "N" before the first battle. Bots have wider bands.
@@ -194,7 +199,7 @@ public:
     ClothTable ClothPrices{};
     ClothTable ClothUnlocks{};  ///< 1 for an owned part.
     std::string StrUnlockWear;
-    std::string StrUnlockJib;
+    std::string StrUnlockJib{kDefaultUnlockJib};
     std::string CurrentRankHistory{kNoRankHistory};  ///< The last ten places, newest first.
 
     // Parks and visits

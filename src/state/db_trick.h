@@ -21,6 +21,8 @@ public:
     static constexpr int kQueueSlots = 8;
     /// The trick of a jump without a chosen trick. The ids below it are the air tricks of the lottery.
     static constexpr int kPlainHop = 49;
+    static constexpr int kMaxCopies = 9999;
+    static constexpr int kLargestDraw = 11;
     static constexpr int kSurfGrind = 998;
     static constexpr int kSurfJump = 999;
 
@@ -82,6 +84,7 @@ public:
     bool IsUnknowTrick() const;
     /// A random trick text for a bot of class number 1 (G) to 8 (S).
     static std::string GetStrTricksByClass(int classNumber);
+    static bool IsTrickText(std::string_view text);
     /// The tricks of a trick text, grinds included, filled up to eight with the plain hop.
     /// A malformed text gives plain hops only.
     std::vector<const TrickInfo*> GetTrickQueueByStr(std::string_view text) const;
@@ -100,7 +103,8 @@ public:
 private:
     const TrickInfo* plainHop() const { return &TrickInfoes[kPlainHop]; }
     float experiencePerLevel(int id) const;
-    void queueSavedTricks(std::string_view text);
+    /// False when the text is damaged; the slots that it does not name keep the plain hop.
+    bool queueSavedTricks(std::string_view text);
     void queueOwnedTricks();
 };
 

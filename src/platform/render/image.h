@@ -60,7 +60,7 @@ private:
 constexpr int kMaxDecodedSide = 4096;
 
 /// Reads a JPEG or a PNG. Empty for anything else, for a damaged file and for an oversized picture.
-std::optional<Image> DecodeImage(std::string_view bytes);
+std::optional<Image> DecodeImage(std::string_view bytes, std::size_t maxSide = kMaxDecodedSide);
 /// The encoders throw std::runtime_error for an empty picture. A JPEG has no alpha; `quality` is 1..100.
 std::string EncodeJpeg(const Image& image, int quality);
 std::string EncodePng(const Image& image);

@@ -83,9 +83,9 @@ std::string Encode(Image image, Save save) {
 
 }  // namespace
 
-std::optional<Image> DecodeImage(std::string_view bytes) {
+std::optional<Image> DecodeImage(std::string_view bytes, std::size_t maxSide) {
     const std::size_t side = AnnouncedSide(bytes);
-    if (side == 0 || side > kMaxDecodedSide) return std::nullopt;
+    if (side == 0 || side > maxSide) return std::nullopt;
     const Surface loaded = Load(bytes);
     if (!loaded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);

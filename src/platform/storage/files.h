@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The permissions of a file that holds a secret.
+inline constexpr std::filesystem::perms kOwnerOnly{0600};
+
 /// Empty when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

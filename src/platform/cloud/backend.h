@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/cloud/row.h"
+
+namespace velmora {
+
+/// Stores a row, replacing the one with the same keys.
+struct SaveRow {
+    std::string table;
+    Row row;
+};
+
+/// Asks for the first page of the rows that share a hash key, in order of their range key.
+struct QueryRows {
+    std::string table;
+    std::string hashKey;
+    Attribute hashValue;
+    int limit = 0;  ///< 0 for as many as fit on a page.
+    bool descending = true;
+};
+
+/// Asks for the first page of a whole table.
+struct ScanRows {
+    std::string table;
+};
+
+struct GetObject {
+    std::string bucket;
+    std::string key;
+};
+
+/// Uploads a private object.
+struct PostObject {
+    std::string bucket;
+    std::string key;
+    std::string bytes;
+};
+
+/// Calls a cloud function with an empty payload.
+struct InvokeFunction {
+    std::string name;
+};
+
+using CloudRequest = std::variant<SaveRow, QueryRows, ScanRows, GetObject, PostObject, InvokeFunction>;
+
+struct CloudReply {
+    std::string error;      ///< Empty on success.
+    std::vector<Row> rows;  ///< Of a query or scan.
+    std::string bytes;      ///< Of an object or a function's result.
+
+    bool failed() const { return !error.empty(); }
+
+    static CloudReply failure(std::string error) { return {std::move(error), {}, {}}; }
+    static CloudReply ofRows(std::vector<Row> rows) { return {{}, std::move(rows), {}}; }
+    static CloudReply ofBytes(std::string bytes) { return {{}, {}, std::move(bytes)}; }
+};
+
+using CloudCallback = std::function<void(CloudReply)>;
+
+/// Whatever answers the game's cloud requests: the store in the data folder, or a server.
+class CloudBackend {
+public:
+    CloudBackend() = default;
+    CloudBackend(const CloudBackend&) = delete;
+    CloudBackend& operator=(const CloudBackend&) = delete;
+    virtual ~CloudBackend() = default;
+
+    /// `done` runs exactly once, inside this call or a later `poll`.
+    virtual void send(CloudRequest request, CloudCallback done) = 0;
+    /// Moves the requests on without waiting.
+    virtual void poll() {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,142 @@
+#include "platform/cloud/cloud_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/cloud/cloud_error.h"
+#include "platform/storage/files.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kLayout = R"(
+    PRAGMA page_size = 16384;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    PRAGMA cache_size = -131072;
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS items (tbl BLOB, hash BLOB, rank INTEGER, expires INTEGER, item BLOB,
+                                      PRIMARY KEY (tbl, hash, rank)) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS items_by_expiry ON items (expires);
+    CREATE TABLE IF NOT EXISTS objects (role BLOB, key BLOB, owner BLOB, bytes BLOB, PRIMARY KEY (role, key));
+    CREATE TABLE IF NOT EXISTS owners (owner BLOB PRIMARY KEY) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS provisioned (place BLOB, name BLOB, PRIMARY KEY (place, name)) WITHOUT ROWID;
+)";
+
+std::string ReadProvisioned(const fs::path& file) {
+    auto bytes = ReadFile(file);
+    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    return std::move(*bytes);
+}
+
+/// Nothing for a folder that does not exist.
+fs::directory_iterator FilesIn(const fs::path& folder) {
+    std::error_code absent;
+    return {folder, absent};
+}
+
+Row RowFromPlainJson(const json& values) {
+    Row row;
+    for (const auto& [name, value] : values.items()) {
+        row[name] = value.is_string() ? Attribute::text(value) : Attribute::number(value);
+    }
+    return row;
+}
+
+}  // namespace
+
+std::unique_ptr<CloudStore> CloudStore::open(const fs::path& dataFolder, const fs::path& provision,
+                                             const BucketNames& buckets) {
+    const fs::path file = dataFolder / "cloud.sqlite";
+    try {
+        return std::make_unique<CloudStore>(file, provision, buckets);
+    } catch (const SqliteError& error) {
+        if (!error.damaged() || !SetFileAside(file)) throw;
+    }
+    return std::make_unique<CloudStore>(file, provision, buckets);
+}
+
+CloudStore::CloudStore(const fs::path& file, const fs::path& provision, BucketNames buckets)
+    : database_(file), buckets_(std::move(buckets)) {
+    readSchemas(provision / "tables.json");
+    database_.script(kLayout);
+    provisionObjects(provision / "objects");
+    provisionRows(provision / "rows");
+    database_.script("COMMIT");
+}
+
+void CloudStore::readSchemas(const fs::path& file) {
+    const json tables = json::parse(ReadProvisioned(file));
+    for (const auto& [name, table] : tables.items()) {
+        schemas_[name] = {table.at("hashKey"), table.value("rangeKey", ""), table.value("expiry", "")};
+    }
+}
+
+// Each item is taken once: a newer game brings its additions, and what an operator changed or deleted stays so.
+bool CloudStore::claimForProvisioning(std::string_view place, std::string_view name) {
+    return database_.select("INSERT OR IGNORE INTO provisioned VALUES (?, ?) RETURNING 1", place, name).step();
+}
+
+void CloudStore::provisionObjects(const fs::path& folder) {
+    for (const auto& [role, bucket] : buckets_) {
+        for (const fs::path file : FilesIn(folder / role)) {
+            const std::string key = file.filename();
+            if (claimForProvisioning(role, key)) putObject(role, key, ReadProvisioned(file), kOperator);
+        }
+    }
+}
+
+void CloudStore::provisionRows(const fs::path& folder) {
+    for (const fs::path file : FilesIn(folder)) {
+        const std::string table = file.stem();
+        const TableSchema& schema = schemaOf(table);
+        for (const json& values : json::parse(ReadProvisioned(file))) {
+            const json key = {values.at(schema.hashKey), values.value(schema.rangeKey, json())};
+            if (claimForProvisioning(table, key.dump())) putRow(table, RowFromPlainJson(values), 0);
+        }
+    }
+}
+
+const std::string& CloudStore::roleOf(const std::string& bucket) const {
+    for (const auto& [role, name] : buckets_) {
+        if (name == bucket) return role;
+    }
+    throw CloudError("NoSuchBucket", "The specified bucket does not exist", CloudError::kNotFound);
+}
+
+void CloudStore::putObject(const std::string& role, const std::string& key, std::string_view bytes,
+                           std::string_view owner) {
+    database_.execute("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET bytes = excluded.bytes", role,
+                      key, owner, bytes);
+}
+
+std::string CloudStore::getObject(const std::string& role, const std::string& key) {
+    auto object = database_.select("SELECT bytes FROM objects WHERE role = ? AND key = ?", role, key);
+    if (!object.step()) throw CloudError("NoSuchKey", "The specified key does not exist.", CloudError::kNotFound);
+    return std::string(object.bytes(0));
+}
+
+std::optional<std::string> CloudStore::ownerOf(const std::string& role, const std::string& key) {
+    if (database_.select("SELECT 1 FROM provisioned WHERE place = ? AND name = ?", role, key).step()) {
+        return std::string(kOperator);
+    }
+    auto object = database_.select("SELECT owner FROM objects WHERE role = ? AND key = ?", role, key);
+    if (!object.step()) return std::nullopt;
+    return std::string(object.bytes(0));
+}
+
+void CloudStore::deleteObject(const std::string& role, const std::string& key) {
+    database_.execute("DELETE FROM objects WHERE role = ? AND key = ?", role, key);
+}
+
+void CloudStore::addOwner(std::string_view owner) {
+    database_.execute("INSERT INTO owners VALUES (?)", owner);
+}
+
+bool CloudStore::hasOwner(std::string_view owner) {
+    return database_.select("SELECT 1 FROM owners WHERE owner = ?", owner).step();
+}
+
+}  // namespace velmora

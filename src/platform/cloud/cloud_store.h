@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/cloud/backend.h"
+#include "platform/cloud/sqlite.h"
+
+namespace velmora {
+
+/// Bucket names by role. Objects are kept under the role, so renaming a bucket in the settings loses nothing.
+using BucketNames = std::map<std::string, std::string>;
+
+/// The keys of a table: a text, and perhaps a whole number that orders the rows of one text.
+struct TableSchema {
+    std::string hashKey;
+    std::string rangeKey;  ///< Empty when the table has none.
+    std::string expiry;    ///< The attribute that holds a row's last second; empty when rows stay.
+};
+
+/// Cloud tables and objects in one SQLite file: the store behind both the embedded cloud and velmora-server.
+///
+/// A write that has returned survives the end of the process. Refusals are thrown as CloudError, failures of the
+/// disk as SqliteError. `now` is in seconds since 1970. Not for two threads at once.
+class CloudStore {
+public:
+    /// Owns the provisioned objects.
+    static constexpr std::string_view kOperator = "operator";
+
+    /// Opens the store in a data folder and adds what it has not yet taken from the `provision` folder.
+    /// A damaged file is set aside, and a new store begun.
+    static std::unique_ptr<CloudStore> open(const std::filesystem::path& dataFolder,
+                                            const std::filesystem::path& provision, const BucketNames& buckets);
+
+    CloudStore(const std::filesystem::path& file, const std::filesystem::path& provision, BucketNames buckets);
+
+    void putRow(const std::string& table, const Row& row, std::int64_t now);
+    /// The stored row that has the same keys as `keys`.
+    std::optional<Row> findRow(const std::string& table, const Row& keys);
+    void deleteRow(const std::string& table, const Row& keys);
+    /// One page of rows, as the JSON of the provider's reply; `after` is the key on which the last page ended.
+    std::string query(const QueryRows& request, const std::optional<Row>& after, std::int64_t now);
+    std::string scan(const std::string& table, int limit, const std::optional<Row>& after, std::int64_t now);
+
+    const std::string& roleOf(const std::string& bucket) const;
+    /// An object keeps the owner that first stored it.
+    void putObject(const std::string& role, const std::string& key, std::string_view bytes, std::string_view owner);
+    std::string getObject(const std::string& role, const std::string& key);
+    /// Empty when there is no such object. A provisioned object is the operator's even after it was deleted.
+    std::optional<std::string> ownerOf(const std::string& role, const std::string& key);
+    void deleteObject(const std::string& role, const std::string& key);
+
+    /// Remembers an object owner that the server has handed out.
+    void addOwner(std::string_view owner);
+    bool hasOwner(std::string_view owner);
+
+private:
+    const TableSchema& schemaOf(const std::string& table) const;
+    void readSchemas(const std::filesystem::path& file);
+    void provisionObjects(const std::filesystem::path& folder);
+    void provisionRows(const std::filesystem::path& folder);
+    /// True the first time that it is asked about an item.
+    bool claimForProvisioning(std::string_view place, std::string_view name);
+
+    SqlDatabase database_;
+    BucketNames buckets_;
+    std::map<std::string, TableSchema> schemas_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#include "platform/cloud/sqlite.h"
+
+#include <sqlite3.h>
+
+namespace velmora {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+void Check(sqlite3* database, int result) {
+    if (result != SQLITE_OK) throw SqliteError(database);
+}
+
+}  // namespace
+
+SqliteError::SqliteError(sqlite3* database)
+    : std::runtime_error(sqlite3_errmsg(database)),
+      damaged_(sqlite3_errcode(database) == SQLITE_NOTADB || sqlite3_errcode(database) == SQLITE_CORRUPT) {}
+
+SqlStatement::SqlStatement(sqlite3_stmt* statement) : statement_(statement, sqlite3_reset) {}
+
+void SqlStatement::bind(int index, std::string_view bytes) {
+    // A null pointer would bind NULL in place of an empty value.
+    const char* data = bytes.empty() ? "" : bytes.data();
+    Check(sqlite3_db_handle(statement_.get()),
+          sqlite3_bind_blob64(statement_.get(), index, data, bytes.size(), SQLITE_TRANSIENT));
+}
+
+void SqlStatement::bind(int index, std::int64_t number) {
+    Check(sqlite3_db_handle(statement_.get()), sqlite3_bind_int64(statement_.get(), index, number));
+}
+
+bool SqlStatement::step() {
+    const int result = sqlite3_step(statement_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(sqlite3_db_handle(statement_.get()));
+    return result == SQLITE_ROW;
+}
+
+std::string_view SqlStatement::bytes(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+    return {data, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
+}
+
+std::int64_t SqlStatement::number(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
+
+SqlDatabase::SqlDatabase(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(file.c_str(), &database);
+    database_.reset(database);
+    Check(database, result);
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
+}
+
+void SqlDatabase::script(const char* sql) {
+    Check(database_.get(), sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+sqlite3_stmt* SqlDatabase::prepared(const char* sql) {
+    auto& slot = statements_.try_emplace(sql, nullptr, sqlite3_finalize).first->second;
+    if (!slot) {
+        sqlite3_stmt* statement = nullptr;
+        Check(database_.get(), sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+        slot.reset(statement);
+    }
+    return slot.get();
+}
+
+}  // namespace velmora

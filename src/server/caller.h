@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/cloud/cloud_store.h"
+
+namespace velmora {
+
+/// Who signed a request.
+struct Caller {
+    /// The name under which the caller owns objects. For a player it is a hash of the identity's id.
+    std::string owner;
+
+    bool isOperator() const { return owner == CloudStore::kOperator; }
+};
+
+}  // namespace velmora

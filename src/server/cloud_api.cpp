@@ -1,0 +1,156 @@
+#include "server/cloud_api.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/cloud/cloud_error.h"
+#include "platform/cloud/functions.h"
+#include "platform/cloud/wire.h"
+#include "platform/crypto/digest.h"
+#include "platform/crypto/encoding.h"
+#include "server/authentication.h"
+#include "server/operator_credentials.h"
+#include "server/table_api.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kFunctionsPath = "/2015-03-31/functions/";
+constexpr std::string_view kInvocationPath = "/invocations";
+constexpr std::chrono::hours kSessionLength{1};
+
+enum class Api { Identity, Tables, Functions, Objects };
+
+Api ApiOf(const HttpRequest& request) {
+    const std::string_view target = FieldOf(request.headers, "x-amz-target");
+    if (!target.empty()) return target.starts_with("AWSCognitoIdentityService.") ? Api::Identity : Api::Tables;
+    return request.target.starts_with(kFunctionsPath) ? Api::Functions : Api::Objects;
+}
+
+std::string_view OperationOf(const HttpRequest& request) {
+    const std::string_view target = FieldOf(request.headers, "x-amz-target");
+    return target.substr(target.find('.') + 1);
+}
+
+HttpResponse JsonResponse(Api api, std::string body) {
+    const char* amzJson = api == Api::Tables ? "application/x-amz-json-1.0" : "application/x-amz-json-1.1";
+    return {HttpResponse::kOk, {{"content-type", api == Api::Functions ? "application/json" : amzJson}}, std::move(body)};
+}
+
+// The object store's messages never quote the request, so they need no escaping.
+HttpResponse ErrorResponse(Api api, const CloudError& error) {
+    if (api == Api::Objects) {
+        return {error.status(),
+                {{"content-type", "application/xml"}},
+                fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><Error><Code>{}</Code><Message>{}</Message></Error>)",
+                            error.code(), error.what())};
+    }
+    const std::string prefix = api == Api::Tables ? "com.amazonaws.dynamodb.v20120810#" : "";
+    HttpResponse response = JsonResponse(api, DumpWire({{"__type", prefix + error.code()}, {"message", error.what()}}));
+    response.status = error.status();
+    response.headers["x-amzn-errortype"] = error.code();
+    return response;
+}
+
+std::string NewIdentityId() {
+    constexpr std::array<std::size_t, 5> kGroupBytes = {4, 2, 2, 2, 6};
+    std::vector<std::string> groups;
+    for (const std::size_t bytes : kGroupBytes) groups.push_back(EncodeHex(SecureRandomBytes(bytes)));
+    return fmt::format("velmora:{}", fmt::join(groups, "-"));
+}
+
+// An identity's id is all that it takes to act as that player, so the store holds only its hash.
+Caller PlayerOf(std::string_view identityId) {
+    return {EncodeHex(Sha256(identityId))};
+}
+
+}  // namespace
+
+CloudApi::CloudApi(const std::filesystem::path& dataFolder, const std::filesystem::path& provision,
+                   const BucketNames& buckets)
+    : keyring_(LoadOperatorCredentials(dataFolder)), store_(CloudStore::open(dataFolder, provision, buckets)) {}
+
+HttpResponse CloudApi::answer(const HttpRequest& request) {
+    const Api api = ApiOf(request);
+    try {
+        return route(request);
+    } catch (const CloudError& error) {
+        return ErrorResponse(api, error);
+    } catch (const json::exception&) {
+        return ErrorResponse(api, CloudError::invalid("A parameter is missing or of the wrong type"));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "A request failed: {}\n", error.what());
+        const char* code = api == Api::Objects ? "InternalError" : "InternalServerError";
+        return ErrorResponse(api, {code, "The server could not complete the request", CloudError::kInternal});
+    }
+}
+
+HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
+    const Api api = ApiOf(request);
+    if (status != CloudError::kTooLarge) {
+        const char* code = api == Api::Objects ? "InvalidRequest" : "SerializationException";
+        return ErrorResponse(api, {code, "The request could not be read"});
+    }
+    if (api == Api::Objects) return ErrorResponse(api, {"EntityTooLarge", "The upload is too large"});
+    return ErrorResponse(api, {"RequestEntityTooLargeException", "The request is too large", status});
+}
+
+HttpResponse CloudApi::route(const HttpRequest& request) {
+    const Api api = ApiOf(request);
+    if (api == Api::Objects) return answerObject(request);
+    if (request.method != "POST") throw CloudError("UnknownOperationException", "Only POST is supported");
+    if (api == Api::Tables) return answerTable(request);
+    return api == Api::Identity ? answerIdentity(request) : answerFunction(request);
+}
+
+HttpResponse CloudApi::answerTable(const HttpRequest& request) {
+    const auto now = WallClock();
+    const Caller caller = AuthenticateRequest(request, "dynamodb", keyring_, now);
+    const json body = ParseWireObject(request.body);
+    const std::scoped_lock lock(storeMutex_);
+    return JsonResponse(Api::Tables,
+                        RunTableOperation(OperationOf(request), body, caller, *store_, now.time_since_epoch().count()));
+}
+
+HttpResponse CloudApi::answerFunction(const HttpRequest& request) const {
+    AuthenticateRequest(request, "lambda", keyring_, WallClock());
+    std::string_view name = std::string_view(request.target).substr(kFunctionsPath.size());
+    if (!name.ends_with(kInvocationPath)) throw CloudError("UnknownOperationException", "Only Invoke is supported");
+    name.remove_suffix(kInvocationPath.size());
+    return JsonResponse(Api::Functions, RunCloudFunction(name, std::chrono::system_clock::now()));
+}
+
+HttpResponse CloudApi::answerIdentity(const HttpRequest& request) {
+    const json body = ParseWireObject(request.body);
+    if (OperationOf(request) == "GetId") return JsonResponse(Api::Identity, createIdentity());
+    if (OperationOf(request) == "GetCredentialsForIdentity") {
+        return JsonResponse(Api::Identity, issueCredentials(body.at("IdentityId")));
+    }
+    throw CloudError("UnknownOperationException", "This server does not support that operation");
+}
+
+std::string CloudApi::createIdentity() {
+    const std::string identityId = NewIdentityId();
+    const std::scoped_lock lock(storeMutex_);
+    store_->addOwner(PlayerOf(identityId).owner);
+    return DumpWire({{"IdentityId", identityId}});
+}
+
+std::string CloudApi::issueCredentials(const std::string& identityId) {
+    const Caller player = PlayerOf(identityId);
+    if (const std::scoped_lock lock(storeMutex_); !store_->hasOwner(player.owner)) {
+        throw CloudError("ResourceNotFoundException", "Identity not found");
+    }
+    const std::chrono::sys_seconds expiry = WallClock() + kSessionLength;
+    const Credentials issued = keyring_.issue(player, expiry);
+    const json credentials = {{"AccessKeyId", issued.accessKeyId},
+                              {"SecretKey", issued.secretKey},
+                              {"SessionToken", issued.sessionToken},
+                              {"Expiration", expiry.time_since_epoch().count()}};
+    return DumpWire({{"IdentityId", identityId}, {"Credentials", credentials}});
+}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/cloud/cloud_store.h"
+#include "platform/http/http_server.h"
+#include "server/keyring.h"
+
+namespace velmora {
+
+/// Answers, on one port, the few DynamoDB, S3, Lambda and Cognito requests that the game and its operator make.
+class CloudApi : public HttpHandler {
+public:
+    /// Opens the store and the operator's credentials in the data folder, creating them at the first start.
+    CloudApi(const std::filesystem::path& dataFolder, const std::filesystem::path& provision,
+             const BucketNames& buckets);
+
+    HttpResponse answer(const HttpRequest& request) override;
+    HttpResponse refuse(const HttpRequest& request, int status) override;
+
+private:
+    HttpResponse route(const HttpRequest& request);
+    HttpResponse answerTable(const HttpRequest& request);
+    HttpResponse answerFunction(const HttpRequest& request) const;
+
+    HttpResponse answerIdentity(const HttpRequest& request);
+    std::string createIdentity();
+    std::string issueCredentials(const std::string& identityId);
+
+    HttpResponse answerObject(const HttpRequest& request);
+    HttpResponse answerUpload(const std::string& bucket, const HttpFields& form);
+    HttpResponse getObject(const std::string& bucket, const std::string& key);
+    HttpResponse putObject(const Caller& caller, const std::string& bucket, const std::string& key,
+                           std::string_view bytes);
+    HttpResponse deleteObject(const Caller& caller, const std::string& bucket, const std::string& key);
+
+    Keyring keyring_;
+    /// Held across an access check and the write that it allows.
+    std::mutex storeMutex_;
+    std::unique_ptr<CloudStore> store_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "platform/cloud/cloud_settings.h"
+#include "platform/program/program.h"
+#include "platform/program/stop_signal.h"
+#include "platform/rooms/room_server.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/folder_lock.h"
+#include "server/cloud_api.h"
+
+namespace velmora {
+namespace {
+
+struct ServerOptions {
+    std::string dataDir;
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 8470;
+};
+
+int Serve(const ServerOptions& options) {
+    const StopSignal stop;
+    const FolderLock lock(options.dataDir);
+    CloudApi api(options.dataDir, DataPath("provision"), ReadBucketNames(Settings::shipped()));
+    const HttpServer http(options.address, options.port, api);
+    const rooms::RoomServer rooms(options.address, static_cast<std::uint16_t>(http.port()));
+
+    fmt::print("Listening on {} port {}\n", options.address, http.port());
+    std::fflush(stdout);
+    stop.wait();
+    return 0;
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    velmora::ServerOptions options;
+    CLI::App commandLine("Serves Velmora's parks over HTTP and its rooms over UDP.", "velmora-server");
+    commandLine.add_option("--data-dir", options.dataDir, "Where the store and the operator's credentials are kept")
+        ->type_name("DIR")
+        ->required();
+    commandLine.add_option("--listen", options.address, "The address to listen on; 0.0.0.0 for every network")
+        ->type_name("ADDRESS")
+        ->capture_default_str();
+    commandLine.add_option("--port", options.port, "The TCP and UDP port; 0 takes a free one")
+        ->type_name("N")
+        ->capture_default_str();
+    return velmora::RunProgram(commandLine, argc, argv, [&options] { return velmora::Serve(options); });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace velmora {
+
+/// The client of the cloud function that tells the server's time.
+class ConnectLambda : public Component {
+public:
+    /// Sets the server clock of `DB` and runs `actSuccess`, or leaves the clock as it is and runs `actFailed`.
+    void GetUtcTime(const Action& actSuccess, const Action& actFailed);
+};
+
+/// The milliseconds since 1970 in the second member of the function's reply, quoted or not.
+/// Empty for any other reply, a time in seconds included.
+std::optional<double> ParseServerTime(std::string reply);
+
+}  // namespace velmora
