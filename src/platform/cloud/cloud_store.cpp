@@ -81,7 +81,7 @@ bool CloudStore::claimForProvisioning(std::string_view place, std::string_view n
 
 void CloudStore::provisionObjects(const fs::path& folder) {
     for (const auto& [role, bucket] : buckets_) {
-        for (const fs::path file : FilesIn(folder / role)) {
+        for (const fs::path& file : FilesIn(folder / role)) {
             const std::string key = file.filename();
             if (claimForProvisioning(role, key)) putObject(role, key, ReadProvisioned(file), kOperator);
         }
@@ -89,7 +89,7 @@ void CloudStore::provisionObjects(const fs::path& folder) {
 }
 
 void CloudStore::provisionRows(const fs::path& folder) {
-    for (const fs::path file : FilesIn(folder)) {
+    for (const fs::path& file : FilesIn(folder)) {
         const std::string table = file.stem();
         const TableSchema& schema = schemaOf(table);
         for (const json& values : json::parse(ReadProvisioned(file))) {
