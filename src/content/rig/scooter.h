@@ -9,8 +9,8 @@ struct Rig;
 
 enum class ScooterDetail { Full, Low };
 
-/// Adds the child "bmx" to a person model: the scooter, skinned to the rig. The first material of the full one takes
-/// the deck textures; the low-detail one has its colours built in.
+/// Adds the child "bmx" to a person model: the scooter, skinned to the rig. Its one material takes the deck
+/// textures, and starts with the first.
 SkinnedMeshRenderer& AddScooter(GameObject& model, const Rig& rig, ScooterDetail detail);
 
 /// Serves the scooter's meshes and "Texture/decks/bike_*".

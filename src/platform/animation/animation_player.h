@@ -67,16 +67,18 @@ private:
     /// A clip that is laid over the ones before it.
     struct Layer {
         const AnimationClip* clip;
-        /// Null once the clip has been stopped; the layer then shows the moment `frozenAt`.
+        /// Null once the clip has been stopped; the layer stays at the second `shownAt`.
         AnimationState* state;
-        float frozenAt = 0;
+        float shownAt = 0;
         float weight = 0;
         float fadeSeconds = 0;
+
+        void sample(std::span<float> channels) const;
     };
 
     void addLayer(AnimationState& state, float fadeSeconds);
     void fadeLayers(float seconds);
-    void stop(Layer& layer);
+    static void stop(Layer& layer);
     void fireEvents(const AnimationState& state, float from, float to);
 
     std::shared_ptr<const ClipSet> clips_;
