@@ -1,0 +1,45 @@
+#include "platform/ui/control.h"
+
+#include "platform/ui/ui.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kPressedScale = 0.93f;
+constexpr float kDisabledOpacity = 0.4f;
+
+}  // namespace
+
+void Control::bindKeys(std::vector<Key> keys) {
+    app().service<Ui>().bindKeys(object(), std::move(keys));
+}
+
+void Button::onRelease(const PointerEvent& event) {
+    pressed_ = false;
+    // A copy, since the action may replace itself.
+    if (const Action action = onClick; action && event.inside && interactable) action();
+}
+
+void Button::update() {
+    RectTransform& own = rect();
+    own.scale = lerp(own.scale, pressed_ ? kPressedScale : 1, 25 * app().time().realDelta);
+    own.opacity = interactable ? 1 : kDisabledOpacity;
+}
+
+void Button::onDisable() {
+    rect().scale = 1;
+}
+
+void Slider::setValue(float value) {
+    value_ = clamp01(value);
+    if (fill) fill->anchorMax.x = value_;
+    if (knob) knob->anchorMin.x = knob->anchorMax.x = value_;
+}
+
+void Slider::onDrag(const PointerEvent& event) {
+    const float before = value_;
+    setValue(inverseLerp(rect().bounds().min.x, rect().bounds().max.x, event.point.x));
+    if (value_ != before && onValueChanged) onValueChanged(value_);
+}
+
+}  // namespace velmora
