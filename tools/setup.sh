@@ -9,6 +9,8 @@ install_packages() {
     for package in $(sed -n "1,${last}{/^[a-z]/p}" tools/packages.txt); do
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
+    # Not in the list: some builds of Node.js bring an npm of their own, which Debian's conflicts with.
+    [ "$1" != check ] || command -v npm >/dev/null || missing+=(npm)
     [ ${#missing[@]} -gt 0 ] || return 0
 
     if ! command -v apt-get >/dev/null; then
@@ -19,6 +21,13 @@ install_packages() {
     [ "$(id -u)" = 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The third-party servers that the tests check the cloud client against.
+install_peers() {
+    npm ls --prefix tools/peers --silent >/dev/null && return 0
+    say "Installing the test servers"
+    npm install --prefix tools/peers --no-package-lock --ignore-scripts --no-audit --no-fund --loglevel=error
 }
 
 # build PRESET [TARGET...]

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "platform/cloud/cloud_settings.h"
+#include "platform/cloud/network_cloud.h"
+#include "platform/http/http_server.h"
+
+namespace velmora {
+
+inline const BucketNames kBuckets = ReadBucketNames(Settings::shipped());
+inline const std::string kLayouts = kBuckets.at("jsonPark");
+
+inline ProviderSettings ProviderAt(const std::string& url) {
+    Settings settings = Settings::shipped();
+    settings.set("cloud.server", url);
+    return ReadProviderSettings(settings).value();
+}
+
+inline std::string LoopbackUrl(int port) {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
+
+/// Sends a request and waits for its reply.
+inline CloudReply Ask(CloudBackend& cloud, CloudRequest request) {
+    std::optional<CloudReply> reply;
+    cloud.send(std::move(request), [&reply](CloudReply answer) { reply = std::move(answer); });
+    for (; !reply; std::this_thread::sleep_for(std::chrono::microseconds(200))) cloud.poll();
+    return *reply;
+}
+
+inline SaveRow VisitRow(const std::string& owner, std::int64_t date, int ex = 1) {
+    return {"TavroVisit",
+            {{"OwnerName", Attribute::text(owner)},
+             {"VisitDate", Attribute::number(date)},
+             {"VisitorDisplayName", Attribute::text("さくら \"'; --")},
+             {"Ex", Attribute::number(ex)}}};
+}
+
+inline QueryRows VisitsOf(const std::string& owner, int limit = 100) {
+    return {"TavroVisit", "OwnerName", Attribute::text(owner), limit};
+}
+
+/// What the game relies on, whoever answers.
+inline void ExpectTablesAndObjectsWork(CloudBackend& cloud) {
+    constexpr std::int64_t kDate = 20260601120000001;  // More digits than a double holds.
+    for (const SaveRow& save : {VisitRow("a", kDate + 1), VisitRow("a", 9), VisitRow("a", kDate), VisitRow("b", kDate),
+                                VisitRow("a", kDate, 7)}) {
+        ASSERT_EQ(Ask(cloud, save).error, "");
+    }
+    EXPECT_EQ(Ask(cloud, VisitsOf("a", 2)).rows, (std::vector{VisitRow("a", kDate + 1).row, VisitRow("a", kDate, 7).row}));
+    EXPECT_EQ(Ask(cloud, ScanRows{"TavroVisit"}).rows.size(), 4);
+    EXPECT_EQ(Ask(cloud, VisitsOf("nobody")).error, "");
+    EXPECT_TRUE(Ask(cloud, ScanRows{"NoSuchTable"}).failed());
+    EXPECT_TRUE(Ask(cloud, SaveRow{"TavroVisit", {{"OwnerName", Attribute::text("a")}}}).failed());
+
+    std::string bytes = "\r\n--\r\n";
+    for (int i = 0; i < 100'000; ++i) bytes += static_cast<char>(i * 7);
+    for (const char* key : {"pj_a.json", "with space+plus"}) {
+        EXPECT_TRUE(Ask(cloud, GetObject{kLayouts, key}).failed());
+        EXPECT_EQ(Ask(cloud, PostObject{kLayouts, key, "old"}).error, "");
+        EXPECT_EQ(Ask(cloud, PostObject{kLayouts, key, bytes}).error, "");
+        EXPECT_TRUE(Ask(cloud, GetObject{kLayouts, key}).bytes == bytes) << key;
+    }
+}
+
+/// An HTTP server that answers as a test tells it to.
+class ScriptedServer : HttpHandler {
+public:
+    using Script = std::function<HttpResponse(const HttpRequest&)>;
+
+    explicit ScriptedServer(Script script) : script_(std::move(script)) {}
+
+    std::string url() const { return LoopbackUrl(server_.port()); }
+
+private:
+    HttpResponse answer(const HttpRequest& request) override { return script_(request); }
+    HttpResponse refuse(const HttpRequest& /*request*/, int status) override { return {status}; }
+
+    Script script_;
+    HttpServer server_{"127.0.0.1", 0, *this};
+};
+
+inline bool IsIdentityCall(const HttpRequest& request) {
+    return FieldOf(request.headers, "x-amz-target").starts_with("AWSCognito");
+}
+
+/// Answers both identity calls at once. The access key is the one that s3rver knows.
+inline HttpResponse IdentityReply(std::chrono::sys_seconds expiry = WallClock() + std::chrono::hours(1)) {
+    return {.body = R"({"IdentityId":"pool:1","Credentials":{"AccessKeyId":"S3RVER","SecretKey":"S3RVER",)"
+                    R"("SessionToken":"token","Expiration":)" +
+                    std::to_string(expiry.time_since_epoch().count()) + ".5}}"};
+}
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+#include "cloud/cloud_fixture.h"
+#include "platform/cloud/cloud_error.h"
+#include "playtest/temp_dir.h"
+#include "server/authentication.h"
+#include "support/child_process.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+TEST(Server, AnswersTheGamesClientAndStopsCleanly) {
+    const TempDir folder;
+    ServerProcess server(folder.path() / "server");
+    {
+        NetworkCloud cloud(ProviderAt(server.url()), folder.path());
+        ExpectTablesAndObjectsWork(cloud);
+        EXPECT_TRUE(Ask(cloud, InvokeFunction{"getUtcTime"}).bytes.starts_with(R"({"statusCode":200,"body":")"));
+    }
+    EXPECT_EQ(fs::status(folder.path() / "server/operator-credentials").permissions(), fs::perms{0600});
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+TEST(Server, AnswersBoto3AndKeepsPlayersToTheirRights) {
+    const TempDir folder;
+    const ServerProcess server(folder.path());
+    ChildProcess checks({"/usr/bin/python3", SourcePath("tests/cloud/boto3_checks.py"), server.url(),
+                         folder.path() / "operator-credentials"});
+    EXPECT_EQ(checks.wait(), 0);
+}
+
+TEST(Server, WhatItAcknowledgedSurvivesAKillAndSoDoesOwnership) {
+    const TempDir folder;
+    {
+        ServerProcess server(folder.path() / "server");
+        NetworkCloud cloud(ProviderAt(server.url()), folder.path());
+        ASSERT_EQ(Ask(cloud, VisitRow("a", 1)).error, "");
+        ASSERT_EQ(Ask(cloud, PostObject{kLayouts, "mine", "first"}).error, "");
+        server.stop(SIGKILL);
+    }
+    const ServerProcess server(folder.path() / "server");
+    const TempDir otherFolder;
+    NetworkCloud owner(ProviderAt(server.url()), folder.path());
+    NetworkCloud other(ProviderAt(server.url()), otherFolder.path());
+    EXPECT_EQ(Ask(other, VisitsOf("a")).rows.size(), 1);
+    EXPECT_EQ(Ask(other, GetObject{kLayouts, "mine"}).bytes, "first");
+    EXPECT_EQ(Ask(other, PostObject{kLayouts, "mine", "stolen"}).error, "AccessDenied (HTTP 403)");
+    EXPECT_EQ(Ask(owner, PostObject{kLayouts, "mine", "second"}).error, "");
+}
+
+TEST(Server, ReceivesWhatIsSentAsTheGameQuitsEvenUnderAnIdentityItNeverKnew) {
+    const TempDir folder;
+    for (const char* name : {"first", "second"}) {
+        const ServerProcess server(folder.path() / name);
+        NetworkCloud(ProviderAt(server.url()), folder.path()).send(VisitRow("a", 1), [](const CloudReply&) {});
+        NetworkCloud cloud(ProviderAt(server.url()), folder.path());
+        EXPECT_EQ(Ask(cloud, VisitsOf("a")).rows.size(), 1);
+    }
+}
+
+TEST(Server, RefusesAFolderOrAPortThatIsInUse) {
+    const TempDir folder;
+    const ServerProcess server(folder.path() / "first");
+    EXPECT_THROW(ServerProcess(folder.path() / "first"), std::runtime_error);
+    EXPECT_THROW(ServerProcess(folder.path() / "second", server.port()), std::runtime_error);
+}
+
+TEST(Authentication, RefusesARequestThatIsStaleOrWasChangedOnTheWay) {
+    const Keyring keyring({"operator key", "operator secret"});
+    const auto now = WallClock();
+    const HttpRequest sent = EncodeRequest(VisitsOf("a"), {"http://host", "us-east-2"}, keyring.issue({"me"}, now + 1h), now);
+    const auto outcome = [&](std::chrono::minutes delay, const std::function<void(HttpRequest&)>& change) {
+        HttpRequest request = sent;
+        if (change) change(request);
+        try {
+            return AuthenticateRequest(request, "dynamodb", keyring, now + delay).owner;
+        } catch (const CloudError& error) {
+            return error.code();
+        }
+    };
+    EXPECT_EQ(outcome(14min, {}), "me");
+    EXPECT_EQ(outcome(16min, {}), "InvalidSignatureException");
+    EXPECT_EQ(outcome(-16min, {}), "InvalidSignatureException");
+    EXPECT_EQ(outcome(61min, {}), "ExpiredTokenException");
+    EXPECT_EQ(outcome(0min, [](auto& r) { r.body += ' '; }), "InvalidSignatureException");
+    EXPECT_EQ(outcome(0min, [](auto& r) { r.headers["x-amz-target"] += 'x'; }), "InvalidSignatureException");
+    EXPECT_EQ(outcome(0min, [](auto& r) { r.headers["x-amz-security-token"].replace(0, 2, "operator"); }),
+              "UnrecognizedClientException");
+    EXPECT_EQ(outcome(0min, [](auto& r) { r.headers["authorization"].resize(30); }), "IncompleteSignatureException");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/storage/data_files.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ProgramBesideThisOne(const char* name) {
+    return fs::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+int PortAtEndOf(const std::string& line) {
+    if (line.empty()) throw std::runtime_error("velmora-server did not start");
+    return std::stoi(line.substr(line.rfind(' ')));
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start " + arguments[0]);
+    if (id_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDOUT_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    output_ = ends[0];
+}
+
+ChildProcess::~ChildProcess() {
+    if (id_ > 0) stop(SIGKILL);
+    close(output_);
+}
+
+std::string ChildProcess::readLine() const {
+    std::string line;
+    for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) line += c;
+    return line;
+}
+
+int ChildProcess::wait() {
+    if (id_ <= 0) throw std::logic_error("the process has already ended");
+    int status = 0;
+    waitpid(std::exchange(id_, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int ChildProcess::stop(int signal) {
+    if (id_ > 0) kill(id_, signal);
+    return wait();
+}
+
+ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort)
+    : ChildProcess({ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
+      port_(PortAtEndOf(readLine())) {}
+
+// In a build tree the data folder is a link to the one in the source tree.
+fs::path SourcePath(const std::string& relativePath) {
+    return fs::canonical(DataPath("settings.json")).parent_path().parent_path() / relativePath;
+}
+
+}  // namespace velmora

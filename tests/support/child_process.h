@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// A program that a test has started. It is killed when this goes, and when the test's process does.
+class ChildProcess {
+public:
+    explicit ChildProcess(std::vector<std::string> arguments);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// The next line of its standard output; empty once that has ended.
+    std::string readLine() const;
+    /// Waits for it to end. Gives the exit code, or -1 when a signal ended it.
+    int wait();
+    int stop(int signal);
+
+private:
+    pid_t id_ = 0;
+    int output_ = -1;
+};
+
+/// The real velmora-server on a loopback port, ready to answer. Port 0 takes a free one.
+class ServerProcess : public ChildProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& dataDir, int wantedPort = 0);
+
+    int port() const { return port_; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int port_;
+};
+
+/// A file of the source tree.
+std::filesystem::path SourcePath(const std::string& relativePath);
+
+}  // namespace velmora
