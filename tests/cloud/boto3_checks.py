@@ -149,4 +149,4 @@ class Checks(unittest.TestCase):
             self.assertEqual((reply.status, json.loads(reply.data)["__type"]), (400, "SerializationException"))
 
 
-unittest.main(argv=sys.argv[:1])
+unittest.main(argv=sys.argv[:1], warnings="ignore")
