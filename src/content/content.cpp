@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/clips/clips.h"
+#include "content/park/jib_templates.h"
 #include "content/rig/scooter.h"
 #include "content/sounds/sounds.h"
 
@@ -9,6 +10,7 @@ namespace velmora {
 void RegisterContent(Resources& resources) {
     RegisterEffects(resources);
     RegisterMusic(resources);
+    RegisterParkObjects(resources);
     RegisterClips(resources);
     RegisterScooter(resources);
 }

@@ -3,7 +3,7 @@
 #include "park/jib_kinds.h"
 #include "park/jib_list.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/scene/application.h"
+#include "platform/scene/game_object.h"
 
 namespace velmora {
 namespace {
@@ -52,10 +52,8 @@ MaterialIds JibList::readMaterials(GameObject& jib) const {
 
 MaterialPtr JibList::GetMaterial(int id) {
     if (id == kNoMaterial) return nullptr;
-    const MaterialPtr& material = JibMats.at(id);
-    if (!material->mainTexture)
-        material->mainTexture = app().resources().load<Texture>(kJibTextureFolder + material->name);
-    return material;
+    LoadJibTexture(*JibMats.at(id));
+    return JibMats[id];
 }
 
 void JibList::loadTextures(GameObject& jib) {

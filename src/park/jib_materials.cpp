@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/render/material.h"
+#include "platform/scene/application.h"
+
 namespace velmora {
 
 MaterialIds WithDefaults(MaterialIds ids) {
@@ -9,6 +12,11 @@ MaterialIds WithDefaults(MaterialIds ids) {
         if (!kSlotMaterials[slot].contains(ids[slot])) ids[slot] = kDefaultMaterials[slot];
     }
     return ids;
+}
+
+void LoadJibTexture(Material& material) {
+    if (!material.mainTexture)
+        material.mainTexture = app().resources().load<Texture>(kJibTextureFolder + material.name);
 }
 
 std::string GroundTexturePath(int ground) {

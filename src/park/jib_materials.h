@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+struct Material;
+
 /// Places in the material catalogue, one for each slot of an object.
 using MaterialIds = std::array<int, 4>;
 enum MaterialSlot { kBankSlot, kEdgeSlot, kRailSlot, kContainerSlot };
@@ -47,6 +49,9 @@ inline constexpr std::array<MaterialRange, 4> kSlotMaterials{{{0, kFirstRailMate
 
 /// The same ids, with the default in each slot that cannot hold its id.
 MaterialIds WithDefaults(MaterialIds ids);
+
+/// Gives a material of the catalogue its texture, unless it has it.
+void LoadJibTexture(Material& material);
 
 /// "Texture/jib/floor_02" for ground 2.
 std::string GroundTexturePath(int ground);

@@ -8,9 +8,15 @@ namespace velmora {
 
 class Studio;
 
+void ShowObjects(Studio& studio);
+void ShowParks(Studio& studio);
+
 /// What the gallery can show, by its name on the command line. Each gets a fresh studio.
 inline std::map<std::string, std::function<void(Studio&)>> Subjects() {
-    return {};
+    return {
+        {"objects", ShowObjects},
+        {"parks", ShowParks},
+    };
 }
 
 }  // namespace velmora

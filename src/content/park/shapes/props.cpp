@@ -30,7 +30,7 @@ void AddWarpGate(JibShape& shape) {
 }
 
 void AddTrampoline(JibShape& shape) {
-    constexpr int kSides = 20;
+    constexpr int kSides = kTrampolineSides;
     constexpr float kMat = kTrampolineMatHeight;
     const Outline padding = {{5, 0}, {4.3f, kMat}, {kTrampolineMatRadius, kMat}};
     shape.in(Finish::Bank).lathe({padding[0], padding[1]}, kSides);

@@ -7,6 +7,7 @@ namespace velmora {
 
 constexpr float kWarpGateRadius = 1;
 constexpr float kWarpGateHeight = 3;
+constexpr int kTrampolineSides = 20;
 constexpr float kTrampolineMatRadius = 3.9f;
 constexpr float kTrampolineMatHeight = 0.3f;
 
