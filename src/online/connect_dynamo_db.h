@@ -31,6 +31,8 @@ public:
     void SavePickPark(const DDBParkPick& park);
     /// Marks the own park as published, and tells the player how it went.
     void SaveNewPark(DDBParkNew park);
+    /// How often the player has been told how a publishing went.
+    int parkAnswers() const { return parkAnswers_; }
     void GetPickPark(const Thumbnails& imgThms, const Action& actSuccess, const Action& actFailed);
     /// Looks back day by day, a week at most, until it has a park for every thumbnail.
     void GetNewPark(const Thumbnails& imgThms, const Action& actSuccess, const Action& actFailed);
@@ -58,6 +60,7 @@ private:
     void payGift(int amount);
     void saveCompensation(int amount, int progress, const std::function<void(bool)>& done);
 
+    int parkAnswers_ = 0;
     std::vector<DDBParkNew> newCache;
     int decDays = 0;  ///< The day that the look-back reads next: 0 is today. It resumes there after a failure.
 };

@@ -47,6 +47,7 @@ void ConnectDynamoDB::SavePickPark(const DDBParkPick& park) {
     send(SaveRequestFor(park), [this, park](const CloudReply& reply) {
         if (reply.failed()) {
             LogInfo("Exception: " + reply.error);
+            ++parkAnswers_;
             tell(tr("cloud.failed"));
             return;
         }
@@ -64,6 +65,7 @@ void ConnectDynamoDB::SaveNewPark(DDBParkNew park) {
     park.EpochTimeTTL = expiryAfter(kNewParkLifetime);
     send(SaveRequestFor(park), [this](const CloudReply& reply) {
         if (!reply.failed()) MarkParkOpen();
+        ++parkAnswers_;
         tell(tr(reply.failed() ? "cloud.failed" : "cloud.published"));
     });
 }

@@ -13,6 +13,13 @@ namespace velmora {
 class CameraController;
 class LineRenderer;
 class ParkGenerator;
+class TextMesh;
+class UIEditPark;
+
+/// A gizmo's handle.
+inline constexpr char kCursorTag[] = "Cursor";
+/// The axis along which a handle is dragged.
+inline constexpr char kCursorCysTag[] = "CursorCys";
 
 /// Builds parks from their layout documents and lets the player change the own one. Its object stands at the origin
 /// and is the parent of every park object. Objects that are no longer needed go into a pool and are used again.
@@ -78,18 +85,58 @@ public:
     void changeGroundTilling(float s);
     int groundId() const { return groundId_; }
 
-    // Design mode
+    // Design mode and its selection (editor/park_editor_selection.cpp)
 
+    /// Which handle is being dragged. `DIRECT` stands for an object that has only just been selected.
+    enum class ModeCursor { NONE, DIRECT, MOVE_X, MOVE_Y, MOVE_Z, ROT_X, ROT_Y, ROT_Z, SCALE_X, SCALE_Y, SCALE_Z };
+
+    void InitDesign();
+    void End();
     /// Marks the selection and shows the move gizmo.
     void marking();
+    void SelectEnd();
+    /// Puts a copy beside the selection and selects it. For a kind of limited stock it only ends the selection, and
+    /// returns false.
+    bool Duplicate();
+    /// Pools the selection and gives its unit of stock back.
+    void ToRemove();
+    /// Takes one step through the history and selects its object, if that is still there.
+    void ToUnRedo(bool isUndo);
+
+    // Gizmos (editor/park_editor_gizmos.cpp)
+
+    /// Shows the gizmo of `DIRECT`, `MOVE_X`, `ROT_X` or `SCALE_X` that suits the selection; otherwise none.
+    void setCursor(ModeCursor m);
+    void ToMove() { setCursor(ModeCursor::MOVE_X); }
+    void ToRot() { setCursor(ModeCursor::ROT_X); }
+    void ToScale() { setCursor(ModeCursor::SCALE_X); }
     /// Sizes the gizmos that are shown, or all of them, for a camera that far away.
     void CursorScaling(float dis, bool all);
+
+    /// In design mode, follows one finger or the mouse (editor/park_editor_touch.cpp).
+    void update() override;
 
     Ref<JibList> jibList;
     Ref<ParkGenerator> generator;
     Ref<CameraController> cameraController;
     /// Drawn between the gates of a selected warp pair.
     Ref<LineRenderer> warpLine;
+    Ref<UIEditPark> uiEditPark;
+
+    Ref<GameObject> cursorMove;
+    Ref<GameObject> cursorRot;
+    Ref<GameObject> cursorRotHoriz;
+    Ref<GameObject> cursorScale;
+    Ref<GameObject> cursorScaleAll;
+    Ref<TextMesh> txAngle;
+    Ref<TextMesh> txAngleHoriz;
+    Ref<TextMesh> txScale;
+    Ref<TextMesh> txScaleAll;
+    /// The parent of the three axis cylinders, one of which is shown while a handle is dragged.
+    Ref<GameObject> goCys;
+    Ref<GameObject> goCyXinc;
+    Ref<GameObject> goCyYinc;
+    Ref<GameObject> goCyZinc;
 
     Ref<GameObject> goGround;
     /// The paving that shows the ground's texture beyond the ground itself.
@@ -107,8 +154,7 @@ public:
     /// The selection's kind.
     int SelectIdp = 0;
     bool OnDesign = false;
-    /// The current press began on the screen's UI.
-    bool onUiPush = false;
+    ModeCursor modeCursor = ModeCursor::NONE;
 
 private:
     void initOwnPark();
@@ -123,6 +169,38 @@ private:
     void setWarpTwin();
     void presentSelection();
     void pool(Transform& jib);
+
+    void select(GameObject& jib);
+    void showWarpLine();
+
+    void press(Vec2 point);
+    void hold(Vec2 point);
+    void release(Vec2 point);
+    bool endsSelection(Vec2 point) const;
+    /// Ends a press without a tap. What a handle has changed so far stays, and goes into the history.
+    void abandonPress();
+
+    std::array<GameObject*, 5> gizmos() const;
+    std::array<GameObject*, 3> cylinders() const;
+    void fitGizmosToSelection();
+    void cursorScalingCys();
+    bool isDragging() const { return modeCursor >= ModeCursor::MOVE_X; }
+    void beginDrag(const GameObject& handle, Vec3 point);
+    /// How far a point of the shown cylinder lies along it from where the drag began.
+    Vec3 dragTo(Vec3 point);
+    void applyDrag(Vec3 drag);
+    void moveSelection(Vec3 position);
+    void showLabel(TextMesh& label, std::string text);
+    void endDrag();
+
+    /// What the running press began on; empty when there is none, or when it began on the screen's UI.
+    Ref<GameObject> startHit;
+    Vec3 defPointGround;
+    /// The selection as it was when its handle was pressed.
+    Vec3 defPos;
+    Vec3 defRot;
+    Vec3 defScale;
+    std::optional<Vec3> localStartPoint;
 
     /// The second gate of the pair last made, until a build gives it its place.
     Ref<Transform> pendingWarp;
