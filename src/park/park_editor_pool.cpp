@@ -1,6 +1,5 @@
 #include "park/park_editor.h"
 #include "platform/physics/collider.h"
-#include "platform/render/line_renderer.h"
 #include "platform/scene/scene.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/triggers/grind_col.h"
@@ -34,7 +33,6 @@ Jib Pooled(Jib record) {
 }  // namespace
 
 void ParkEditor::AppearJib(int idp, bool zoom) {
-    onUiPush = false;
     std::optional<Vec3> position;
     if (OnDesign) {
         cameraController->PreparePosAddJib();
@@ -71,7 +69,6 @@ void ParkEditor::setWarpTwin() {
     GameObject& twin = showObject(kWarpGateKind, SelectTransform->position());
     jibList->joinLastActions();
     LinkGates(SelectTransform->object(), twin);
-    if (OnDesign) warpLine->points.assign(2, twin.transform().position());
     pendingWarp = twin.transform();
 }
 

@@ -139,8 +139,8 @@ Node AddPopup(UIEditPark& screen) {
                          Box(kRaised, {Picture().size(400, 300).as(screen.imgAddPopThm)}).height(330),
                          Row({CurrencyMark(Currency::Coin), Text().textSize(kTitleText).color(kCoin).as(screen.txAddPopCoinNum)})
                              .justify(0.5f).as(screen.goAddPopCoinThm),
-                         Row({TextButton("common.no").grow().as(screen.btnAddPopNo, "btnAddPopNo"),
-                              MainButton("common.yes").grow().as(screen.btnAddPopYes, "btnAddPopYes")})})
+                         Row({TextButton("editor.cancel").grow().as(screen.btnAddPopNo, "btnAddPopNo"),
+                              MainButton("common.ok").grow().as(screen.btnAddPopYes, "btnAddPopYes")})})
                       .color(kPanel.withAlpha(1))
                       .width(760)})
         .as(screen.addPop);
@@ -161,6 +161,22 @@ Node CaptureBoard(UIEditPark& screen) {
         .as(screen.captureBoard);
 }
 
+/// Orbits the camera. Its knob has an icon, and its track is not filled.
+Node OrbitSlider(const char* icon, bool upright, float low, float high, float value) {
+    Node track = Box(kGlass).border(2, kText.withAlpha(0.3f)).size(20, 20);
+    return Group({upright ? track.spanHeight() : track.spanWidth(),
+                  Box(kText, {Icon(icon, 48).color(kPanel)}).radius(kTarget).border(3, kGlass).size(76, 76)})
+        .size(kTarget, kTarget)
+        .also([=](GameObject& object) {
+            auto& slider = object.add<Slider>();
+            slider.knob = RectOf(*object.children().back());
+            slider.upright = upright;
+            slider.minValue = low;
+            slider.maxValue = high;
+            slider.setValue(value);
+        });
+}
+
 Node SelectionFrame(UIEditPark& screen) {
     // Four strips: a border would cost every pixel of the screen.
     constexpr float kWidth = 8;
@@ -178,8 +194,8 @@ UIEditPark& BuildEditParkScreen(UIController& hub) {
     auto& screen = canvas.add<UIEditPark>();
     CameraController& camera = *hub.cameraController;
     for (Node board : {SelectionFrame(screen),
-                       SliderBar().at(kBottom, {0, -kMargin}).width(900).as(camera.sliderH, "sliderH"),
-                       UprightSliderBar().at(kMidLeft, {kMargin, 40}).height(520).as(camera.sliderV, "sliderV"),
+                       OrbitSlider(icons::k360, false, -1, 1, 0).at(kBottom, {0, -kMargin}).width(900).as(camera.sliderH, "sliderH"),
+                       OrbitSlider(icons::kHeight, true, 0.1f, 0.98f, 0.6f).at(kMidLeft, {kMargin, 40}).height(520).as(camera.sliderV, "sliderV"),
                        ToolColumn(screen), HistoryButtons(screen), TextureBoard(screen), Catalogue(screen),
                        AddPopup(screen), CaptureBoard(screen)}) {
         board.hidden().build(canvas);

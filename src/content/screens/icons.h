@@ -3,6 +3,7 @@
 /// Characters of the icon font, for any label.
 namespace velmora::icons {
 
+inline constexpr const char* k360 = "\ue577";
 inline constexpr const char* kAdd = "\ue145";
 inline constexpr const char* kAirlineSeatFlat = "\ue630";
 inline constexpr const char* kArrowBack = "\ue5c4";
@@ -31,6 +32,7 @@ inline constexpr const char* kFace = "\ue87c";
 inline constexpr const char* kFlag = "\ue153";
 inline constexpr const char* kFormatPaint = "\ue243";
 inline constexpr const char* kGroup = "\ue7ef";
+inline constexpr const char* kHeight = "\uea16";
 inline constexpr const char* kHelp = "\ue887";
 inline constexpr const char* kHome = "\ue88a";
 inline constexpr const char* kInfo = "\ue88e";

@@ -31,14 +31,22 @@ void Button::onDisable() {
 }
 
 void Slider::setValue(float value) {
-    value_ = clamp01(value);
-    if (fill) fill->anchorMax.x = value_;
-    if (knob) knob->anchorMin.x = knob->anchorMax.x = value_;
+    value_ = std::clamp(value, minValue, maxValue);
+    const float share = inverseLerp(minValue, maxValue, value_);
+    if (upright) {
+        if (fill) fill->anchorMin.y = 1 - share;
+        if (knob) knob->anchorMin.y = knob->anchorMax.y = 1 - share;
+    } else {
+        if (fill) fill->anchorMax.x = share;
+        if (knob) knob->anchorMin.x = knob->anchorMax.x = share;
+    }
 }
 
 void Slider::onDrag(const PointerEvent& event) {
     const float before = value_;
-    setValue(inverseLerp(rect().bounds().min.x, rect().bounds().max.x, event.point.x));
+    const auto [low, high] = rect().bounds();
+    const float share = upright ? inverseLerp(high.y, low.y, event.point.y) : inverseLerp(low.x, high.x, event.point.x);
+    setValue(lerp(minValue, maxValue, share));
     if (value_ != before && onValueChanged) onValueChanged(value_);
 }
 

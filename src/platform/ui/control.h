@@ -52,7 +52,7 @@ private:
     bool pressed_ = false;
 };
 
-/// Picks a value from 0 to 1 by where along its width a finger is.
+/// Picks a value by where along its width, or its height, a finger is.
 class Slider : public Control {
 public:
     float value() const { return value_; }
@@ -60,6 +60,10 @@ public:
     void setValue(float value);
 
     std::function<void(float)> onValueChanged;
+    float minValue = 0;
+    float maxValue = 1;
+    /// The value grows upward.
+    bool upright = false;
     /// The filled part of the track, and the knob; both are anchored in the slider.
     Ref<RectTransform> fill;
     Ref<RectTransform> knob;
