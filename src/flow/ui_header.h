@@ -9,6 +9,7 @@ class UIHeader : public Component {
 public:
     /// Shows the current name and balances.
     void ResetHeaderInfo();
+    void ShowAddCoin();
 };
 
 }  // namespace velmora

@@ -10,10 +10,12 @@ class Studio;
 
 void ShowObjects(Studio& studio);
 void ShowParks(Studio& studio);
+void MakeCataloguePictures(Studio& studio);
 
 /// What the gallery can show, by its name on the command line. Each gets a fresh studio.
 inline std::map<std::string, std::function<void(Studio&)>> Subjects() {
     return {
+        {"catalogue", MakeCataloguePictures},
         {"objects", ShowObjects},
         {"parks", ShowParks},
     };
