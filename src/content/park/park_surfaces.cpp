@@ -23,7 +23,7 @@ struct Surface {
 };
 
 Pattern Slabs(Color color, Bond bond, float speckle = 0.025f) {
-    return Laid(Mottled(color, speckle), bond, color * 0.68f);
+    return Laid(Mottled(color, speckle), bond, color * 0.6f);
 }
 
 Pattern Boards(Color color, Bond bond) {
@@ -68,7 +68,7 @@ std::array<Surface, kMaterialCount> Catalogue() {
         Panels("coral_panel", hex(0xf2685a)),
         Panels("blue_panel", hex(0x2b9fd0)),
         Panels("yellow_panel", hex(0xf8c93c)),
-        Plywood("plywood", hex(0xeec58c)),
+        Plywood("plywood", hex(0xe2b981)),
         {"decking", Boards(hex(0xb47a48), {.columns = 12, .rows = 1, .jointWidth = 0.005f, .variety = 0.09f})},
         {"turf", Grass(hex(0x58a844))},
         {"mural", Mural(), 6},
@@ -102,7 +102,7 @@ std::array<Pattern, kGroundCount> Grounds() {
     return {
         Mottled(hex(0x62666e), 0.11f),
         Slabs(hex(0x8b929c), kBays),
-        Slabs(hex(0xc3c4c2), kBays),
+        Slabs(hex(0xb0b3b5), kBays, 0.035f),
         Slabs(hex(0xe2d2b0), kFlags),
         Bricks(hex(0xbf6a4e), 16, 32),
         Cobbles(hex(0xa9a6a0), 16),

@@ -29,9 +29,9 @@ private:
 };
 
 Color WaterAt(Vec2 at) {
-    const Color deep = lerp(Color::hex(0x0f86c4), Color::hex(0x27b4d8), FractalNoise(at, {3, 5}, 2));
-    const float ripple = std::abs(FractalNoise(at, {7, 14}, 2, 4) - 0.5f);
-    const float glint = (1 - smoothStep(0, 0.045f, ripple)) * smoothStep(0.35f, 0.75f, Noise(at, {9, 9}, 8));
+    const Color deep = lerp(Color::hex(0x128cc8), Color::hex(0x22abd5), FractalNoise(at, {6, 10}, 2));
+    const float ripple = std::abs(FractalNoise(at, {12, 22}, 2, 4) - 0.5f);
+    const float glint = (1 - smoothStep(0, 0.045f, ripple)) * smoothStep(0.35f, 0.75f, Noise(at, {14, 14}, 8));
     return lerp(deep, Color::hex(0xd6f6ff), glint * 0.6f);
 }
 
@@ -65,7 +65,7 @@ GameObject& AddSea(Scene& scene) {
     GameObject& sea = scene.create("sea");
     sea.transform().setPosition(kUp * kSeaLevel);
     const auto water = std::make_shared<Material>(Material{.name = "water",
-                                                           .mainTexture = PatternTexture(256, WaterAt),
+                                                           .mainTexture = PatternTexture(512, WaterAt),
                                                            .tiling = Vec2{1, 1} / kWaveTileSize,
                                                            .haze = 0.6f});
     MeshBuilder mesh;

@@ -6,6 +6,8 @@ namespace {
 constexpr float kBlockHeight = 1.5f;
 constexpr float kSteelRimWidth = 0.05f;
 constexpr float kPaintedRimWidth = 0.09f;
+/// Keeps the rim from flickering against the wall of a ramp that has been sunk into the top.
+constexpr float kRimOverhang = 0.008f;
 /// A grinding rider's wheels run this far in from the edge, so that they rest on the top.
 constexpr float kGrindInset = 0.08f;
 
@@ -44,16 +46,18 @@ void AddPlatform(JibShape& shape, const Platform& platform) {
     const bool steel = platform.rim == Finish::Steel;
     const float rimWidth = steel ? kSteelRimWidth : kPaintedRimWidth;
     const Path foot = Raised(platform.plan, 0, 0);
-    const Path belowRim = Raised(platform.plan, platform.height - rimWidth, platform.gradient);
-    const Path edge = Raised(platform.plan, platform.height, platform.gradient);
+    const Outline rimPlan = Inset(platform.plan, -kRimOverhang);
+    const Path wallTop = Raised(platform.plan, platform.height - rimWidth, platform.gradient);
+    const Path belowRim = Raised(rimPlan, platform.height - rimWidth, platform.gradient);
+    const Path edge = Raised(rimPlan, platform.height, platform.gradient);
     const Path top = Raised(Inset(platform.plan, rimWidth), platform.height, platform.gradient);
 
     shape.wallIn(platform.sides).face(foot, {0, -1, 0});
-    AddBand(shape.look, foot, belowRim);
+    AddBand(shape.look, foot, wallTop);
     AddBand(shape.in(platform.rim, steel ? kBrightSteel : kWhite), belowRim, edge);
     AddBand(shape.look, edge, top);
     shape.in(Finish::Bank).face(top, {0, 1, 0});
-    shape.solid.loft({foot, edge});
+    shape.solid.loft({foot, Raised(platform.plan, platform.height, platform.gradient)});
 }
 
 void AddRimmedBox(JibShape& shape, Vec3 size, float gradient) {

@@ -9,6 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr float kTowerWidth = 12;
+constexpr Color kSignalOrange = Color::hex(0xf08a24);
 constexpr Color kStripe = Color::hex(0xf4f1e8);
 
 /// A wave from one level to another, as (z, height), without its first point.
@@ -184,13 +185,15 @@ void AddCrater(JibShape& shape) {
 void AddFullPipe(JibShape& shape) {
     constexpr float kRadius = 4.5f;
     constexpr float kEnd = 5;
+    constexpr float kCollar = 0.5f;
     shape.materials[kBankSlot] = kConcreteMaterial;
     for (const float yaw : {0.0f, 180.0f}) {
         shape.place({0, 0, 0}, yaw);
-        shape.in(Finish::Bank).extrude(CurvedWall(kRadius, 90, 14), -kEnd, kEnd);
+        const Outline wall = CurvedWall(kRadius, 90, 14);
+        shape.in(Finish::Bank).extrude(wall, kCollar - kEnd, kEnd - kCollar, MeshBuilder::Ends::Open);
+        shape.in(Finish::Paint, kSignalOrange).extrude(wall, -kEnd, kCollar - kEnd);
+        shape.look.extrude(wall, kEnd - kCollar, kEnd);
         shape.solid.extrude(CurvedWall(kRadius, 90, 14 * kSolidDetail), -kEnd, kEnd);
-        shape.look.translate({0, kRadius, kEnd}).rotate({90, 0, 0});
-        shape.in(Finish::Steel, Color::hex(0xf08a24)).torus(kRadius + 0.25f, 0.4f, 28, 4);
     }
 }
 
@@ -206,7 +209,7 @@ void AddCradle(JibShape& shape) {
     Path lip;
     const Vec2 lipPoint = Vec2{0, kRadius} + OnCircle(kLipAngle) * (kRadius + 0.2f);
     for (const Path& ring : HalfTurnOf({lipPoint}, kFloorRadius, kShift, kTurnPieces)) lip.push_back(ring.front());
-    shape.in(Finish::Steel, Color::hex(0xf08a24)).tube(lip, 0.32f, 6);
+    shape.in(Finish::Steel, kSignalOrange).tube(lip, 0.32f, 6);
 }
 
 }  // namespace velmora
