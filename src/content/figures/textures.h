@@ -54,8 +54,7 @@ Image PaintHat(int color);
 
 /// The chest is at 0 and the middle of the back half a metre to either side; the texture wraps.
 inline constexpr Panel kTrunkPanel{{{-0.25f, 0}, {0.75f, 0.56f}}, 1.3f, 0.74f};
-inline constexpr Panel kSleevePanel{{{0, 0.58f}, {0.36f, 0.86f}}, 0.05f, -0.51f, 0.36f};
-inline constexpr Panel kHoodPanel{{{0.38f, 0.58f}, {1, 0.86f}}, 0.28f, 0, 0.62f};
+inline constexpr Panel kSleevePanel{{{0, 0.58f}, {0.5f, 0.86f}}, 0.05f, -0.51f, 0.36f};
 enum TopSwatch { kTopCloth, kTopRib, kTopUndershirt, kTopCord, kTopPlacket };
 Image PaintTop(int top, int color);
 
