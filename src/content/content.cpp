@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/clips/clips.h"
+#include "content/figures/catalogue.h"
 #include "content/park/jib_templates.h"
 #include "content/rig/scooter.h"
 #include "content/sounds/sounds.h"
@@ -13,6 +14,7 @@ void RegisterContent(Resources& resources) {
     RegisterParkObjects(resources);
     RegisterClips(resources);
     RegisterScooter(resources);
+    RegisterFigures(resources);
 }
 
 }  // namespace velmora

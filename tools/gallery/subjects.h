@@ -9,6 +9,7 @@ namespace velmora {
 class Studio;
 
 void ShowObjects(Studio& studio);
+void ShowOutfits(Studio& studio);
 void ShowParks(Studio& studio);
 void MakeCataloguePictures(Studio& studio);
 
@@ -17,6 +18,7 @@ inline std::map<std::string, std::function<void(Studio&)>> Subjects() {
     return {
         {"catalogue", MakeCataloguePictures},
         {"objects", ShowObjects},
+        {"outfits", ShowOutfits},
         {"parks", ShowParks},
     };
 }

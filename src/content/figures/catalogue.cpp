@@ -169,7 +169,7 @@ SkinnedMeshRenderer& AddPart(GameObject& model, const Catalogue& catalogue, std:
                                                                 .gloss = part.gloss,
                                                                 .twoSided = part.child == "hair" || part.child == "tops"}));
     }
-    return model.createChild(part.child).add<SkinnedMeshRenderer>(app().resources().load<const Mesh>(path), materials);
+    return model.createChild(part.child).add<SkinnedMeshRenderer>(app().resources().load<Mesh>(path), materials);
 }
 
 void BuildPerson(GameObject& model, const Catalogue& catalogue, std::string_view path, int person) {
@@ -197,7 +197,7 @@ void RegisterFigures(Resources& resources) {
         const auto painter = catalogue->textures.find(path);
         return painter == catalogue->textures.end() ? nullptr : std::make_shared<Texture>(painter->second);
     });
-    resources.provide<const Mesh>("", [catalogue](std::string_view path) -> MeshPtr {
+    resources.provide<Mesh>("", [catalogue](std::string_view path) -> std::shared_ptr<Mesh> {
         const auto part = catalogue->parts.find(path);
         if (part == catalogue->parts.end()) return nullptr;
         Sculptor sculptor(part->second.detail);

@@ -157,9 +157,9 @@ void Sculptor::pair(const std::function<void()>& rightSide) {
     }
 }
 
-MeshPtr Sculptor::finish() {
+std::shared_ptr<Mesh> Sculptor::finish() {
     mesh_.bindPoses = BindPoses();
-    return std::make_shared<const Mesh>(std::exchange(mesh_, {}));
+    return std::make_shared<Mesh>(std::exchange(mesh_, {}));
 }
 
 void Sculptor::addVertex(const Stitch& stitch) {

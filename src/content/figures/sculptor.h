@@ -108,7 +108,7 @@ public:
     /// Adds what `rightSide` makes, and its mirror image on the bones of the left side.
     void pair(const std::function<void()>& rightSide);
 
-    MeshPtr finish();
+    std::shared_ptr<Mesh> finish();
 
 private:
     void addVertex(const Stitch& stitch);
