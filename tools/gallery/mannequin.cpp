@@ -46,7 +46,7 @@ void Mannequin::pose(std::string_view clip, float normalizedTime) {
 }
 
 // The figure turns and the camera stays, so that the sun lights every side alike.
-Image Mannequin::shoot(const View& view, float yaw) const {
+Image Mannequin::shoot(const FigureView& view, float yaw) const {
     constexpr float kFieldOfView = 22;
     constexpr float kCameraYaw = 20;
     const Quat turn = Quat::euler(0, kCameraYaw - yaw, 0);

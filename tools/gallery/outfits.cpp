@@ -18,7 +18,7 @@ struct Exhibit {
 };
 
 void SaveSheet(Mannequin& mannequin, Studio& studio, const std::string& name, const std::vector<Exhibit>& exhibits,
-               const Mannequin::View& view, int columns) {
+               const FigureView& view, int columns) {
     std::vector<LabelledPicture> pictures;
     for (const Exhibit& exhibit : exhibits) {
         mannequin.dress(exhibit.outfit);
@@ -73,8 +73,8 @@ void SavePersons(Mannequin& mannequin, Studio& studio) {
     for (const float yaw : {kFromFront, kFromSide, kFromBehind}) {
         for (int person = 0; person < kPersonCount; ++person) {
             mannequin.show(person);
-            mannequin.pose("Idle", 0);
-            pictures.push_back({fmt::format("{} triangles", mannequin.triangleCount()), mannequin.shoot(Mannequin::kWhole, yaw)});
+            mannequin.pose("IdleHigh", 0);
+            pictures.push_back({fmt::format("{} triangles", mannequin.triangleCount()), mannequin.shoot(kWholeView, yaw)});
         }
     }
     studio.saveSheet("persons.png", pictures, kPersonCount);
@@ -98,11 +98,11 @@ void ShowOutfits(Studio& studio) {
     SavePersons(mannequin, studio);
     for (const int sex : {kMan, kWoman}) {
         const std::string suffix = sex == kMan ? "_man" : "_woman";
-        SaveSheet(mannequin, studio, "heads" + suffix, Heads(sex), Mannequin::kHead, 8);
-        SaveSheet(mannequin, studio, "tops" + suffix, Tops(sex), Mannequin::kTop, 8);
+        SaveSheet(mannequin, studio, "heads" + suffix, Heads(sex), kHeadView, 8);
+        SaveSheet(mannequin, studio, "tops" + suffix, Tops(sex), kTopView, 8);
     }
-    SaveSheet(mannequin, studio, "pants_and_shoes", PantsAndShoes(), Mannequin::kLegs, 8);
-    SaveSheet(mannequin, studio, "creatures", Creatures(), Mannequin::kTop, 10);
+    SaveSheet(mannequin, studio, "pants_and_shoes", PantsAndShoes(), kLegsView, 8);
+    SaveSheet(mannequin, studio, "creatures", Creatures(), kTopView, 10);
 }
 
 }  // namespace velmora
