@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/vector.h"
+#include "platform/rooms/room_client.h"
 #include "platform/scene/component.h"
 #include "platform/scene/log.h"
 
@@ -12,9 +13,12 @@ class Connect;
 class ParkEditor;
 class Skater;
 class UIController;
+class UISkate;
+struct RoomInfoTemp;
 
-/// Starts a scene: the login, the park, and the riders, which are all made and removed here.
-class ProgressManager : public Component {
+/// Starts a scene: the login, the park, and the riders, which are all made and removed here. It also takes the
+/// player through the lobby into shared rooms and battles.
+class ProgressManager : public Component, private RoomListener {
 public:
     /// The template of every rider: the player's, a bot and a remote copy.
     static constexpr const char* kRiderTemplate = "SkaterPeer";
@@ -26,6 +30,14 @@ public:
     void RemoveAllSkaters();
     /// Leaves a battle after an error; the park scene then says so.
     void forceLeft();
+
+    /// Fetches the lobby's room list behind the loading dialog, then opens the park browser (`isf`) or enters the room
+    /// of the current park.
+    void ToLobbyOnOthreParks(bool isf);
+    /// Disconnects, and removes every rider.
+    void LeftRoomService();
+    /// Master client only: changes and publishes the number of riders in a battle room, which closes at nine.
+    void AddPlayerCount(int n);
 
     Ref<Connect> connect;
     Ref<UIController> uiController;
@@ -54,7 +66,45 @@ private:
     Skater& makeBot();
     void launchBot(Skater& bot, bool isyet);
 
+    // progress_manager_lobby.cpp
+    void onEnable() override;
+    void onDisable() override;
+    void onApplicationPause(bool paused) override;
+    void connectRoomService();
+    void onRoomList(const std::vector<RoomListing>& rooms) override;
+    void goOnFromFreeRideLobby(bool isForBrowser);
+    void answerMultiplayerQuestion(bool isAllowed);
+    void openParkBrowser();
+    void ToRoomOnOtherParks();
+    void toBattleRoom();
+    void joinOrMakeRoom(const std::function<bool(const RoomInfoTemp&)>& fits);
+    void MakeNewRoom();
+    void onCreateRoomFailed() override;
+    void onJoinRoomFailed() override { MakeNewRoom(); }
+    void onConnectFailed() override;
+    void onDisconnected() override;
+    void stopAwaitingLobby();
+
+    // progress_manager_room.cpp
+    void onJoinedRoom() override;
+    void joinFreeRide();
+    void joinBattle();
+    bool readBattleRoom(int mostRiders);
+    void putWaitingBots();
+    Skater& makeSharedRider(Vec3 position);
+    void takeControlOf(Skater& rider);
+    void leaveRoomForLobby();
+    void onPlayerLeft(int playerId) override;
+    void onMasterChanged() override;
+    UISkate& ridingDisplay() const;
+
     bool isReported = false;
+    /// Room lists that arrive unasked are ignored.
+    bool nowConnectingToLobby = false;
+    /// The room list is wanted for the park browser, and not to enter a room.
+    bool isOnFirstOtherList = false;
+    /// The riders of the battle room, bots included.
+    int roomPlayerCount = 0;
 };
 
 }  // namespace velmora

@@ -83,8 +83,8 @@ public:
     GameObject& instantiate(const std::string& path, const RoomPose& pose = {});
     /// The same, owned by the room and simulated by whoever is master client. Throws unless this client is.
     GameObject& instantiateRoomObject(const std::string& path, const RoomPose& pose = {});
-    /// Destroys, on this client alone, all that was made in a room.
-    void destroyObjects();
+    /// Destroys, on this client alone, all that was made in a room except `spared`.
+    void destroyObjects(const GameObject* spared = nullptr);
 
     void deliverReplies() override;
     void endFrame() override;

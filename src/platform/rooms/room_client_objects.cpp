@@ -20,9 +20,9 @@ GameObject& RoomClient::instantiateRoomObject(const std::string& path, const Roo
     return announce(0, path, pose);
 }
 
-void RoomClient::destroyObjects() {
+void RoomClient::destroyObjects(const GameObject* spared) {
     for (const Ref<GameObject>& object : std::exchange(objects_, {})) {
-        if (object) object->destroy();
+        if (object && object != spared) object->destroy();
     }
 }
 

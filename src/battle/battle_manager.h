@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace velmora {
+
+class CameraController;
+class ProgressManager;
+class Skater;
+class TimeManager;
+class UIBattle;
+
+/// One battle, from the first entry to the way home. The master client fills the room with bots and says when to
+/// prepare and when to start; every client runs those steps, the ranking and the results for itself.
+class BattleManager : public Component {
+public:
+    static constexpr int kRiders = 10;
+
+    /// A rider has joined, with its place in `DB::Skaters`.
+    void Entry(int nmb, const std::string& dname);
+    /// Each of these two counts once.
+    void PrepareBattle();
+    void StartBattle();
+    /// Leaves the room, and a moment later the scene.
+    void EndBattle();
+
+    /// Redraws the live ranking. Does nothing while a rider's place is still empty.
+    void ReList();
+    /// Places in `DB::Skaters`, best first; of two equal totals the earlier entry is the better.
+    static std::vector<int> GetRankOrder();
+    /// Lists the riders in their order of entry.
+    void RelistBeforeBattle();
+    /// Shows how a bump went: label and number of each side; `res` is above 0 when the own rider won.
+    void Bump(const std::string& mt, const std::string& mn, const std::string& ot, const std::string& on, int res);
+
+    void awake() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
+
+    Ref<CameraController> cameraController;
+    Ref<UIBattle> uiBattle;
+    Ref<ProgressManager> progressManager;
+    Ref<TimeManager> timeManager;
+
+    bool IsFinished = false;
+    /// The EX prizes for the first three places, and the one that the player won.
+    std::array<int, 3> Achieves{};
+    int AddEx = 0;
+
+private:
+    enum class Phase { JoinWait, Prepared, Started, Leaving };
+
+    void endJoinWait();
+    void showEntry();
+    void scheduleStart(float seconds);
+    /// Drops the empty places. False when no rider is left, and the battle is over.
+    bool checkAndOut();
+    void go();
+    void finish();
+    void showResults();
+    void recordPlace();
+    void endBattle();
+
+    Phase phase_ = Phase::JoinWait;
+    /// The player's place at the last ranking.
+    int rankMine = kRiders;
+};
+
+}  // namespace velmora

@@ -1,0 +1,177 @@
+// From connecting to being in a room, and what can go wrong on the way.
+
+#include <algorithm>
+
+#include "flow/progress_manager.h"
+#include "flow/ui_controller.h"
+#include "flow/ui_dialog.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/texts.h"
+#include "state/connect.h"
+#include "state/db.h"
+#include "state/store/save_keys.h"
+
+namespace velmora {
+namespace {
+
+/// Only games of the same version meet.
+constexpr const char* kGameVersion = "1.9";
+constexpr int kPlayersInRoom = 5;
+constexpr int kRoomSuffixLength = 10;
+constexpr float kReconnectDelay = 0.1f;
+constexpr double kSecondsDeafToPauses = 1;
+constexpr float kResumeCheckDelay = 1;
+
+RoomClient& Rooms() {
+    return app().service<RoomClient>();
+}
+
+bool IsBattle() {
+    return DB::instance().gameMode == DB::GameMode::BATTLE;
+}
+
+/// Players before their first battle keep to rooms of their own.
+bool IsNewToBattles() {
+    return DB::GetClass(DB::instance().CurrentRankHistory, false) == "N";
+}
+
+bool NameContains(const RoomInfoTemp& room, std::string_view part) {
+    return room.RoomName.find(part) != std::string::npos;
+}
+
+void CreateRoom(const std::string& prefix) {
+    Rooms().createRoom(prefix + Connect::GenRandomString(kRoomSuffixLength, false), kPlayersInRoom);
+}
+
+}  // namespace
+
+void ProgressManager::onEnable() {
+    Rooms().setListener(this);
+    Rooms().shareTemplate(kRiderTemplate);
+}
+
+void ProgressManager::onDisable() {
+    Rooms().setListener(nullptr);
+}
+
+void ProgressManager::ToLobbyOnOthreParks(bool isf) {
+    uiController->dialog->PutDialogLoading("");
+    isOnFirstOtherList = isf;
+    if (Rooms().isIdle()) {
+        connectRoomService();
+    } else if (Rooms().inRoom()) {
+        nowConnectingToLobby = true;
+        leaveRoomForLobby();
+    } else {
+        Rooms().disconnect();
+        invoke("connectRoomService", kReconnectDelay, [this] { connectRoomService(); });
+    }
+}
+
+void ProgressManager::connectRoomService() {
+    nowConnectingToLobby = true;
+    Rooms().connect(kGameVersion);
+}
+
+void ProgressManager::LeftRoomService() {
+    Rooms().disconnect();
+    RemoveAllSkaters();
+    // Copies whose look never came are not listed.
+    Rooms().destroyObjects();
+}
+
+void ProgressManager::onRoomList(const std::vector<RoomListing>& rooms) {
+    if (!std::exchange(nowConnectingToLobby, false)) return;
+    const bool isForBrowser = std::exchange(isOnFirstOtherList, false);
+    auto& listed = DB::instance().TempRoomInfoes;
+    listed.clear();
+    for (const RoomListing& room : rooms) listed.emplace_back(room.name, room.playerCount, room.isOpen);
+    IsBattle() ? toBattleRoom() : goOnFromFreeRideLobby(isForBrowser);
+}
+
+void ProgressManager::goOnFromFreeRideLobby(bool isForBrowser) {
+    const int permission = DB::instance().IsAllowMO;
+    if (permission == 0) {
+        uiController->ConfirmMO([this] { answerMultiplayerQuestion(true); },
+                                [this] { answerMultiplayerQuestion(false); });
+    } else if (permission == 1) {
+        isForBrowser ? openParkBrowser() : ToRoomOnOtherParks();
+    }
+}
+
+void ProgressManager::answerMultiplayerQuestion(bool isAllowed) {
+    DB::instance().IsAllowMO = isAllowed ? 1 : -1;
+    prefs().setInt(save_key::kMultiplayer, DB::instance().IsAllowMO);
+    prefs().flush();
+    if (!isAllowed) Rooms().disconnect();
+    openParkBrowser();
+}
+
+void ProgressManager::openParkBrowser() {
+    uiController->dialog->RemoveDialogLoading();
+    uiController->SetParkList();
+}
+
+void ProgressManager::ToRoomOnOtherParks() {
+    joinOrMakeRoom([](const RoomInfoTemp& room) { return NameContains(room, DB::instance().CurrentParkOwnerName); });
+}
+
+void ProgressManager::toBattleRoom() {
+    joinOrMakeRoom([isNew = IsNewToBattles()](const RoomInfoTemp& room) {
+        return isNew ? NameContains(room, "battle_N_") : room.IsBattle && !NameContains(room, "_N_");
+    });
+}
+
+void ProgressManager::joinOrMakeRoom(const std::function<bool(const RoomInfoTemp&)>& fits) {
+    for (const RoomInfoTemp& room : DB::instance().TempRoomInfoes) {
+        if (room.IsOpen && room.CountPlayers < kPlayersInRoom && fits(room)) return Rooms().joinRoom(room.RoomName);
+    }
+    MakeNewRoom();
+}
+
+void ProgressManager::MakeNewRoom() {
+    if (!IsBattle()) return CreateRoom("free_" + DB::instance().CurrentParkOwnerName + "_");
+    connect->AutoGetBotPlayers([] { CreateRoom(IsNewToBattles() ? "battle_N_" : "battle_"); }, [this] { forceLeft(); });
+}
+
+void ProgressManager::onCreateRoomFailed() {
+    IsBattle() ? forceLeft() : uiController->dialog->PutDialogOk(tr("room.singleMode"));
+}
+
+void ProgressManager::onConnectFailed() {
+    IsBattle() ? forceLeft() : stopAwaitingLobby();
+}
+
+void ProgressManager::onDisconnected() {
+    if (IsBattle()) {
+        DB::instance().gameMode = DB::GameMode::MYPARK;
+        RemoveAllSkaters();
+        app().scene().load("SoloPark");
+        return;
+    }
+    uiController->DisconnectMultiplay();
+    stopAwaitingLobby();
+}
+
+// The park browser works without a room list.
+void ProgressManager::stopAwaitingLobby() {
+    nowConnectingToLobby = false;
+    uiController->dialog->RemoveDialogLoading();
+    if (std::exchange(isOnFirstOtherList, false)) openParkBrowser();
+}
+
+void ProgressManager::onApplicationPause(bool paused) {
+    if (app().time().real < kSecondsDeafToPauses) return;
+    const DB& db = DB::instance();
+    if (paused) {
+        if (db.gameMode == DB::GameMode::OTHERPARK && !uiController->IsMenu()) connect->SaveVisit();
+    } else if (!IsBattle() && db.IsAllowMO == 1 && !db.UserID.empty()) {
+        invoke("checkRider", kResumeCheckDelay, [this] {
+            if (skater) return;
+            RemoveAllSkaters();
+            CreateSkater({}, false);
+        });
+    }
+}
+
+}  // namespace velmora
