@@ -1,0 +1,184 @@
+#include <map>
+
+#include <fmt/format.h>
+
+#include "editor/editor_fixture.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "rider/skater.h"
+#include "state/db.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kBank = 0;
+constexpr int kRail = 25;
+constexpr int kLimitedKind = 42;
+
+/// The placed objects and the stock, whatever their order.
+std::vector<std::string> Snapshot(const JibList& jibs) {
+    std::vector<std::string> lines;
+    const auto text = [](Vec3 v) {
+        return fmt::format("{} {} {};", roundToInt(v.x * 100), roundToInt(v.y * 100), roundToInt(v.z * 100));
+    };
+    for (const GameObject* jib : jibs.placedObjects()) {
+        const Transform& place = jib->transform();
+        lines.push_back(jib->name() + text(place.position()) + text(place.forward()) + text(place.up()) +
+                        text(place.localScale()));
+    }
+    for (const JibStockInfo& kind : DB::instance().dbJib.defaultJibStockInfoes) {
+        if (kind.Remain != kind.Stock) lines.push_back(fmt::format("{} of {}", kind.Remain, kind.IdPrefab));
+    }
+    lines.push_back(fmt::format("{} counted", jibs.GetJibsCount()));
+    std::ranges::sort(lines);
+    return lines;
+}
+
+TEST_F(Editor, AMovedObjectFollowsTheFinger) {
+    const Transform& bank = add(kBank);
+    const std::pair<const char*, Vec3> drags[] = {
+        {"colMoveX", {6, 0, 0}}, {"colMoveZ", {0, 0, -5}}, {"colMoveY", {0, 3, 0}}};
+    for (const auto& [handle, offset] : drags) {
+        const Vec3 before = bank.position();
+        dragHandle(handle, offset);
+        EXPECT_LT(distance(bank.position(), before + offset), 0.08f * length(offset)) << handle;
+    }
+    EXPECT_EQ(jibs().GetActionCount(), 4);
+}
+
+TEST_F(Editor, ATapSelectsAndDeselectsWhileADragPans) {
+    const Transform& rail = add(kRail);
+    deselect();
+    ASSERT_FALSE(editor().SelectTransform);
+    EXPECT_EQ(rail.object().layer(), Layer::Default);
+
+    const Vec3 eye = Camera::main()->transform().position();
+    play.drag(pointOf(rail.position()), pointOf(rail.position()) + Vec2{200, 0}, 0.3f);
+    EXPECT_FALSE(editor().SelectTransform);
+    EXPECT_GT(distance(Camera::main()->transform().position(), eye), 3);
+
+    play.tap(pointOf(rail.position()));
+    EXPECT_EQ(editor().SelectTransform, &rail);
+    EXPECT_EQ(rail.object().layer(), Layer::TransparentFX);
+    play.key("R");
+    EXPECT_EQ(jibs().GetJibsCount(), 0);
+}
+
+TEST_F(Editor, ASecondFingerEndsADragWithoutLosingItFromTheHistory) {
+    const Transform& bank = add(kBank);
+    const Vec3 start = bank.position();
+    const Vec3 stem = start + kRight * editor().cursorMove->transform().localScale().x * 3;
+    input().fingerDown(7, pointOf(stem));
+    play.wait(0.1f);
+    input().fingerMove(7, pointOf(stem + kRight * 4));
+    play.wait(0.1f);
+    input().fingerDown(8, {300, 500});
+    play.wait(0.1f);
+    for (const int finger : {7, 8}) input().fingerUp(finger, {300, 500});
+    play.wait(0.1f);
+
+    EXPECT_GT(distance(bank.position(), start), 3);
+    play.tap("btnUndo");
+    EXPECT_EQ(bank.position(), start);
+}
+
+TEST_F(Editor, ACopyKeepsItsPlaceThroughUndoAndALimitedKindIsRefused) {
+    const Transform& bank = add(kBank);
+    dragHandle("colMoveX", {8, 0, 0});
+    play.tap("btnCopy");
+    const Transform& copy = selection();
+    dragHandle("colMoveZ", {0, 0, 5});
+    play.tap("btnUndo");
+    EXPECT_EQ(copy.position(), bank.position() + Vec3({1, 0, 1}));
+
+    deselect();
+    DB::instance().dbJib.SetUnlock(kLimitedKind, 2);
+    add(kLimitedKind);
+    play.tap("btnCopy");
+    EXPECT_TRUE(dialog().starts_with("This object cannot be copied"));
+    EXPECT_EQ(remaining(kLimitedKind), 1);
+}
+
+TEST_F(Editor, ALimitedKindIsBoughtWhenNoneIsLeft) {
+    DB& db = DB::instance();
+    db.dbJib.SetUnlock(kLimitedKind, 0);
+    const int cost = db.dbJib.GetStockInfo(kLimitedKind)->Cost;
+    db.CurrentCoin = cost - 1;
+    choose(kLimitedKind);
+    play.tap("btnAddPopYes");
+    EXPECT_EQ(dialog(), "You do not have enough coins.");
+    EXPECT_EQ(jibs().GetJibsCount(), 0);
+
+    play.tap("btnOk");
+    db.CurrentCoin = cost + 5;
+    play.tap("btnAddPopYes");
+    EXPECT_EQ(db.CurrentCoin, 5);
+    EXPECT_EQ(remaining(kLimitedKind), 0);
+
+    play.tap("btnRemove");
+    add(kLimitedKind);
+    EXPECT_EQ(db.CurrentCoin, 5) << "the unit that came back is free";
+}
+
+TEST_F(Editor, AFullParkRefusesAnAdditionAndACopy) {
+    add(kBank);
+    while (jibs().GetJibsCount() < ParkEditor::NumJibMax) editor().Duplicate();
+    for (const char* button : {"btnCopy", "btnAdd"}) {
+        play.tap(button);
+        EXPECT_TRUE(dialog().ends_with("maximum.")) << button;
+        play.tap("btnOk");
+        editor().SelectEnd();
+    }
+    EXPECT_EQ(jibs().GetJibsCount(), ParkEditor::NumJibMax);
+}
+
+TEST_F(Editor, TheBackKeyUndoesFirstThenClosesBoardsThenLeaves) {
+    add(kBank);
+    deselect();
+    play.tap("btnTexAll");
+    play.key("Escape");
+    EXPECT_EQ(jibs().GetJibsCount(), 0);
+
+    play.tap("btnAdd");
+    play.key("Escape");
+    EXPECT_TRUE(shows("btnEnd"));
+    play.key("Escape");
+    EXPECT_FALSE(editor().OnDesign);
+    EXPECT_TRUE(shows("btnEditPark"));
+}
+
+TEST_F(Editor, UndoingAndRedoingAnyRunOfEditsRestoresObjectsAndStock) {
+    constexpr int kKinds[] = {kBank, kRail, kLimitedKind, kWarpGateKind, 500};
+    const std::pair<const char*, const char*> tools[] = {
+        {"btnMove", "colMoveX"}, {"btnRot", "colRotX"}, {"btnScale", "colScaleX"}};
+    const auto before = Snapshot(jibs());
+    Random random(5);
+    for (int edit = 0; edit < 150; ++edit) {
+        const int choice = editor().SelectTransform ? random.integer(0, 8) : random.integer(0, 2);
+        if (choice == 0) {
+            editor().SelectEnd();
+            editor().AppearJib(random.pick(kKinds), true);
+        } else if (choice <= 2) {
+            editor().ToUnRedo(choice == 1);
+        } else if (choice == 3) {
+            editor().Duplicate();
+        } else if (choice == 4) {
+            editor().ToRemove();
+        } else if (const auto& [button, handle] = random.pick(tools); shows(button)) {
+            play.tap(button);
+            dragHandle(handle, selection().right() * random.real(-3, 3));
+        }
+        play.wait(0.2f);
+    }
+    while (shows("btnRedo")) play.tap("btnRedo");
+    const auto after = Snapshot(jibs());
+    ASSERT_GT(jibs().GetActionCount(), 40);
+
+    while (shows("btnUndo")) play.tap("btnUndo");
+    EXPECT_EQ(Snapshot(jibs()), before);
+    while (shows("btnRedo")) play.tap("btnRedo");
+    EXPECT_EQ(Snapshot(jibs()), after);
+}
+
+}  // namespace
+}  // namespace velmora

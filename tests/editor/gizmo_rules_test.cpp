@@ -1,0 +1,80 @@
+#include "park/editor/gizmo_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "content/screens/kit.h"
+#include "park/editor/branch_center_dragger.h"
+#include "support/test_app.h"
+
+namespace velmora {
+namespace {
+
+TEST(GizmoRules, AHeightIsBoundedAndSnapsOnlyWhenUpright) {
+    const struct {
+        float height;
+        Vec3 angles;
+        int kind;
+        float expected;
+    } cases[] = {
+        {-30, {}, 0, -10},
+        {130, {}, 0, 100},
+        {-3, {}, 59, 0},
+        {0.09f, {0, 40, 0}, 0, 0},
+        {0.09f, {5, 0, 0}, 0, 0.09f},
+        {0.1f, {}, 0, 0.1f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DraggedHeight(c.height, c.angles, c.kind), c.expected);
+}
+
+TEST(GizmoRules, AnglesTurnInStepsOfFiveDegreesWithHalvesToEven) {
+    const struct {
+        Vec3 drag;
+        Vec3 expected;
+    } cases[] = {
+        {{13.4f, 0, 0}, {0, 92, 0}},
+        {{0, -1.5f, 0}, {0, 2, -10}},
+        {{0, 0, 0.375f}, {0, 2, 0}},
+        {{0, 0, 1.125f}, {10, 2, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DraggedAngles({0, 2, 0}, c.drag), c.expected);
+}
+
+TEST(GizmoRules, AScaleChangesInTenthsMirrorsAtZeroAndStopsAtTen) {
+    const struct {
+        Vec3 drag;
+        bool even;
+        Vec3 expected;
+    } cases[] = {
+        {{2.6f, 0, 0}, false, {1.5f, 1, 1}}, {{0, 0, -5}, false, {1, 1, 2}}, {{0, -7, 0}, false, {1, 0.4f, 1}},
+        {{0, 90, 0}, false, {1, 10, 1}},     {{5, 0, 0}, true, {2, 2, 2}},   {{90, 0, 0}, true, {10, 10, 10}},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(nearlyEqual(DraggedScale(kOne, c.drag, c.even), c.expected));
+    EXPECT_EQ(ScaleLabel(0.7f), "70%");
+    EXPECT_EQ(AngleLabel(89.6f), "90°");
+}
+
+TEST(BranchCenterDragger, RunsTheActionOfItsSectorAndSpringsBack) {
+    TestApp game;
+    auto& dragger =
+        kit::Group().build(kit::NewCanvas(game.scene(), "canvas", kit::Depth::Screens)).add<BranchCenterDragger>();
+    std::string chosen;
+    dragger.ActDragUpReturn = [&] { chosen = "return"; };
+    dragger.ActDragUpNose = [&] { chosen = "nose"; };
+    dragger.ActDragUpCoffin = [&] { chosen = "coffin"; };
+    game.runFrame();
+
+    const std::pair<Vec2, const char*> cases[] = {
+        {{0, -100}, "return"}, {{100, -100}, "nose"}, {{-100, -100}, "nose"}, {{10, 200}, "coffin"},
+        {{100, 0}, ""},        {{0, -90}, ""},        {{0, -270}, ""},
+    };
+    for (const auto& [drag, expected] : cases) {
+        chosen.clear();
+        dragger.onDrag({.point = drag});
+        dragger.onRelease({});
+        EXPECT_EQ(chosen, expected);
+        EXPECT_EQ(dragger.rect().anchoredPosition, Vec2{});
+    }
+}
+
+}  // namespace
+}  // namespace velmora
