@@ -80,6 +80,21 @@ void SavePersons(Mannequin& mannequin, Studio& studio) {
     studio.saveSheet("persons.png", pictures, kPersonCount);
 }
 
+// The clips that bend the body furthest, in the clothes that cover least and most.
+void SavePoses(Mannequin& mannequin, Studio& studio) {
+    constexpr FigureView kView{{0, 0.85f, 0}, 2, 330, 400};
+    std::vector<LabelledPicture> pictures;
+    for (const Outfit& outfit : {Outfit{}, {.Persons = kWoman, .TexHeads = 0, .TexTops = 0, .TexTopsInner = 0, .TexPants = 0, .TexShoes = 5, .ColorInner = 6},
+                                 {.TexHeads = kCapReversed, .TexTops = kHoodie, .TexPants = 3, .ColorOuter = 9, .ColorPants = 2, .TypeOuter = 2}}) {
+        mannequin.dress(outfit);
+        for (const auto& [clip, yaw] : {std::pair{"Pose", kFromFront}, {"Crouch", kFromBehind}, {"Push", kFromSide}, {"TuckNoHander", kFromFront}, {"Superman", kFromSide}, {"Cannonball", kFromSide}}) {
+            mannequin.pose(clip, 0.5f);
+            pictures.push_back({clip, mannequin.shoot(kView, yaw)});
+        }
+    }
+    studio.saveSheet("poses.png", pictures, 6);
+}
+
 std::vector<Exhibit> Creatures() {
     std::vector<Exhibit> exhibits;
     for (const int person : {kRobot, kSkeleton, kBear}) {
@@ -96,6 +111,8 @@ void ShowOutfits(Studio& studio) {
     studio.addFloor();
     Mannequin mannequin(studio);
     SavePersons(mannequin, studio);
+    SavePoses(mannequin, studio);
+    SaveSheet(mannequin, studio, "close_up", {{"man", {}}, {"woman", {.Persons = kWoman, .TexHeads = 4}}}, {{0, 1.25f, 0}, 0.85f, 480, 640}, 4);
     for (const int sex : {kMan, kWoman}) {
         const std::string suffix = sex == kMan ? "_man" : "_woman";
         SaveSheet(mannequin, studio, "heads" + suffix, Heads(sex), kHeadView, 8);

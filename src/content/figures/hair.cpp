@@ -48,7 +48,8 @@ Stitch HairStitch(const Cut& cut, float degrees, float fromCrown, float lift) {
     Stitch stitch{ScalpPoint(degrees, fromCrown, lift), {degrees / 360 + 0.5f, fromCrown / std::max(reach, 110.0f)}};
     if (cut.hangs && fromCrown > 90) {
         const float fall = (fromCrown - 90) * kFallPerDegree;
-        Ring ring = ScalpRing(90, lift + 0.008f * sinDeg(fall * 1500) - fall * 0.05f);
+        // It swells enough to clear the ears.
+Ring ring = ScalpRing(90, lift + 0.014f * smoothStep(0, 0.05f, fall) - fall * 0.09f);
         ring.y -= fall;
         stitch.position = ring.point(degrees);
     }
@@ -59,7 +60,7 @@ Stitch HairStitch(const Cut& cut, float degrees, float fromCrown, float lift) {
 void SculptMass(Sculptor& sculptor, const Cut& cut) {
     const int sides = sculptor.kept(24);
     std::vector<StitchRow> rows;
-    for (const float level : {0, 30, 60, 88, 120, 160, 230}) {
+    for (const float level : sculptor.isDetailed() ? std::vector<float>{0, 22, 44, 66, 90, 120, 160, 230} : std::vector<float>{0, 40, 80, 130, 230}) {
         StitchRow& row = rows.emplace_back();
         for (int side = 0; side <= sides; ++side) {
             const float degrees = 360.0f * side / sides - 180;
@@ -86,7 +87,7 @@ void SculptLocks(Sculptor& sculptor, float volume, const std::vector<Lock>& lock
             const Vec2 at = lerp(lock.root, lock.tip, along);
             return Knot{ScalpPoint(at.x, at.y, lift), lock.width * girth};
         };
-        const float middleLift = lerp(volume + 0.008f, lock.tipLift, 0.3f);
+        const float middleLift = lerp(volume + 0.01f, lock.tipLift, 0.5f);
         const Knot middle = knot(0.55f, middleLift, 1);
         sculptor.strand({knot(0, volume - 0.008f, 0.6f), middle, knot(1, lock.tipLift, 0)},
                         {.sides = 4,
@@ -138,25 +139,25 @@ void Tousled(Sculptor& sculptor) {
 }
 
 void Curly(Sculptor& sculptor) {
-    constexpr int kCurls = 20;
+    constexpr int kCurls = 17;
     constexpr float kGoldenAngle = 137.5f;
     SculptMass(sculptor, {kSweptBack, 0.02f});
     for (int curl = 0; curl < kCurls; ++curl) {
         const float degrees = signedDegrees(curl * kGoldenAngle);
-        const float reach = lerp(58, 122, smoothStep(30, 150, std::abs(degrees)));
+        const float reach = lerp(60, 122, smoothStep(30, 150, std::abs(degrees)));
         const Vec3 centre = ScalpPoint(degrees, reach * std::sqrt((curl + 0.5f) / kCurls), 0.008f);
-        sculptor.ball(centre, kOne * 0.056f, 3, {.sides = 6});
+        sculptor.ball(centre, kOne * 0.058f, 4, {.sides = 6, .patch = {{0, 0.15f}, {0.15f, 0.9f}}});
     }
 }
 
 void Quiffed(Sculptor& sculptor) {
     SculptMass(sculptor, {kSweptBack, 0.009f});
-    sculptor.strand({{ScalpPoint(0, 60, -0.004f), 0.055f},
-                     {ScalpPoint(3, 54, 0.03f), 0.072f},
-                     {ScalpPoint(8, 30, 0.022f), 0.082f},
-                     {ScalpPoint(170, 14, 0.004f), 0.082f},
-                     {ScalpPoint(180, 60, -0.004f), 0.04f}},
-                    {.sides = 8, .flatness = 0.4f, .face = kDown});
+    std::vector<Lock> wave;
+    for (const float degrees : {-44, -16, 12, 40}) {
+        wave.push_back({{degrees, 62}, {degrees * 1.5f + 22, 24}, 0.042f, 0.034f});
+    }
+    SculptLocks(sculptor, 0.009f, wave);
+    SculptLocks(sculptor, 0.009f, {{{60, 26}, {135, 58}, 0.04f, 0.02f}, {{-50, 22}, {-140, 46}, 0.04f, 0.02f}});
 }
 
 void TopKnot(Sculptor& sculptor) {
@@ -210,7 +211,7 @@ void Bobbed(Sculptor& sculptor) { SculptMass(sculptor, {kBob, 0.016f, true}); }
 void TwinBuns(Sculptor& sculptor) {
     SculptMass(sculptor, {kSweptBack, 0.009f});
     SculptLocks(sculptor, 0.009f, {{{8, 40}, {60, 104}, 0.026f}, {{-8, 40}, {-60, 104}, 0.026f}});
-    for (const float degrees : {-115, 115}) SculptBun(sculptor, degrees, 42, 0.042f);
+    for (const float degrees : {-115, 115}) SculptBun(sculptor, degrees, 50, 0.042f);
 }
 
 using Hairstyle = void (*)(Sculptor&);
@@ -227,7 +228,7 @@ void SculptHairstyle(Sculptor& sculptor, int sex, int head) {
 void SculptHairUnderHat(Sculptor& sculptor, int sex) {
     constexpr Hairline kMans{70, 77, 70, 78, 88, 114, 90, 100, 134, 130, 146, 134, 150};
     sculptor.weigh = HairWeights;
-    SculptMass(sculptor, {.hairline = sex == kWoman ? kBob : kMans, .volume = 0.007f, .hangs = sex == kWoman, .from = 52});
+    SculptMass(sculptor, {.hairline = sex == kWoman ? kBob : kMans, .volume = 0.005f, .hangs = sex == kWoman, .from = 56});
 }
 
 }  // namespace velmora

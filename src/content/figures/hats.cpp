@@ -9,9 +9,9 @@ namespace velmora {
 namespace {
 
 // Hats are modelled level, round the middle of the skull, and then set on the head at an angle.
-constexpr float kClearance = 0.021f;
+constexpr float kClearance = 0.024f;
 constexpr float kEdge = 74;
-constexpr int kSides = 14;
+constexpr int kSides = 16;
 
 struct Tilt {
     /// Degrees by which the hat is pushed back off the forehead.
@@ -91,9 +91,9 @@ void SculptKnit(Sculptor& sculptor, int type) {
     const float rise = type == kSlouched ? 0.035f : 0.018f;
     Profile crown{Raised(Band(0), rise), Raised(Band(24), rise), Raised(Band(46), rise / 2), Band(68)};
     if (type == kSlouched) {
-        crown = {{.y = 1.63f, .width = 0, .z = -0.15f},
-                 {.y = 1.665f, .width = 0.066f, .front = 0.07f, .back = 0.1f, .z = -0.06f},
-                 {.y = 1.615f, .width = 0.112f, .front = 0.118f, .back = 0.165f, .z = -0.018f},
+        crown = {{.y = 1.664f, .width = 0, .z = -0.1f},
+                 {.y = 1.648f, .width = 0.075f, .front = 0.085f, .back = 0.11f, .z = -0.06f},
+                 {.y = 1.6f, .width = 0.118f, .front = 0.122f, .back = 0.18f, .z = -0.018f},
                  Band(68)};
     }
     sculptor.loft(crown, {kSides, kCrownPatch});

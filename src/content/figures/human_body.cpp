@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 // Where the skin starts below each kind of sleeve: none, short, long.
-constexpr std::array<float, 3> kBareArmFrom{0.034f, -0.09f, kWrist + 0.05f};
+constexpr std::array<float, 3> kBareArmFrom{kShoulderTop, -0.09f, kWrist + 0.05f};
 
 Profile HeadProfile(int sex) {
     const float jaw = sex == kWoman ? 0.93f : 1;
@@ -70,7 +70,7 @@ void SculptArm(Sculptor& sculptor, int sex, int sleeves) {
     const Profile arm = ArmProfile(sex);
     sculptor.weigh = ArmWeights;
     sculptor.place = ArmSpace();
-    sculptor.loft(CutOf(arm, kBareArmFrom.at(sleeves), arm.back().y), {.sides = 8, .patch = kPlainSkin});
+    sculptor.loft(CutOf(arm, kBareArmFrom.at(sleeves), arm.back().y), {.sides = 10, .patch = kPlainSkin});
     SculptHand(sculptor, sex);
     sculptor.place = {};
 }
@@ -92,7 +92,7 @@ void SculptHumanBody(Sculptor& sculptor, int sex, std::string_view bodyVariant) 
     sculptor.weigh = Rigid(Bone::Head);
     if (sculptor.isDetailed()) sculptor.pair([&] { SculptEar(sculptor); });
     ++sculptor.material;
-    sculptor.loft(HeadProfile(sex), kFacePanel.onFront(16));
+    sculptor.loft(HeadProfile(sex), kFacePanel.onFront(20));
     if (sculptor.isDetailed()) SculptNose(sculptor, sex);
 }
 

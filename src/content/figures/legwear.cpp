@@ -24,11 +24,11 @@ struct PantsCut {
 // Shorts, slim jeans, loose jeans, cargo joggers.
 constexpr std::array<std::array<PantsCut, kPantsCount>, 2> kCuts{{
     {{{0.48f, 0.01f, 0.024f, Finish::Hem},
-      {0.105f, 0.004f, 0.012f, Finish::Hem},
+      {0.105f, 0.004f, 0.005f, Finish::Hem},
       {0.105f, 0.01f, 0.029f, Finish::TurnUp},
       {0.115f, 0.012f, 0.03f, Finish::Gathered, true}}},
     {{{0.6f, 0.009f, 0.012f, Finish::TurnUp},
-      {0.105f, 0.006f, 0.008f, Finish::Hem},
+      {0.105f, 0.006f, 0.005f, Finish::Hem},
       {0.105f, 0.01f, 0.036f, Finish::TurnUp},
       {0.115f, 0.013f, 0.028f, Finish::Gathered, true}}},
 }};
@@ -99,8 +99,8 @@ Last ChunkyLast() {
 // A canvas high-top.
 Last ThinLast() {
     return {{{.y = 0.13f, .width = 0.028f, .shade = 0.5f},
-             {0.138f, 0.041f, 0.046f, 0.046f},
-             {.y = 0.076f, .width = 0.042f, .front = 0.064f, .back = 0.058f, .z = 0.006f},
+             {0.138f, 0.045f, 0.049f, 0.049f},
+             {.y = 0.076f, .width = 0.044f, .front = 0.064f, .back = 0.058f, .z = 0.006f},
              {.y = 0.048f, .width = 0.044f, .front = 0.104f, .z = 0.047f},
              {.y = 0.02f, .width = 0.048f, .front = 0.116f, .z = 0.055f}},
             {{.y = 0.023f, .width = 0.05f, .front = 0.118f, .z = 0.055f},

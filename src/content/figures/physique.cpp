@@ -39,19 +39,19 @@ Profile Slimmed(Profile profile, int sex, float share) {
 
 Profile TrunkProfile(int sex) {
     if (sex == kWoman) {
-        return {{kNeckline, 0.042f, 0.040f, 0.046f}, {1.258f, 0.095f, 0.052f, 0.062f}, {1.225f, 0.148f, 0.068f, 0.074f},
+        return {{kNeckline, 0.042f, 0.040f, 0.046f}, {1.260f, 0.102f, 0.052f, 0.062f}, {1.229f, 0.156f, 0.068f, 0.074f},
                 {1.16f, 0.138f, 0.104f, 0.080f},     {1.10f, 0.128f, 0.114f, 0.076f},  {1.0f, 0.108f, 0.082f, 0.068f},
                 {0.91f, 0.130f, 0.086f, 0.088f},     {0.82f, 0.164f, 0.094f, 0.112f}};
     }
-    return {{kNeckline, 0.048f, 0.044f, 0.050f}, {1.262f, 0.105f, 0.056f, 0.068f}, {1.228f, 0.160f, 0.074f, 0.082f},
+    return {{kNeckline, 0.048f, 0.044f, 0.050f}, {1.264f, 0.112f, 0.056f, 0.068f}, {1.232f, 0.166f, 0.072f, 0.080f},
             {1.16f, 0.156f, 0.098f, 0.092f},     {1.09f, 0.146f, 0.100f, 0.088f},  {1.0f, 0.137f, 0.094f, 0.082f},
             {0.91f, 0.143f, 0.094f, 0.092f},     {0.82f, 0.162f, 0.098f, 0.108f}};
 }
 
 Profile ArmProfile(int sex) {
-    return Slimmed({{.y = 0.034f, .width = 0, .x = -0.018f},
-                    {.y = 0.016f, .width = 0.034f, .front = 0.039f, .x = -0.012f},
-                    {.y = -0.035f, .width = 0.046f, .front = 0.049f, .x = -0.007f},
+    return Slimmed({{.y = kShoulderTop, .width = 0, .x = -0.016f},
+                    {.y = 0.012f, .width = 0.037f, .front = 0.046f, .x = -0.02f},
+                    {.y = -0.035f, .width = 0.046f, .front = 0.051f, .x = -0.009f},
                     {-0.12f, 0.042f, 0.045f},
                     {kElbow + 0.045f, 0.036f},
                     {kElbow, 0.035f, 0.033f, 0.038f},
@@ -106,7 +106,7 @@ BoneWeights BodyWeights(Vec3 point) {
 BoneWeights ArmWeights(Vec3 point) {
     const BoneRest shoulder = RestOf(Bone::UpperArmR);
     const float along = (inverse(shoulder.rotation) * (point - shoulder.position)).y;
-    const float inArm = Past(0.02f, 0.07f, along);
+    const float inArm = Past(0.005f, 0.065f, along);
     const float inForearm = Past(kElbow, 0.05f, along);
     const float inHand = Past(kWrist, 0.03f, along);
     return Blend({{Bone::Chest, 1 - inArm},

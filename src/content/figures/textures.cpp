@@ -10,13 +10,13 @@ namespace {
 
 using Palette = std::array<std::uint32_t, kChoiceCount>;
 
-constexpr Palette kClothColors{0xf3f1ec, 0x92979f, 0x30323a, 0x8a5c3b, 0x3b66b0,
+constexpr Palette kClothColors{0xe6e5e2, 0x92979f, 0x30323a, 0x8a5c3b, 0x3b66b0,
                                0x44914e, 0xd63c35, 0x8350b8, 0x25aaa5, 0xf5c531};
 constexpr Palette kHairColors{0x2b2830, 0x5a3a27, 0x96602f, 0xe6bf66, 0xcf6528,
                               0xd9dbe2, 0xb92c39, 0xf084b4, 0x3f78d6, 0x4cb070};
-constexpr Palette kSkinColors{0xffe6d6, 0xfdd8bd, 0xf7c7a0, 0xeeb78a, 0xe0a474,
+constexpr Palette kSkinColors{0xf6d8c6, 0xf3cbae, 0xefbd96, 0xe8af82, 0xe0a474,
                               0xcd8f5f, 0xb5784c, 0x99613c, 0x7c4c2f, 0x5f3a26};
-constexpr std::array<std::uint32_t, kCreatureColorCount> kCreatureColors{0xece9e0, 0x565b68, 0xa8703f, 0xf08aa8,
+constexpr std::array<std::uint32_t, kCreatureColorCount> kCreatureColors{0xe4e1d8, 0x565b68, 0xa8703f, 0xf08aa8,
                                                                          0x62b4e8};
 
 }  // namespace

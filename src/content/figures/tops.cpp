@@ -8,8 +8,8 @@
 namespace velmora {
 namespace {
 
-constexpr int kTrunkSides = 14;
-constexpr int kSleeveSides = 8;
+constexpr int kTrunkSides = 16;
+constexpr int kSleeveSides = 10;
 constexpr float kHem = 0.825f;
 
 /// The trunk of a garment.
@@ -87,7 +87,7 @@ void SculptBodice(Sculptor& sculptor, const Bodice& bodice) {
 
 // The front of the shirt under an open garment, on the next material.
 void SculptDesign(Sculptor& sculptor, int sex) {
-    const Bodice shirt{.sex = sex, .ease = 0.005f, .hem = kHem - 0.005f};
+    const Bodice shirt{.sex = sex, .ease = 0.005f, .hem = kHem + 0.004f};
     ++sculptor.material;
     sculptor.weigh = BodyWeights;
     std::vector<StitchRow> rows;
@@ -103,7 +103,7 @@ void SculptDesign(Sculptor& sculptor, int sex) {
 }
 
 struct Sleeve {
-    float from = 0.034f;
+    float from = kShoulderTop;
     float to = kWrist + 0.012f;
     float ease = 0.01f;
     /// Gathered into a cuff; otherwise it ends wide.
@@ -143,7 +143,7 @@ void SculptCrewNeck(Sculptor& sculptor, int sex) {
     const Ring neck = TrunkProfile(sex).front();
     sculptor.weigh = Rigid(Bone::Chest);
     const auto dip = [](Stitch& stitch, float degrees) { stitch.position.y -= 0.004f * cosDeg(degrees); };
-    sculptor.loft({neck.grown(-0.006f).at(1.289f), neck.grown(0.009f).at(1.292f), neck.grown(0.022f).at(1.268f)},
+    sculptor.loft({neck.grown(-0.006f).at(1.286f), neck.grown(0.009f).at(1.288f), neck.grown(0.022f).at(1.268f)},
                   {.sides = 10, .patch = Swatch(kTopRib).spot(), .tailor = dip});
 }
 
@@ -189,15 +189,15 @@ void SculptHoodUp(Sculptor& sculptor) {
         float gap;
     };
     const std::array<Level, 7> levels{{{{.y = 1.672f, .z = -0.02f}, 0},
-                                       {{1.65f, 0.1f, 0.135f, 0.125f}, 2},
-                                       {{1.59f, 0.152f, 0.17f, 0.195f}, 34},
-                                       {{1.49f, 0.166f, 0.155f, 0.185f}, 56},
-                                       {{1.39f, 0.156f, 0.135f, 0.155f}, 58},
-                                       {{1.31f, 0.118f, 0.1f, 0.115f}, 48},
-                                       {{1.245f, 0.085f, 0.085f, 0.088f}, 34}}};
+                                       {{1.645f, 0.112f, 0.13f, 0.13f}, 2},
+                                       {{1.585f, 0.16f, 0.165f, 0.195f}, 34},
+                                       {{1.49f, 0.174f, 0.155f, 0.185f}, 56},
+                                       {{1.39f, 0.166f, 0.135f, 0.155f}, 58},
+                                       {{1.31f, 0.135f, 0.105f, 0.125f}, 48},
+                                       {{1.245f, 0.1f, 0.085f, 0.092f}, 34}}};
     std::vector<StitchRow> rows;
     for (const Level& level : levels) {
-        StitchRow row = InSwatch(RowOf(level.ring, level.gap, 10), kTopCloth);
+        StitchRow row = InSwatch(RowOf(level.ring, level.gap, 12), kTopCloth);
         // The rim rolls inward.
         const auto inside = [](Stitch rim) { return Stitch{rim.position * Vec3{0.86f, 1, 0.7f}, rim.uv, 0.55f}; };
         row.insert(row.begin(), inside(row.front()));
