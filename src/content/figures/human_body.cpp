@@ -85,7 +85,7 @@ void SculptHumanBody(Sculptor& sculptor, int sex, std::string_view bodyVariant) 
     sculptor.pair([&] { SculptArm(sculptor, sex, sleeves); });
     sculptor.weigh = BodyWeights;
     if (sleeves == 0) {
-        sculptor.loft(CutOf(TrunkProfile(sex), kNeckline, 1.11f), {12, kPlainSkin, kTrunkSquareness});
+        sculptor.loft(CutOf(TrunkProfile(sex), kNeckline, 1.11f), {16, kPlainSkin, kTrunkSquareness});
     }
     if (bareLegs) sculptor.pair([&] { sculptor.loft(CutOf(LegProfile(sex), 0.64f, 0.1f), kBareLegPanel.around(8)); });
 

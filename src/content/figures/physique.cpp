@@ -27,7 +27,9 @@ BoneWeights Blend(std::vector<Share> shares) {
 }
 
 // 0 above a joint and 1 below it.
-float Past(float joint, float softness, float y) { return smoothStep(joint + softness, joint - softness, y); }
+float Past(float joint, float softness, float y) {
+    return smoothStep(joint + softness, joint - softness, y);
+}
 
 Profile Slimmed(Profile profile, int sex, float share) {
     if (sex == kMan) return profile;
@@ -39,39 +41,43 @@ Profile Slimmed(Profile profile, int sex, float share) {
 
 Profile TrunkProfile(int sex) {
     if (sex == kWoman) {
-        return {{kNeckline, 0.042f, 0.040f, 0.046f}, {1.260f, 0.102f, 0.052f, 0.062f}, {1.229f, 0.156f, 0.068f, 0.074f},
+        return {{kNeckline, 0.042f, 0.040f, 0.046f}, {1.260f, 0.102f, 0.052f, 0.062f}, {1.229f, 0.146f, 0.068f, 0.074f},
                 {1.16f, 0.138f, 0.104f, 0.080f},     {1.10f, 0.128f, 0.114f, 0.076f},  {1.0f, 0.108f, 0.082f, 0.068f},
                 {0.91f, 0.130f, 0.086f, 0.088f},     {0.82f, 0.164f, 0.094f, 0.112f}};
     }
-    return {{kNeckline, 0.048f, 0.044f, 0.050f}, {1.264f, 0.112f, 0.056f, 0.068f}, {1.232f, 0.166f, 0.072f, 0.080f},
+    return {{kNeckline, 0.048f, 0.044f, 0.050f}, {1.264f, 0.112f, 0.056f, 0.068f}, {1.232f, 0.157f, 0.072f, 0.080f},
             {1.16f, 0.156f, 0.098f, 0.092f},     {1.09f, 0.146f, 0.100f, 0.088f},  {1.0f, 0.137f, 0.094f, 0.082f},
             {0.91f, 0.143f, 0.094f, 0.092f},     {0.82f, 0.162f, 0.098f, 0.108f}};
 }
 
 Profile ArmProfile(int sex) {
-    return Slimmed({{.y = kShoulderTop, .width = 0, .x = -0.016f},
-                    {.y = 0.012f, .width = 0.037f, .front = 0.046f, .x = -0.02f},
-                    {.y = -0.035f, .width = 0.046f, .front = 0.051f, .x = -0.009f},
-                    {-0.12f, 0.042f, 0.045f},
-                    {kElbow + 0.045f, 0.036f},
-                    {kElbow, 0.035f, 0.033f, 0.038f},
-                    {kElbow - 0.055f, 0.038f},
-                    {kWrist - 0.012f, 0.023f, 0.027f}},
-                   sex, 0.86f);
+    return Slimmed({{.y = kShoulderTop, .width = 0, .x = -0.024f},
+                    {.y = 0.018f, .width = 0.042f, .front = 0.053f, .x = -0.022f},
+                    {.y = -0.035f, .width = 0.049f, .front = 0.055f, .x = -0.012f},
+                    {-0.12f, 0.044f, 0.047f},
+                    {kElbow + 0.045f, 0.038f},
+                    {kElbow, 0.037f, 0.035f, 0.040f},
+                    {kElbow - 0.055f, 0.040f},
+                    {kWrist - 0.012f, 0.025f, 0.028f}},
+                   sex, 0.88f);
 }
 
 Profile LegProfile(int sex) {
     const float hip = RestOf(Bone::ThighR).position.x;
-    Profile leg{{0.70f, 0.072f, 0.078f}, {0.58f, 0.064f, 0.069f},         {0.49f, 0.053f, 0.057f},
+    Profile leg{{0.70f, 0.072f, 0.078f},         {0.58f, 0.064f, 0.069f},         {0.49f, 0.053f, 0.057f},
                 {0.43f, 0.050f, 0.056f, 0.048f}, {0.37f, 0.048f, 0.048f, 0.054f}, {0.29f, 0.048f, 0.044f, 0.059f},
-                {0.17f, 0.035f, 0.036f}, {0.10f, 0.032f, 0.035f}};
+                {0.17f, 0.035f, 0.036f},         {0.10f, 0.032f, 0.035f}};
     for (Ring& ring : leg) ring.x = hip;
     return Slimmed(leg, sex, 0.94f);
 }
 
-Mat4 SpaceOf(Bone bone) { return Mat4::trs(RestOf(bone).position, RestOf(bone).rotation); }
+Mat4 SpaceOf(Bone bone) {
+    return Mat4::trs(RestOf(bone).position, RestOf(bone).rotation);
+}
 
-Mat4 ArmSpace() { return SpaceOf(Bone::UpperArmR); }
+Mat4 ArmSpace() {
+    return SpaceOf(Bone::UpperArmR);
+}
 
 Ring ScalpRing(float fromCrown, float lift) {
     constexpr Vec3 kCentre = kHeadCentre + Vec3{0, 0.01f, 0};
@@ -84,7 +90,9 @@ Ring ScalpRing(float fromCrown, float lift) {
             .z = kCentre.z};
 }
 
-Vec3 ScalpPoint(float degrees, float fromCrown, float lift) { return ScalpRing(fromCrown, lift).point(degrees); }
+Vec3 ScalpPoint(float degrees, float fromCrown, float lift) {
+    return ScalpRing(fromCrown, lift).point(degrees);
+}
 
 BoneWeights BodyWeights(Vec3 point) {
     const float belowChest = Past(1.07f, 0.08f, point.y);

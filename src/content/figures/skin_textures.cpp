@@ -16,23 +16,24 @@ void PaintEye(Painter& painter, int sex, Color skin, float side) {
     const bool woman = sex == kWoman;
     const Vec2 centre{side * 0.047f, 1.436f};
     const auto at = [&](float outward, float up) { return centre + Vec2{side * outward, up}; };
-    const float height = woman ? 0.0225f : 0.0195f;
+    const float height = woman ? 0.0212f : 0.019f;
     const Shape white = Shape::ellipse(centre, {0.0225f, height}).within(Shape::circle(at(-0.002f, 0.033f), 0.0505f));
     const Color iris = Color::hex(woman ? 0x3f9a86 : 0x8a5628);
-    const Vec2 pupil = at(-0.0025f, 0.001f);
+    const Vec2 pupil = at(-0.002f, 0.0028f);
 
     painter.fill(white.grown(0.004f).moved({0, 0.003f}), (skin * kWarmShade).withAlpha(0.4f), 0.012f);
     painter.fill(white, Gradient(at(0, height), Color::hex(0xcfd0dc), at(0, 0.004f), kWhite));
-    painter.fill(Shape::ellipse(pupil, {0.0148f, 0.017f}).within(white), kLash);
-    painter.fill(Shape::ellipse(pupil, {0.013f, 0.0152f}).within(white),
+    painter.fill(Shape::ellipse(pupil, {0.0162f, 0.0192f}).within(white), kLash);
+    painter.fill(Shape::ellipse(pupil, {0.0144f, 0.0174f}).within(white),
                  Gradient(at(0, 0.012f), iris * 0.35f, at(0, -0.012f), iris * 1.2f));
-    painter.fill(Shape::ellipse(pupil, {0.0072f, 0.0088f}), kLash * 0.5f);
+    painter.fill(Shape::ellipse(pupil, {0.0082f, 0.01f}), kLash * 0.5f);
     painter.fill(Shape::circle(pupil + Vec2{-0.0055f, 0.0068f}, 0.0042f), kWhite);
     painter.fill(Shape::circle(pupil + Vec2{0.006f, -0.0065f}, 0.0018f), kWhite.withAlpha(0.7f));
 
     const Shape lid = white.grown(0.0012f).moved({side * 0.0008f, woman ? 0.0042f : 0.003f}).minus(white);
     painter.fill(lid, kLash);
-    if (woman) painter.fill(Shape::curve(at(0.016f, 0.017f), at(0.024f, 0.011f), at(0.032f, 0.018f), 0.006f, 0.001f), kLash);
+    if (woman)
+        painter.fill(Shape::curve(at(0.016f, 0.017f), at(0.024f, 0.011f), at(0.032f, 0.018f), 0.006f, 0.001f), kLash);
 }
 
 void PaintBrows(Painter& painter, int sex) {
@@ -44,11 +45,13 @@ void PaintBrows(Painter& painter, int sex) {
 
 void PaintMouth(Painter& painter, int sex, Color skin) {
     const Color lips = skin * (sex == kWoman ? Color{0.92f, 0.5f, 0.56f} : kWarmShade);
-    const float half = sex == kWoman ? 0.024f : 0.029f;
-    const Shape smile = Shape::ellipse({0, 1.374f}, {half, 0.019f}).minus(Shape::ellipse({-0.004f, 1.41f}, {0.09f, 0.04f}));
-    painter.fill(smile.grown(0.002f).moved({0, -0.002f}), lips.withAlpha(sex == kWoman ? 1 : 0.5f), 0.002f);
-    painter.fill(smile.grown(0.0008f), Color::hex(0x6e2724));
-    painter.fill(smile.grown(-0.0006f).within(Shape::ellipse({-0.003f, 1.4f}, {0.07f, 0.0375f})), kWhite);
+    const float half = sex == kWoman ? 0.023f : 0.028f;
+    const Vec2 corner{half, 1.372f};
+    const Shape smile = Shape::curve({0, 1.3615f}, {half * 0.6f, 1.3615f}, corner, 0.0046f, 0.0022f).mirrored();
+    painter.fill(Shape::ellipse({0, 1.358f}, {half * 0.62f, 0.006f}), lips.withAlpha(sex == kWoman ? 0.9f : 0.4f),
+                 0.003f);
+    painter.fill(smile, lips * Color{0.55f, 0.45f, 0.45f});
+    painter.fill(Shape::circle(corner, 0.003f).mirrored(), (skin * kWarmShade).withAlpha(0.6f), 0.004f);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ struct Dye {
     Color accent = cloth.r > 0.8f && cloth.b < 0.4f ? Color::hex(0x1f8fd6) : kOrange;
 };
 
-Shape Stripe(float top, float bottom) { return Shape::box({-1, top}, {1, bottom}); }
+Shape Stripe(float top, float bottom) {
+    return Shape::box({-1, top}, {1, bottom});
+}
 
 void PrintScooter(Painter& painter, Vec2 centre, float size, Color color) {
     const auto at = [&](float x, float y) { return centre + Vec2{x, y} * size; };
@@ -48,13 +50,14 @@ void PrintRide(Painter& painter, const Dye& dye) {
     for (const float x : {0.0f, kBack}) {
         painter.text("RIDE", {x + 0.005f, 1.105f}, 0.098f, dye.accent, 0.2f);
         painter.text("RIDE", {x, 1.11f}, 0.098f, dye.ink, 0.2f);
-        painter.fill(Shape::curve({x - 0.11f, 1.03f}, {x - 0.02f, 1.058f}, {x + 0.115f, 1.052f}, 0.02f, 0.002f), dye.accent);
+        painter.fill(Shape::curve({x - 0.11f, 1.03f}, {x - 0.02f, 1.058f}, {x + 0.115f, 1.052f}, 0.02f, 0.002f),
+                     dye.accent);
     }
 }
 
 void PrintExtreme(Painter& painter, const Dye& dye) {
-    const Shape bolt = Shape::polygon({{0.06f, 1.22f}, {-0.085f, 1.04f}, {-0.01f, 1.04f}, {-0.06f, 0.89f},
-                                       {0.09f, 1.09f}, {0.015f, 1.09f}});
+    const Shape bolt = Shape::polygon(
+        {{0.06f, 1.22f}, {-0.085f, 1.04f}, {-0.01f, 1.04f}, {-0.06f, 0.89f}, {0.09f, 1.09f}, {0.015f, 1.09f}});
     for (const float x : {0.0f, kBack}) {
         painter.fill(bolt.moved({x, 0}), dye.accent);
         painter.fill(Shape::box({x - 0.11f, 1.1f}, {x + 0.11f, 1.035f}, 0.008f), dye.ink);
@@ -65,8 +68,8 @@ void PrintExtreme(Painter& painter, const Dye& dye) {
 // A pale body, with the colour in the sleeves and up over the shoulders.
 void PrintRaglan(Painter& painter, const Dye& dye) {
     painter.fill(dye.ink);
-    const Shape shoulder = Shape::polygon({{0.06f, 1.31f}, {0.085f, 1.25f}, {0.2f, 1.1f}, {0.3f, 1.1f},
-                                           {0.415f, 1.25f}, {0.44f, 1.31f}});
+    const Shape shoulder =
+        Shape::polygon({{0.06f, 1.31f}, {0.085f, 1.25f}, {0.2f, 1.1f}, {0.3f, 1.1f}, {0.415f, 1.25f}, {0.44f, 1.31f}});
     for (const float x : {-kBack, 0.0f, kBack}) painter.fill(shoulder.moved({x, 0}), dye.cloth);
     painter.text("7", {0, 1.09f}, 0.11f, dye.cloth);
     painter.text("07", {kBack, 1.06f}, 0.17f, dye.cloth);
@@ -93,7 +96,9 @@ void Weave(Painter& painter, const Dye& dye) {
         const auto band = [](float along, float half) {
             return smoothStep(half + 0.0015f, half - 0.0015f, std::abs(std::remainder(along, kCheck)));
         };
-        const auto bands = [&](float offset, float half) { return band(at.x + offset, half) + band(at.y + offset, half); };
+        const auto bands = [&](float offset, float half) {
+            return band(at.x + offset, half) + band(at.y + offset, half);
+        };
         const Color check = lerp(dye.cloth, dark, 0.4f * bands(kCheck / 2, 0.021f));
         return lerp(check, dye.ink, 0.3f * bands(0, 0.002f));
     });
@@ -102,13 +107,14 @@ void Weave(Painter& painter, const Dye& dye) {
 void PrintFlannel(Painter& painter, const Dye& dye) {
     Weave(painter, dye);
     painter.fill(Stripe(1.3f, 0).within(Shape::box({-0.012f, 2}, {0.012f, 0})), dye.cloth * 0.78f);
-    for (int button = 0; button < 5; ++button) painter.fill(Shape::circle({0, 1.19f - button * 0.08f}, 0.006f), dye.ink);
+    for (int button = 0; button < 5; ++button)
+        painter.fill(Shape::circle({0, 1.19f - button * 0.08f}, 0.006f), dye.ink);
     painter.fill(Shape::box({0.055f, 1.16f}, {0.125f, 1.135f}, 0.004f).mirrored(), dye.cloth * 0.7f);
 }
 
 void PrintHoodie(Painter& painter, const Dye& dye) {
-    const Shape pouch = Shape::polygon({{-0.075f, 1}, {0.075f, 1}, {0.13f, 0.915f}, {0.13f, 0.872f}, {-0.13f, 0.872f},
-                                        {-0.13f, 0.915f}});
+    const Shape pouch = Shape::polygon(
+        {{-0.075f, 1}, {0.075f, 1}, {0.13f, 0.915f}, {0.13f, 0.872f}, {-0.13f, 0.872f}, {-0.13f, 0.915f}});
     painter.fill(pouch, dye.cloth * 0.94f);
     painter.fill(pouch.outline(0.004f), dye.cloth * 0.74f);
     painter.fill(Stripe(0.862f, 0), [&](Vec2 at) { return dye.cloth * (0.8f + 0.05f * cosDeg(at.x * 360 * 70)); });
@@ -125,7 +131,7 @@ void PaintTrunkFolds(Painter& painter) {
     const Color shadow = Color::hex(0x141c38, 0.13f);
     const Shape creases = Shape::curve({0.22f, 0.99f}, {0.16f, 0.93f}, {0.06f, 0.915f}, 0.016f, 0.002f)
                               .plus(Shape::curve({0.23f, 1.1f}, {0.19f, 1.03f}, {0.13f, 1}, 0.012f, 0.002f));
-    for (const float x : {0.0f, kBack}) painter.fill(creases.mirrored().moved({x, 0}), shadow, 0.012f);
+    for (const float x : {0.0f, kBack}) painter.fill(creases.mirrored().moved({x, 0}), shadow.withAlpha(0.09f), 0.022f);
     for (const float x : {-kSides, kSides, kBack + kSides}) {
         painter.fill(Shape::ellipse({x, 1.13f}, {0.035f, 0.09f}), shadow, 0.06f);
     }

@@ -132,8 +132,8 @@ Profile SleeveProfile(int sex, const Sleeve& sleeve) {
 void SculptSleeves(Sculptor& sculptor, int sex, const Sleeve& sleeve) {
     sculptor.weigh = ArmWeights;
     sculptor.place = ArmSpace();
-    const Sculptor::Loft style = sleeve.swatch ? Sculptor::Loft{kSleeveSides, Swatch(*sleeve.swatch).spot()}
-                                               : kSleevePanel.around(kSleeveSides);
+    const Sculptor::Loft style =
+        sleeve.swatch ? Sculptor::Loft{kSleeveSides, Swatch(*sleeve.swatch).spot()} : kSleevePanel.around(kSleeveSides);
     sculptor.pair([&] { sculptor.loft(SleeveProfile(sex, sleeve), style); });
     sculptor.place = {};
 }
@@ -142,16 +142,20 @@ void SculptCrewNeck(Sculptor& sculptor, int sex) {
     if (!sculptor.isDetailed()) return;
     const Ring neck = TrunkProfile(sex).front();
     sculptor.weigh = Rigid(Bone::Chest);
-    const auto dip = [](Stitch& stitch, float degrees) { stitch.position.y -= 0.004f * cosDeg(degrees); };
-    sculptor.loft({neck.grown(-0.006f).at(1.286f), neck.grown(0.009f).at(1.288f), neck.grown(0.022f).at(1.268f)},
-                  {.sides = 10, .patch = Swatch(kTopRib).spot(), .tailor = dip});
+    const auto dip = [](Stitch& stitch, float degrees) {
+        stitch.position.y -= (stitch.position.y < 1.28f ? 0.014f : 0.008f) * std::pow(cosDeg(degrees), 2.0f);
+    };
+    sculptor.loft(
+        {neck.grown(-0.008f).at(1.292f).shaded(0.7f), neck.grown(0.012f).at(1.296f), neck.grown(0.028f).at(1.279f)},
+        {12, Swatch(kTopRib).spot(), kTrunkSquareness, dip});
 }
 
 // It stands at the nape and ends in two points on the chest.
 void SculptCollar(Sculptor& sculptor, const Bodice& bodice) {
     const Ring neck = TrunkProfile(bodice.sex).front();
     const float gap = bodice.opening.x > 0 ? 52 : 14;
-    std::vector<StitchRow> rows{RowOf(neck.at(1.285f).shaded(0.6f), gap, 8), RowOf(neck.grown(0.014f).at(1.308f), gap, 8),
+    std::vector<StitchRow> rows{RowOf(neck.at(1.285f).shaded(0.6f), gap, 8),
+                                RowOf(neck.grown(0.014f).at(1.308f), gap, 8),
                                 RowOf(neck.grown(0.042f).at(1.266f), gap + 22, 8)};
     const Vec3 point = bodice.slice(1.215f).grown(0.008f).point(gap / 3 + 12, kTrunkSquareness);
     rows[2].front().position = point;
@@ -213,9 +217,8 @@ void SculptDrawstrings(Sculptor& sculptor, const Bodice& bodice) {
         return Knot{{bodice.opening.x + 0.026f, y, bodice.slice(y).front + 0.002f}, 0.005f};
     };
     sculptor.weigh = BodyWeights;
-    sculptor.pair([&] {
-        sculptor.strand({onChest(1.245f), onChest(1.165f), onChest(1.1f)}, {3, Swatch(kTopCord).spot()});
-    });
+    sculptor.pair(
+        [&] { sculptor.strand({onChest(1.245f), onChest(1.165f), onChest(1.1f)}, {3, Swatch(kTopCord).spot()}); });
 }
 
 void SculptTankTop(Sculptor& sculptor, int sex) {
@@ -224,11 +227,12 @@ void SculptTankTop(Sculptor& sculptor, int sex) {
     const Profile skin = TrunkProfile(sex);
     std::vector<StitchRow> strap;
     for (const float along : {-1.165f, -1.228f, -1.258f, 1.258f, 1.228f, 1.165f}) {
-        const Ring ring = SliceOf(skin, std::abs(along)).grown(0.008f);
+        const Ring ring = SliceOf(skin, std::abs(along)).grown(0.011f);
         const float outer = ring.y < 1.2f ? 0.128f : 0.102f;
         StitchRow& row = strap.emplace_back();
         for (const float x : {outer, ring.y < 1.2f ? 0.035f : 0.062f}) {
-            const float depth = std::pow(1 - std::pow(x / ring.width, 2.5f), 0.4f) * (along > 0 ? ring.front : -ring.back);
+            const float depth =
+                std::pow(1 - std::pow(x / ring.width, 2.5f), 0.4f) * (along > 0 ? ring.front : -ring.back);
             row.push_back({{x, ring.y + (ring.y > 1.25f ? 0.102f + 0.02f - x : 0) * 0.42f, depth}});
         }
         row = InSwatch(row, kTopCloth);
@@ -250,11 +254,16 @@ void SculptShirt(Sculptor& sculptor, int sex, int type) {
 
 void SculptFlannel(Sculptor& sculptor, int sex, int top, int type) {
     enum { kButtoned, kHooded, kOpen };
-    const Bodice bodice{.sex = sex, .ease = 0.016f, .hem = 0.81f, .opening = type == kOpen ? Vec2{0.045f, 0.062f} : Vec2{}};
+    const Bodice bodice{
+        .sex = sex, .ease = 0.016f, .hem = 0.81f, .opening = type == kOpen ? Vec2{0.045f, 0.062f} : Vec2{}};
     SculptBodice(sculptor, bodice);
-    SculptSleeves(sculptor, sex, top == kShortFlannel ? Sleeve{.to = -0.18f, .ease = 0.015f, .cuffed = false} : Sleeve{.ease = 0.013f});
-    if (type == kHooded) SculptHoodDown(sculptor, bodice);
-    else SculptCollar(sculptor, bodice);
+    SculptSleeves(
+        sculptor, sex,
+        top == kShortFlannel ? Sleeve{.to = -0.18f, .ease = 0.015f, .cuffed = false} : Sleeve{.ease = 0.013f});
+    if (type == kHooded)
+        SculptHoodDown(sculptor, bodice);
+    else
+        SculptCollar(sculptor, bodice);
 }
 
 void SculptHoodie(Sculptor& sculptor, int sex, int type, bool hoodUp) {
@@ -265,17 +274,23 @@ void SculptHoodie(Sculptor& sculptor, int sex, int type, bool hoodUp) {
     SculptBodice(sculptor, bodice);
     SculptSleeves(sculptor, sex, {.ease = 0.018f});
     SculptDrawstrings(sculptor, bodice);
-    if (hoodUp) SculptHoodUp(sculptor);
-    else SculptHoodDown(sculptor, bodice);
+    if (hoodUp)
+        SculptHoodUp(sculptor);
+    else
+        SculptHoodDown(sculptor, bodice);
 }
 
 }  // namespace
 
 void SculptTop(Sculptor& sculptor, int sex, int top, int type, bool hoodUp) {
-    if (top == kTankTop) SculptTankTop(sculptor, sex);
-    else if (top == kHoodie) SculptHoodie(sculptor, sex, type, hoodUp);
-    else if (IsOuterGarment(top)) SculptFlannel(sculptor, sex, top, type);
-    else SculptShirt(sculptor, sex, type);
+    if (top == kTankTop)
+        SculptTankTop(sculptor, sex);
+    else if (top == kHoodie)
+        SculptHoodie(sculptor, sex, type, hoodUp);
+    else if (IsOuterGarment(top))
+        SculptFlannel(sculptor, sex, top, type);
+    else
+        SculptShirt(sculptor, sex, type);
     if (ShowsDesign(top, type)) SculptDesign(sculptor, sex);
 }
 
