@@ -27,6 +27,8 @@ public:
     void CreateSkater(Vec3 pos, bool isFirst);
     /// Adds one bot unless the park has its share; `isyet` gives it a running start.
     void PutBot(bool isyet);
+    /// Fills the park with its share of bots.
+    void PutParkBots();
     void RemoveAllSkaters();
     /// Leaves a battle after an error; the park scene then says so.
     void forceLeft();

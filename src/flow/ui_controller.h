@@ -80,6 +80,10 @@ public:
     void GoOtherPark(int parkId, bool isMyMul);
     /// Leaves the room service and makes a local rider where the shared one stood.
     void DisconnectMultiplay();
+    /// Returns to the own park from a visit or a mission.
+    void goHome();
+    /// Runs the action at once, or in a shared room once the player has agreed to leave it.
+    void outsideRoom(const Action& action);
     void RemoveSkaters();
 
     Ref<Skater> skater;
@@ -125,7 +129,6 @@ private:
     void holdRiderStill();
     void checkReview();
     void switchBots();
-    void putBots(int count);
     void switchRoom(bool isMyMul);
 
     void leaveMainMenu();

@@ -5,6 +5,12 @@
 
 namespace velmora {
 
+/// The layout slots, as `DB::ParkID` counts them.
+inline constexpr int kOwnParkId = 0;
+inline constexpr int kOtherParkId = 1;
+inline constexpr int kBattleParkId = 2;
+inline constexpr int kMissionParkId = 3;
+
 /// One kind of park object: its price and how many the player has.
 struct JibStockInfo {
     static constexpr int kUnlimited = 999;

@@ -5,11 +5,13 @@ namespace velmora::icons {
 
 inline constexpr const char* k360 = "\ue577";
 inline constexpr const char* kAdd = "\ue145";
+inline constexpr const char* kAddCircle = "\ue147";
 inline constexpr const char* kAirlineSeatFlat = "\ue630";
 inline constexpr const char* kArrowBack = "\ue5c4";
 inline constexpr const char* kArrowDownward = "\ue5db";
 inline constexpr const char* kArrowForward = "\ue5c8";
 inline constexpr const char* kArrowUpward = "\ue5d8";
+inline constexpr const char* kAutorenew = "\ue863";
 inline constexpr const char* kBlock = "\ue14b";
 inline constexpr const char* kBolt = "\uea0b";
 inline constexpr const char* kBuild = "\ue869";
@@ -28,6 +30,8 @@ inline constexpr const char* kDirectionsRun = "\ue566";
 inline constexpr const char* kEdit = "\ue3c9";
 inline constexpr const char* kElectricScooter = "\ueb1f";
 inline constexpr const char* kEmojiEvents = "\uea23";
+inline constexpr const char* kExpandLess = "\ue5ce";
+inline constexpr const char* kExpandMore = "\ue5cf";
 inline constexpr const char* kFace = "\ue87c";
 inline constexpr const char* kFlag = "\ue153";
 inline constexpr const char* kFormatPaint = "\ue243";

@@ -1,0 +1,133 @@
+#include "flow/ui_controller.h"
+
+#include "battle/bots/skater_ai.h"
+#include "flow/missions/mission_manager.h"
+#include "flow/progress_manager.h"
+#include "flow/ui_dialog.h"
+#include "flow/ui_header.h"
+#include "flow/ui_main_menu.h"
+#include "park/park_editor.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/rooms/room_client.h"
+#include "platform/text/texts.h"
+#include "platform/ui/control.h"
+#include "rider/camera/camera_controller.h"
+#include "rider/game_sound.h"
+#include "rider/skater.h"
+#include "state/db.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kWideMargin = 100;
+constexpr int kLoginsBeforeReview = 3;
+constexpr int kWorstPlaceForReview = 3;
+
+void ForEachBot(const std::function<void(SkaterAI&)>& action) {
+    for (const Ref<Skater>& rider : DB::instance().Skaters) {
+        if (rider && rider->IsAi && rider->skai) action(*rider->skai);
+    }
+}
+
+}  // namespace
+
+void UIController::awake() {
+    DB& db = DB::instance();
+    db.IsWide = app().screen().width / app().screen().height > 1;
+    if (!db.IsWide) return;
+    db.WideMargin = kWideMargin;
+    rectUiJoyStick->anchoredPosition.x += kWideMargin / 2;
+    rectUiJoyStickOllie->anchoredPosition.x -= kWideMargin / 2;
+    if (db.gameMode != DB::GameMode::BATTLE) BtnMenu->rect().anchoredPosition.x -= kWideMargin / 2;
+}
+
+void UIController::update() {
+    if (!skater) return;
+    if (input().wentDown(Key::Escape)) back();
+    if (IsMenu()) holdRiderStill();
+}
+
+void UIController::Init(Skater& rider) {
+    SetS(rider);
+    BtnBack->onClick = [this] { back(); };
+    uiMainMenu->Init();
+    uiHeader->Init();
+    OpenSkate();
+}
+
+void UIController::SetS(Skater& rider) {
+    skater = rider;
+    BtnMenu->onClick = rider.whileAlive([&rider] { rider.ToMenu(); });
+}
+
+void UIController::OpenSkate() {
+    ShowSkateUI(true);
+    uiHeader->ShowHeader(false);
+    BtnBack->object().setActive(false);
+    uiMainMenu->ShowBtns(false);
+    cameraController->SetSkatePosition();
+    skater->MenuToSkate();
+    DB::instance().SetWarps(parkEditor->GetAllWarps());
+    if (DB::instance().IsBot) ForEachBot([](SkaterAI& bot) { bot.EndPause(); });
+}
+
+void UIController::OpenMenu() {
+    if (DB::instance().UserID.empty()) return app().quit();
+    ShowSkateUI(false);
+    uiHeader->ShowHeader(true);
+    PosBackSkater = skater->transform().position();
+    toMain();
+    ForEachBot([](SkaterAI& bot) { bot.ToPause(true); });
+    if (DB::instance().gameMode == DB::GameMode::MYPARK) checkReview();
+}
+
+void UIController::toMain() {
+    BtnBack->object().setActive(true);
+    uiMainMenu->ShowBtns(true);
+    cameraController->SetMenuPosition();
+    skater->PoseOnMenu(false);
+    skater->sound->stop(false);
+}
+
+void UIController::ShowSkateUI(bool isShow) {
+    goUiOnSkate->setActive(isShow);
+    rectUiJoyStick->scale = rectUiJoyStickOllie->scale = isShow ? 1 : 0;
+}
+
+bool UIController::IsMenu() const {
+    return !goUiOnSkate->activeSelf() && cameraController->mode != CameraController::ModeCamera::GACHA;
+}
+
+bool UIController::IsMenuToSkater() {
+    if (!goUiOnSkate) goUiOnSkate = app().scene().find("SkateUI");
+    if (!cameraController) cameraController = app().scene().findComponent<CameraController>();
+    return IsMenu();
+}
+
+void UIController::ConfirmMO(Action actYes, Action actNo) {
+    dialog->ask(tr("flow.allowMultiplayer"), std::move(actYes));
+    dialog->ActNo = std::move(actNo);
+    dialog->ActDismiss = [this] {
+        app().service<RoomClient>().disconnect();
+        toMain();
+    };
+}
+
+void UIController::RemoveSkaters() { progressManager->RemoveAllSkaters(); }
+
+void UIController::holdRiderStill() {
+    if (missionManager && !missionManager->IsWait()) return;
+    skater->Rigi->setVelocity({});
+    skater->Rigi->setAngularVelocity({});
+    skater->transform().setPosition(PosBackSkater);
+}
+
+void UIController::checkReview() {
+    DB& db = DB::instance();
+    if (db.NumAsk != 0 || db.LoginCount < kLoginsBeforeReview || db.GetLastRank() > kWorstPlaceForReview) return;
+    db.AskReviewReqest();
+    if (app().random().chance(0.5f)) dialog->PutDialogReview();
+}
+
+}  // namespace velmora

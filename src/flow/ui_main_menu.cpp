@@ -1,0 +1,86 @@
+#include "flow/ui_main_menu.h"
+
+#include "flow/ui_controller.h"
+#include "flow/ui_dialog.h"
+#include "platform/text/texts.h"
+#include "platform/ui/control.h"
+#include "platform/ui/label.h"
+#include "state/connect.h"
+#include "state/db.h"
+
+namespace velmora {
+namespace {
+
+using Mode = DB::GameMode;
+
+std::string ButtonFigure(int amount) { return std::to_string(std::min(amount, 999'999)); }
+
+}  // namespace
+
+void UIMainMenu::start() { RectOf(*btnClass->object().parent()).anchoredPosition.x += 0.7f * DB::instance().WideMargin; }
+
+void UIMainMenu::Init() {
+    bindButtons();
+    const DB& db = DB::instance();
+    txClass->setText(DB::GetClass(db.CurrentRankHistory, false));
+    txVisitor->setText(ButtonFigure(db.CurrentVisitor));
+    SetExOnBtn();
+    txInfoVisit->setText(tr("menu.visits", db.VisitAddVisitor, db.VisitAddEx));
+    goInfoVisit->setActive(db.VisitAddVisitor > 0);
+}
+
+void UIMainMenu::bindButtons() {
+    UIController& hub = *uiController;
+    btnEditSkater->onClick = leadingTo([&hub] { hub.OpenEditSkater(true); });
+    btnEditTrick->onClick = leadingTo([&hub] { hub.OpenEditTrick(true); });
+    btnEditPark->onClick = [this] { toEditPark(); };
+    btnGoMy->onClick = leadingTo([this] { toMyPark(); });
+    btnGoMission->onClick = [this] { ToGoMission(); };
+    btnGoOther->onClick = leadingTo([this] { toOtherParks(); });
+    btnClass->onClick = [&hub] { hub.dialog->PutDialogOk(tr("menu.classExplained")); };
+    btnCloseInfoVisit->onClick = [this] { goInfoVisit->setActive(false); };
+}
+
+void UIMainMenu::ShowBtns(bool isShow) { goMainBtns->setActive(isShow); }
+
+bool UIMainMenu::IsActive() const { return goMainBtns->activeSelf(); }
+
+void UIMainMenu::SetExOnBtn() { txEx->setText(ButtonFigure(DB::instance().CurrentEx)); }
+
+void UIMainMenu::SwitchMainBtns(int idm) {
+    btnGoMy->object().setActive(idm != kOwnParkId);
+    btnGoMission->object().setActive(idm != kOtherParkId);
+    btnGoOther->object().setActive(idm != kMissionParkId);
+    btnGoMy->object().setParent((idm == kOtherParkId ? btnGoMission : btnGoOther)->object().parent());
+}
+
+void UIMainMenu::ToGoMission() { uiController->outsideRoom(leadingTo([this] { uiController->OpenMission(true); })); }
+
+Action UIMainMenu::leadingTo(Action open) {
+    return [this, open = std::move(open)] {
+        ShowBtns(false);
+        open();
+    };
+}
+
+void UIMainMenu::toMyPark() {
+    DB& db = DB::instance();
+    if (db.gameMode == Mode::MYPARK) return uiController->OpenSkate();
+    if (db.gameMode == Mode::OTHERPARK) {
+        db.connect->SaveVisit();
+        db.CurrentParkOwnerName = db.UserID;
+    }
+    uiController->goHome();
+}
+
+void UIMainMenu::toOtherParks() {
+    uiController->OpenOtherPark();
+    if (DB::instance().gameMode == Mode::OTHERPARK) DB::instance().connect->SaveVisit();
+}
+
+void UIMainMenu::toEditPark() {
+    if (DB::instance().gameMode != Mode::MYPARK) return uiController->dialog->PutDialogOk(tr("menu.notEditable"));
+    uiController->outsideRoom(leadingTo([this] { uiController->OpenEditPark(true); }));
+}
+
+}  // namespace velmora

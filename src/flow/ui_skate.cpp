@@ -1,0 +1,92 @@
+#include "flow/ui_skate.h"
+
+#include "flow/button_ud.h"
+#include "rider/skater.h"
+#include "rider/skater_grind.h"
+#include "rider/skater_run.h"
+#include "rider/skater_state.h"
+#include "state/db.h"
+
+namespace velmora {
+
+using State = SkaterState::State;
+
+void UISkate::start() {
+    const DB& db = DB::instance();
+    if (!db.IsWide) return;
+    RectOf(*btnReturn->object().parent()).anchoredPosition.x -= db.WideMargin / 2;
+    rectAllScore->anchoredPosition.x += db.WideMargin + 20;
+    rectPosScoreDef->anchoredPosition.x += db.WideMargin + 20;
+}
+
+void UISkate::fixedUpdate() {
+    if (!skater) return;
+    UpdateJoyPushVec();
+    if (skater->TimeOllieBtn > 0) skater->VecOllie = input().trickStick;
+}
+
+void UISkate::Init(Skater& rider) {
+    skater = rider;
+    btnOllie->ActBtnDown = rider.whileAlive([&rider] { rider.OllieBtnDown(); });
+    btnOllie->ActBtnUp = rider.whileAlive([&rider] { rider.OllieBtnUp(); });
+    btnPush->ActBtnDown = rider.whileAlive([&rider] { rider.PushBtnDown(); });
+    btnPush->ActBtnUp = rider.whileAlive([&rider] { rider.PushBtnUp(); });
+    bindModeButtons();
+    setBtns(true);
+
+    const DB& db = DB::instance();
+    if (db.gameMode == DB::GameMode::OTHERPARK) btnHowto->object().setActive(false);
+}
+
+void UISkate::bindModeButtons() {
+    const auto bind = [this](Button& button, bool whileGrinding, Action enterMode) {
+        button.onClick = skater->whileAlive([this, whileGrinding, enterMode = std::move(enterMode)] {
+            if (isFallen() || (isGrinding() && !whileGrinding)) return;
+            enterMode();
+            setBtns(false);
+        });
+    };
+    bind(*btnRun, false, [this] { skater->skrun->RunStart(); });
+    bind(*btnCoffin, false, [this] { skater->SurfRide(true); });
+    bind(*btnTailManual, true, [this] { skater->ToManual(true, true); });
+    bind(*btnNoseManual, true, [this] { skater->ToManual(true, false); });
+    btnSkateBack->onClick = skater->whileAlive([this] { SkateBack(); });
+    btnReturn->onClick = skater->whileAlive([this] {
+        if (!isFallen()) skater->ToEntry();
+    });
+}
+
+void UISkate::SkateBack() {
+    const State state = skater->skst->state;
+    const bool inManual = state == State::TAILMANUAL || state == State::NOSEMANUAL || skater->OnManual != Skater::kNoManual;
+    if (inManual && !skater->IsSurf) {
+        skater->ToManual(false, true);
+        setBtns(true);
+    } else {
+        EndSurf();
+    }
+}
+
+void UISkate::EndSurf() {
+    if (skater->IsSurf) {
+        skater->SurfRide(false);
+    } else if (skater->skrun->OnRun) {
+        skater->skrun->RunEnd();
+    }
+    setBtns(true);
+}
+
+void UISkate::ShowOtherBtns(bool isShow) { btnReturn->object().setActive(isShow); }
+
+void UISkate::UpdateJoyPushVec() { skater->VecPush = input().pushStick; }
+
+void UISkate::setBtns(bool isDefault) {
+    btnSkateBack->object().setActive(!isDefault);
+    for (const auto& button : {btnRun, btnCoffin, btnTailManual, btnNoseManual}) button->object().setActive(isDefault);
+}
+
+bool UISkate::isFallen() const { return skater->skst->state == State::FALLOVER; }
+
+bool UISkate::isGrinding() const { return skater->grind->grindType != SkaterGrind::GrindType::NONE; }
+
+}  // namespace velmora
