@@ -6,7 +6,9 @@
 #include <CLI/CLI.hpp>
 
 #include "content/content.h"
+#include "platform/cloud/cloud.h"
 #include "platform/storage/preferences.h"
+#include "state/store/z_crypto_extensions.h"
 
 namespace velmora {
 namespace {
@@ -57,7 +59,10 @@ ApplicationOptions OptionsFor(const Launch& launch) {
 }
 
 void StartGame(Application& application) {
+    // Made now, so that what is wrong with the folder or the settings stops the start.
     application.service<Preferences>();
+    application.service<ZCryptoExtensions>();
+    application.service<Cloud>();
     RegisterContent(application.resources());
     application.scene().load("SoloPark");
 }

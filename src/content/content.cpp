@@ -4,11 +4,14 @@
 #include "content/figures/catalogue.h"
 #include "content/park/jib_templates.h"
 #include "content/rig/scooter.h"
+#include "content/scenes/scenes.h"
+#include "platform/scene/application.h"
 #include "content/sounds/sounds.h"
 
 namespace velmora {
 
 void RegisterContent(Resources& resources) {
+    resources.add("SoloPark", SceneTemplate{BuildSoloPark});
     RegisterEffects(resources);
     RegisterMusic(resources);
     RegisterParkObjects(resources);

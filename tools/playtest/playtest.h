@@ -45,6 +45,8 @@ public:
     Application& game();
     /// The player's own rider.
     Skater& rider();
+    /// Null while there is none.
+    Skater* findRider();
     /// Quits, and starts again on the same data folder.
     void restart();
 
@@ -79,11 +81,21 @@ public:
     std::function<void()> afterFrame;
 
 private:
+    struct Finger {
+        std::string holding;
+        int number;
+        Vec2 pressPoint;
+        Vec2 point;
+    };
+
     void start();
     void quit();
     void keepRealTime();
     Vec2 pointOf(std::string_view name);
-    int fingerOf(std::string_view holder);
+    Finger* fingerOn(std::string_view name);
+    void putFingerDown(std::string_view name, Vec2 point);
+    void moveFinger(Finger& finger, Vec2 point);
+    void deflect(std::string_view stickName, Vec2 value);
 
     TempDir ownFolder_;
     PlaytestOptions options_;
@@ -91,8 +103,9 @@ private:
     std::unique_ptr<Application> game_;
     std::string exception_;
     std::chrono::steady_clock::time_point nextFrameAt_;
-    /// What each finger that is down is holding, by finger number; empty for a free one.
-    std::vector<std::string> fingers_;
+    std::vector<Finger> fingers_;
+    int nextFinger_ = 0;
+    Vec2 trickThrow_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,20 @@
+#include "content/rider/effects.h"
+#include "content/scenes/scenes.h"
+#include "content/screens/common_screens.h"
+#include "flow/ui_controller.h"
+#include "flow/ui_header.h"
+#include "flow/ui_main_menu.h"
+#include "online/word_filter.h"
+#include "platform/scene/scene.h"
+
+namespace velmora {
+
+void BuildSoloPark(Scene& scene) {
+    UIController& hub = BuildCommonScene(scene);
+    BuildSplash(scene);
+    hub.wordFilter = hub.object().add<WordFilter>();
+    hub.uiHeader = BuildHeader(scene, hub);
+    hub.uiMainMenu = BuildMainMenu(scene, hub);
+}
+
+}  // namespace velmora
