@@ -23,7 +23,7 @@ json RiderState(const Skater* rider) {
             {"position", {position.x, position.y, position.z}},
             {"speed", rider->speed()},
             {"scoreSum", rider->score->SumExScore},
-            {"name", rider->txmName->text()},
+            {"name", rider->txmName->text},
             {"bot", rider->IsAi},
             {"battleScore", rider->score->TotalScoreBattle}};
 }
