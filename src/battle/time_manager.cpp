@@ -41,6 +41,10 @@ bool TimeManager::IsOnBattle() const {
     return goTimer->activeSelf();
 }
 
+void TimeManager::SetWideReso(float margin) {
+    RectOf(*goTimer).anchoredPosition.x += margin;
+}
+
 void TimeManager::update() {
     phase_ == Phase::Stopped ? runJoinWait() : runClock();
 }

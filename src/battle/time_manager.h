@@ -17,6 +17,8 @@ public:
     void StartTimer();
     /// From "GO!" to the end.
     bool IsOnBattle() const;
+    /// Moves the timer panel right.
+    void SetWideReso(float margin);
 
     void update() override;
 

@@ -46,6 +46,7 @@ public:
     void ShowResult(const std::vector<int>& rankOrder);
     void ShowEndButton();
 
+    void start() override;
     void update() override;
 
     Ref<BattleManager> battleManager;

@@ -5,13 +5,14 @@
 #include "content/park/jib_templates.h"
 #include "content/rig/scooter.h"
 #include "content/scenes/scenes.h"
-#include "platform/scene/application.h"
 #include "content/sounds/sounds.h"
+#include "platform/scene/application.h"
 
 namespace velmora {
 
 void RegisterContent(Resources& resources) {
     resources.add("SoloPark", SceneTemplate{BuildSoloPark});
+    resources.add("BattlePark", SceneTemplate{BuildBattlePark});
     RegisterEffects(resources);
     RegisterMusic(resources);
     RegisterParkObjects(resources);

@@ -21,6 +21,7 @@ namespace velmora {
 namespace {
 
 constexpr float kWideMargin = 100;
+constexpr float kFirstBattleNoticeDelay = 2;
 constexpr int kLoginsBeforeReview = 3;
 constexpr int kWorstPlaceForReview = 3;
 
@@ -95,6 +96,13 @@ void UIController::ShowSkateUI(bool isShow) {
     rectUiJoyStick->scale = rectUiJoyStickOllie->scale = isShow ? 1 : 0;
 }
 
+void UIController::ShowBattleUI() {
+    goUiBattle->setActive(true);
+    goUiOnSkate->setActive(true);
+    if (DB::instance().CurrentRankHistory != DB::kNoRankHistory) return;
+    invoke("showFirstBattle", kFirstBattleNoticeDelay, [this] { dialog->PutDialogOk(tr("flow.firstBattle")); });
+}
+
 bool UIController::IsMenu() const {
     return !goUiOnSkate->activeSelf() && cameraController->mode != CameraController::ModeCamera::GACHA;
 }
@@ -114,7 +122,9 @@ void UIController::ConfirmMO(Action actYes, Action actNo) {
     };
 }
 
-void UIController::RemoveSkaters() { progressManager->RemoveAllSkaters(); }
+void UIController::RemoveSkaters() {
+    progressManager->RemoveAllSkaters();
+}
 
 void UIController::holdRiderStill() {
     if (missionManager && !missionManager->IsWait()) return;

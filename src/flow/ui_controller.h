@@ -29,7 +29,6 @@ class UIMissionPark;
 class UIOtherPark;
 class UIPopGoPark;
 class UIPopMisPark;
-class UIRank;
 class UISetting;
 class UIVisitor;
 class WordFilter;
@@ -74,6 +73,12 @@ public:
     bool IsOnEditSkater() const;
     bool IsOnOtherList() const;
 
+    // Advertisements
+
+    void ShowInterstitialAfterBattle();
+    void TempHideBanner();
+    void ResetAd();
+
     // Parks and riders
 
     /// Moves to the own park (0), another player's (1) or a mission's (3). `isMyMul` shares the own park as a room.
@@ -93,7 +98,6 @@ public:
     Ref<UIGacha> uiGacha;
     Ref<PictureController> pictureController;
     Ref<UIClass> uiClass;
-    Ref<UIRank> uiRank;
     Ref<UIVisitor> uiVisitor;
     Ref<UIEx> uiEx;
     Ref<UISetting> uiSetting;

@@ -13,11 +13,15 @@ namespace {
 
 using Mode = DB::GameMode;
 
-std::string ButtonFigure(int amount) { return std::to_string(std::min(amount, 999'999)); }
+std::string ButtonFigure(int amount) {
+    return std::to_string(std::min(amount, 999'999));
+}
 
 }  // namespace
 
-void UIMainMenu::start() { RectOf(*btnClass->object().parent()).anchoredPosition.x += 0.7f * DB::instance().WideMargin; }
+void UIMainMenu::start() {
+    RectOf(*btnClass->object().parent()).anchoredPosition.x += 0.7f * DB::instance().WideMargin;
+}
 
 void UIMainMenu::Init() {
     bindButtons();
@@ -37,15 +41,22 @@ void UIMainMenu::bindButtons() {
     btnGoMy->onClick = leadingTo([this] { toMyPark(); });
     btnGoMission->onClick = [this] { ToGoMission(); };
     btnGoOther->onClick = leadingTo([this] { toOtherParks(); });
+    btnGoOnline->onClick = [this] { offerBattle(); };
     btnClass->onClick = [&hub] { hub.dialog->PutDialogOk(tr("menu.classExplained")); };
     btnCloseInfoVisit->onClick = [this] { goInfoVisit->setActive(false); };
 }
 
-void UIMainMenu::ShowBtns(bool isShow) { goMainBtns->setActive(isShow); }
+void UIMainMenu::ShowBtns(bool isShow) {
+    goMainBtns->setActive(isShow);
+}
 
-bool UIMainMenu::IsActive() const { return goMainBtns->activeSelf(); }
+bool UIMainMenu::IsActive() const {
+    return goMainBtns->activeSelf();
+}
 
-void UIMainMenu::SetExOnBtn() { txEx->setText(ButtonFigure(DB::instance().CurrentEx)); }
+void UIMainMenu::SetExOnBtn() {
+    txEx->setText(ButtonFigure(DB::instance().CurrentEx));
+}
 
 void UIMainMenu::SwitchMainBtns(int idm) {
     btnGoMy->object().setActive(idm != kOwnParkId);
@@ -54,7 +65,9 @@ void UIMainMenu::SwitchMainBtns(int idm) {
     btnGoMy->object().setParent((idm == kOtherParkId ? btnGoMission : btnGoOther)->object().parent());
 }
 
-void UIMainMenu::ToGoMission() { uiController->outsideRoom(leadingTo([this] { uiController->OpenMission(true); })); }
+void UIMainMenu::ToGoMission() {
+    uiController->outsideRoom(leadingTo([this] { uiController->OpenMission(true); }));
+}
 
 Action UIMainMenu::leadingTo(Action open) {
     return [this, open = std::move(open)] {

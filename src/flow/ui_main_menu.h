@@ -40,6 +40,13 @@ private:
     void toMyPark();
     void toOtherParks();
     void toEditPark();
+
+    // ui_main_menu_battle.cpp
+    void offerBattle();
+    void fetchBattlePark();
+    void reportFailure();
+    void leaveRoomService();
+    void goBattle();
 };
 
 }  // namespace velmora

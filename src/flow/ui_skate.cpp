@@ -35,6 +35,7 @@ void UISkate::Init(Skater& rider) {
     setBtns(true);
 
     const DB& db = DB::instance();
+    if (db.gameMode != DB::GameMode::BATTLE) bindChat();
     if (db.gameMode == DB::GameMode::OTHERPARK) btnHowto->object().setActive(false);
 }
 
@@ -58,7 +59,8 @@ void UISkate::bindModeButtons() {
 
 void UISkate::SkateBack() {
     const State state = skater->skst->state;
-    const bool inManual = state == State::TAILMANUAL || state == State::NOSEMANUAL || skater->OnManual != Skater::kNoManual;
+    const bool inManual =
+        state == State::TAILMANUAL || state == State::NOSEMANUAL || skater->OnManual != Skater::kNoManual;
     if (inManual && !skater->IsSurf) {
         skater->ToManual(false, true);
         setBtns(true);
@@ -76,17 +78,25 @@ void UISkate::EndSurf() {
     setBtns(true);
 }
 
-void UISkate::ShowOtherBtns(bool isShow) { btnReturn->object().setActive(isShow); }
+void UISkate::ShowOtherBtns(bool isShow) {
+    btnReturn->object().setActive(isShow);
+}
 
-void UISkate::UpdateJoyPushVec() { skater->VecPush = input().pushStick; }
+void UISkate::UpdateJoyPushVec() {
+    skater->VecPush = input().pushStick;
+}
 
 void UISkate::setBtns(bool isDefault) {
     btnSkateBack->object().setActive(!isDefault);
     for (const auto& button : {btnRun, btnCoffin, btnTailManual, btnNoseManual}) button->object().setActive(isDefault);
 }
 
-bool UISkate::isFallen() const { return skater->skst->state == State::FALLOVER; }
+bool UISkate::isFallen() const {
+    return skater->skst->state == State::FALLOVER;
+}
 
-bool UISkate::isGrinding() const { return skater->grind->grindType != SkaterGrind::GrindType::NONE; }
+bool UISkate::isGrinding() const {
+    return skater->grind->grindType != SkaterGrind::GrindType::NONE;
+}
 
 }  // namespace velmora

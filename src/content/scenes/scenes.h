@@ -12,4 +12,7 @@ UIController& BuildCommonScene(Scene& scene);
 /// The own park, other players' parks and the missions, with every screen of the menu.
 void BuildSoloPark(Scene& scene);
 
+/// The day's battle park, with the match, its clock and its screen.
+void BuildBattlePark(Scene& scene);
+
 }  // namespace velmora

@@ -14,6 +14,7 @@ using namespace theme;
 
 constexpr std::array kMedals{Color::hex(0xffd43b), Color::hex(0xd5deec), Color::hex(0xe8955a)};
 constexpr float kListWidth = 400;
+constexpr float kResultsWidth = 760;
 
 /// One node for each place of a battle.
 Nodes ForEachPlace(const std::function<Node(int)>& make) {
@@ -112,7 +113,7 @@ Node ResultList(UIBattle& ui) {
             .into(ui.goResultRows, "goResultRows");
     };
     return Board({Heading(icons::kEmojiEvents, "battle.results"), Column(ForEachPlace(row)).gap(8)})
-        .width(860)
+        .width(kResultsWidth)
         .hidden()
         .as(ui.goRankListR);
 }
@@ -124,17 +125,18 @@ UIBattle& BuildBattleScreen(Scene& scene, TimeManager& clock) {
     auto& ui = canvas.add<UIBattle>();
     ui.colorBumpWin = kGood;
     ui.colorBumpLose = kBad;
-    const Vec2 besideList{-(kMargin + kListWidth + kGap), kMargin};
+    const Vec2 besideList{kMargin + kListWidth + kGap, 24};
+    const Vec2 besideResults{kMargin + kResultsWidth + kGap, -90};
     Group({
-              LiveList(ui).at(kTopRight, {-kMargin, kMargin}),
-              Timer(clock).at(kTopRight, besideList),
-              TextButton("battle.leave").at(kTopRight, besideList).as(ui.btnLeave, "btnLeave"),
-              Bump(ui).at(kBottom, {0, -170}),
-              Message(ui).at(kCentre, {0, -220}),
+              LiveList(ui).at(kTopLeft, {kMargin, 24}),
+              Timer(clock).at(kTopLeft, besideList),
+              TextButton("battle.leave").at(kTopLeft, besideList).as(ui.btnLeave, "btnLeave"),
+              Bump(ui).at(kBottom, {0, -kMargin}),
+              Message(ui).at(kCentre, {0, -60}),
               Text().textSize(240).outlined().at(kCentre, {0, -150}).hidden().as(clock.txCountDown),
               EntryList(ui).at(kCentre),
-              ResultList(ui).at(kCentre),
-              MainButton("battle.end").at(kBottomRight, {-kMargin, -kMargin}).hidden().as(ui.btnEnd, "btnEnd"),
+              ResultList(ui).at(kMidLeft, {kMargin, 0}),
+              MainButton("battle.end").at(kBottomLeft, besideResults).hidden().as(ui.btnEnd, "btnEnd"),
           })
         .fill()
         .build(canvas);

@@ -13,6 +13,9 @@ kit::Nodes Sticks(UISkate& display, UIController& hub);
 kit::Node HowTo(UISkate& display);
 /// The hint that the trick stick spins in every direction.
 kit::Node SpinHint();
+/// The players of a shared room with their chat bubbles, and the chat button.
+kit::Node PlayerList(UISkate& display);
+kit::Node ChatInput(UISkate& display);
 
 /// A key of the keyboard, as its cap shows it.
 kit::Node KeyCap(std::string legend);
