@@ -6,6 +6,7 @@
 #include "flow/ui_dialog.h"
 #include "flow/ui_header.h"
 #include "flow/ui_main_menu.h"
+#include "park/editor/ui_edit_park.h"
 #include "park/park_editor.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
@@ -15,6 +16,7 @@
 #include "rider/camera/camera_controller.h"
 #include "rider/game_sound.h"
 #include "rider/skater.h"
+#include "rider/skater_run.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -54,6 +56,7 @@ void UIController::Init(Skater& rider) {
     BtnBack->onClick = [this] { back(); };
     uiMainMenu->Init();
     uiHeader->Init();
+    uiEditPark->Init();
     OpenSkate();
 }
 
@@ -89,6 +92,14 @@ void UIController::toMain() {
     cameraController->SetMenuPosition();
     skater->PoseOnMenu(false);
     skater->sound->stop(false);
+}
+
+void UIController::OpenEditPark(bool isOpen) {
+    uiHeader->ShowHeader(!isOpen);
+    BtnBack->object().setActive(!isOpen);
+    if (isOpen) return uiEditPark->StartDesign();
+    parkEditor->ActivateRunPlate(skater->skrun->OnRun);
+    toMain();
 }
 
 void UIController::ShowSkateUI(bool isShow) {

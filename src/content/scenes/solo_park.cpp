@@ -1,9 +1,11 @@
 #include "content/rider/effects.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/common_screens.h"
+#include "content/screens/edit_park_screen.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_header.h"
 #include "flow/ui_main_menu.h"
+#include "park/editor/ui_edit_park.h"
 #include "online/word_filter.h"
 #include "platform/scene/scene.h"
 
@@ -15,6 +17,7 @@ void BuildSoloPark(Scene& scene) {
     hub.wordFilter = hub.object().add<WordFilter>();
     hub.uiHeader = BuildHeader(scene, hub);
     hub.uiMainMenu = BuildMainMenu(scene, hub);
+    hub.uiEditPark = BuildEditParkScreen(hub);
 }
 
 }  // namespace velmora

@@ -139,8 +139,8 @@ Node AddPopup(UIEditPark& screen) {
                          Box(kRaised, {Picture().size(400, 300).as(screen.imgAddPopThm)}).height(330),
                          Row({CurrencyMark(Currency::Coin), Text().textSize(kTitleText).color(kCoin).as(screen.txAddPopCoinNum)})
                              .justify(0.5f).as(screen.goAddPopCoinThm),
-                         Row({TextButton("editor.cancel").grow().as(screen.btnAddPopNo, "btnAddPopNo"),
-                              MainButton("common.ok").grow().as(screen.btnAddPopYes, "btnAddPopYes")})})
+                         Row({TextButton("common.no").grow().as(screen.btnAddPopNo, "btnAddPopNo"),
+                              MainButton("common.yes").grow().as(screen.btnAddPopYes, "btnAddPopYes")})})
                       .color(kPanel.withAlpha(1))
                       .width(760)})
         .as(screen.addPop);

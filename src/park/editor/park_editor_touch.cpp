@@ -47,7 +47,8 @@ void ParkEditor::update() {
     const Touch& touch = touches.front();
     if (touch.began) press(touch.position);
     if (!startHit) return;
-    touch.ended ? release(touch.position) : hold(touch.position);
+    hold(touch.position);
+    if (touch.ended) release(touch.position);
 }
 
 void ParkEditor::press(Vec2 point) {

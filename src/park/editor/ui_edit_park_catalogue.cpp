@@ -80,7 +80,7 @@ void UIEditPark::toAddPopYes() {
     if (db.CurrentCoin < price) return tell("editor.notEnoughCoins");
     if (price <= 0) return exeAddJib();
 
-    uiController->dialog->PutDialogLoading("");
+    uiController->dialog->PutDialogLoading();
     const auto bought = [this, &db] {
         uiController->dialog->RemoveDialog();
         uiController->uiHeader->ResetHeaderInfo();

@@ -33,7 +33,7 @@ void UIEditPark::toRelease() {
     if (!db.ListParkInfoPick.empty()) return setThumCap();
 
     // A featured park is published to another list than the rest.
-    uiController->dialog->PutDialogLoading("");
+    uiController->dialog->PutDialogLoading();
     const auto loaded = [this] {
         uiController->dialog->RemoveDialogLoading();
         // The back key works under the loading dialog.
@@ -65,7 +65,7 @@ void UIEditPark::toCaptureCancel() {
 
 void UIEditPark::toCapture() {
     publishing_ = true;
-    uiController->dialog->PutDialogLoading("");
+    uiController->dialog->PutDialogLoading();
     const auto uploaded = [this] {
         DB::instance().SetLastRelease();
         uiController->dialog->RemoveDialog();
@@ -89,7 +89,7 @@ void UIEditPark::endCap(int answersBefore) {
     publishing_ = false;
     showEditBoards(true);
     const bool awaited = DB::instance().connect->connectDynamoDB->parkAnswers() == answersBefore;
-    if (awaited && !uiController->dialog->IsDialogActive()) uiController->dialog->PutDialogLoading("");
+    if (awaited && !uiController->dialog->IsDialogActive()) uiController->dialog->PutDialogLoading();
 }
 
 }  // namespace velmora

@@ -1,0 +1,41 @@
+#include <benchmark/benchmark.h>
+
+#include "flow/progress_manager.h"
+#include "park/park_editor.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "playtest/playtest.h"
+#include "state/db.h"
+
+namespace velmora {
+namespace {
+
+/// Adds single objects of every kind that is free to have, spread about the standing park, until it is full.
+void FillPark(ParkEditor& editor) {
+    constexpr int kFreeKinds = 42;
+    constexpr float kReach = 70;
+    Random random(1);
+    for (int i = 0; editor.jibList->GetJibsCount() < ParkEditor::NumJibMax; ++i) {
+        editor.AppearJib(i % kFreeKinds, false);
+        editor.SelectTransform->setPose({random.real(-kReach, kReach), 0, random.real(-kReach, kReach)}, Quat::euler(0, random.real(0, 360), 0));
+    }
+    editor.SelectTransform = nullptr;
+}
+
+/// Whole frames at 1280x720 while the player rides a wide circle through a full park.
+void Frame(benchmark::State& state) {
+    Playtest play;
+    play.waitForRiding();
+    Scene& scene = play.game().scene();
+    FillPark(*scene.findComponent<ParkEditor>());
+    while (std::ssize(DB::instance().Skaters) < state.range(0)) scene.findComponent<ProgressManager>()->PutBot(false);
+    scene.findComponent<Light>()->shadows = state.range(1) != 0;
+    play.stick(Playtest::Stick::Push, {0.2f, 1});
+    play.game().service<Renderer>().setAlwaysDraw(true);
+    play.wait(1);
+    for (auto _ : state) play.frame();
+}
+BENCHMARK(Frame)->ArgNames({"riders", "shadows"})->Args({4, 1})->Args({10, 1})->Args({4, 0})->Iterations(600)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
