@@ -137,6 +137,7 @@ private:
 
     void leaveMainMenu();
     bool closeOpenScreen();
+    bool backInParkEditor();
     void askToQuit();
 
     bool onCapture = false;

@@ -2,8 +2,10 @@
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
 #include "flow/ui_main_menu.h"
+#include "park/editor/ui_edit_park.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/text/texts.h"
+#include "rider/camera/camera_controller.h"
 #include "rider/skater.h"
 #include "state/db.h"
 
@@ -28,7 +30,13 @@ void UIController::leaveMainMenu() {
 
 // Each of these takes one step back when its screen is open, and says whether it was.
 bool UIController::closeOpenScreen() {
-    return false;
+    return backInParkEditor();
+}
+
+bool UIController::backInParkEditor() {
+    if (cameraController->mode != CameraController::ModeCamera::DESIGN) return false;
+    uiEditPark->BackAction();
+    return true;
 }
 
 void UIController::askToQuit() {
