@@ -5,6 +5,7 @@
 #include "content/park/jib_templates.h"
 #include "content/rig/scooter.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/online_screens.h"
 #include "content/sounds/sounds.h"
 #include "platform/scene/application.h"
 
@@ -14,6 +15,7 @@ void RegisterContent(Resources& resources) {
     resources.add("SoloPark", SceneTemplate{BuildSoloPark});
     resources.add("BattlePark", SceneTemplate{BuildBattlePark});
     RegisterEffects(resources);
+    RegisterOnlineScreens(resources);
     RegisterMusic(resources);
     RegisterParkObjects(resources);
     RegisterClips(resources);

@@ -64,6 +64,7 @@ public:
     void OpenMission(bool isOpen);
     void OpenOtherPark();
     void SetParkList();
+    void OpenVisitors();
     /// Asks whether other players' parks may be ridden in shared rooms.
     void ConfirmMO(Action actYes, Action actNo);
     /// Takes the face picture; the back key rests for the half second that this lasts.
@@ -90,6 +91,7 @@ public:
     /// Runs the action at once, or in a shared room once the player has agreed to leave it.
     void outsideRoom(const Action& action);
     void RemoveSkaters();
+    void ShowInterstitial(int seconds);
 
     Ref<Skater> skater;
     Ref<CameraController> cameraController;
@@ -138,6 +140,8 @@ private:
     void leaveMainMenu();
     bool closeOpenScreen();
     bool backInParkEditor();
+    bool closeOnlineScreen();
+    void closeParkBrowser();
     void askToQuit();
 
     bool onCapture = false;

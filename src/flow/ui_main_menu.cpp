@@ -43,6 +43,7 @@ void UIMainMenu::bindButtons() {
     btnGoOther->onClick = leadingTo([this] { toOtherParks(); });
     btnGoOnline->onClick = [this] { offerBattle(); };
     btnClass->onClick = [&hub] { hub.dialog->PutDialogOk(tr("menu.classExplained")); };
+    btnVisitor->onClick = leadingTo([&hub] { hub.OpenVisitors(); });
     btnCloseInfoVisit->onClick = [this] { goInfoVisit->setActive(false); };
 }
 

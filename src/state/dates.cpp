@@ -57,6 +57,11 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     return FormatDateTime(time) == text ? std::optional(time) : std::nullopt;
 }
 
+std::string DisplayDateTime(DateTime time) {
+    const Fields f = FieldsOf(time);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", f.year, f.month, f.day, f.hour, f.minute, f.second);
+}
+
 std::int64_t ToDateNumber(DateTime time) {
     return std::stoll(DateDigits(time));
 }

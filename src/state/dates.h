@@ -16,6 +16,9 @@ std::string FormatDateTime(DateTime time);
 /// Empty for any text but the one that FormatDateTime writes.
 std::optional<DateTime> ParseDateTime(std::string_view text);
 
+/// The form that players read, in either language: "2019-02-01 00:00:00".
+std::string DisplayDateTime(DateTime time);
+
 /// The date-time number of the cloud rows: the digits yyyyMMddHHmmssfff, so numeric order is time order.
 std::int64_t ToDateNumber(DateTime time);
 /// Empty for a number that names no date and time.

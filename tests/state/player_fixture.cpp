@@ -1,7 +1,7 @@
 #include "state/player_fixture.h"
 
 #include "content/scenes/connector.h"
-#include "content/screens/dialog_screen.h"
+#include "content/screens/common_screens.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
 #include "platform/ui/label.h"

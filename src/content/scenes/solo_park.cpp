@@ -2,10 +2,14 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/common_screens.h"
 #include "content/screens/edit_park_screen.h"
+#include "content/screens/online_screens.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_header.h"
 #include "flow/ui_main_menu.h"
 #include "park/editor/ui_edit_park.h"
+#include "online/screens/ui_other_park.h"
+#include "online/screens/ui_pop_go_park.h"
+#include "online/screens/ui_visitor.h"
 #include "online/word_filter.h"
 #include "platform/scene/scene.h"
 
@@ -17,6 +21,9 @@ void BuildSoloPark(Scene& scene) {
     hub.wordFilter = hub.object().add<WordFilter>();
     hub.uiHeader = BuildHeader(scene, hub);
     hub.uiMainMenu = BuildMainMenu(scene, hub);
+    hub.uiOtherPark = BuildParkBrowser(scene, hub);
+    hub.uiVisitor = BuildVisitorScreen(scene, hub);
+    hub.uiPopGoPark = BuildGoParkPopup(scene, hub);
     hub.uiEditPark = BuildEditParkScreen(hub);
 }
 
