@@ -6,6 +6,7 @@
 #include "content/rig/scooter.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/online_screens.h"
+#include "content/screens/trick_rows.h"
 #include "content/sounds/sounds.h"
 #include "platform/scene/application.h"
 
@@ -21,6 +22,7 @@ void RegisterContent(Resources& resources) {
     RegisterClips(resources);
     RegisterScooter(resources);
     RegisterFigures(resources);
+    RegisterTrickBar(resources);
 }
 
 }  // namespace velmora

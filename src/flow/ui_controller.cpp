@@ -3,6 +3,7 @@
 #include "battle/bots/skater_ai.h"
 #include "flow/missions/mission_manager.h"
 #include "flow/progress_manager.h"
+#include "flow/tricks/ui_edit_trick.h"
 #include "flow/ui_dialog.h"
 #include "flow/ui_header.h"
 #include "flow/ui_main_menu.h"
@@ -56,6 +57,7 @@ void UIController::Init(Skater& rider) {
     BtnBack->onClick = [this] { back(); };
     uiMainMenu->Init();
     uiHeader->Init();
+    uiEditTrick->Init();
     uiEditPark->Init();
     OpenSkate();
 }

@@ -79,6 +79,14 @@ public:
     void ShowInterstitialAfterBattle();
     void TempHideBanner();
     void ResetAd();
+    // The gacha
+
+    /// Opens its page in the trick setup, which must be on show.
+    void ShowGacha();
+    /// Asks, draws `len` tricks for `cost` X, and sets the stage in the own park.
+    void StartGacha(int len, int cost);
+    /// Back from the stage to the trick setup.
+    void EndGacha();
 
     // Parks and riders
 
@@ -137,11 +145,16 @@ private:
     void switchBots();
     void switchRoom(bool isMyMul);
 
+    void lowerPreviewedRider();
+    void enterGachaStage(int len);
+    void goHomeForGacha();
+
     void leaveMainMenu();
     bool closeOpenScreen();
     bool backInParkEditor();
     bool closeOnlineScreen();
     void closeParkBrowser();
+    bool backInTrickSetup();
     void askToQuit();
 
     bool onCapture = false;

@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kMaxEarnedLevels = 9;
+constexpr float kMaxEarnedLevels = DBTrick::kMaxLevel - 1;
 constexpr int kSurfScore = 10;
 
 bool IsSurfTrick(int id) {

@@ -21,6 +21,8 @@ public:
     static constexpr int kQueueSlots = 8;
     /// The trick of a jump without a chosen trick. The ids below it are the air tricks of the lottery.
     static constexpr int kPlainHop = 49;
+    /// By experience; extra copies go beyond it.
+    static constexpr int kMaxLevel = 10;
     static constexpr int kMaxCopies = 9999;
     static constexpr int kLargestDraw = 11;
     static constexpr int kSurfGrind = 998;
@@ -80,6 +82,8 @@ public:
     /// Pays `cost` X, which the caller has checked, draws `count` tricks into `GachaResults` and saves.
     void GetGachaResult(int count, int cost, const std::function<void()>& actSuccess,
                         const std::function<void()>& actFailed);
+    /// The chance, 0 to 1, that one paid draw gives the trick.
+    static float DrawChance(int id);
     /// Whether the player still owns only the three starting air tricks.
     bool IsUnknowTrick() const;
     /// A random trick text for a bot of class number 1 (G) to 8 (S).

@@ -76,6 +76,16 @@ void DBTrick::GetGachaResult(int count, int cost, const Action& actSuccess, cons
     db.connect->SaveTrick(actSuccess, actFailed);
 }
 
+float DBTrick::DrawChance(int id) {
+    int lowerRolls = 0;
+    for (const DrawTier& tier : kDrawTiers) {
+        const int rolls = tier.highestRoll - std::exchange(lowerRolls, tier.highestRoll);
+        const int outcomes = kDrawTiers.back().highestRoll * (tier.lastTrick - tier.firstTrick + 1);
+        if (id <= tier.lastTrick) return static_cast<float>(rolls) / static_cast<float>(outcomes);
+    }
+    return 0;
+}
+
 bool DBTrick::IsUnknowTrick() const {
     const auto isOwned = [](int copies) { return copies > 0; };
     return std::ranges::count_if(std::span(Tricks).first(kPlainHop), isOwned) == kStartingAirTricks;

@@ -8,6 +8,7 @@ namespace velmora {
 
 class Studio;
 
+void ShowClips(Studio& studio);
 void ShowObjects(Studio& studio);
 void ShowOutfits(Studio& studio);
 void ShowParks(Studio& studio);
@@ -17,6 +18,7 @@ void MakeCataloguePictures(Studio& studio);
 inline std::map<std::string, std::function<void(Studio&)>> Subjects() {
     return {
         {"catalogue", MakeCataloguePictures},
+        {"clips", ShowClips},
         {"objects", ShowObjects},
         {"outfits", ShowOutfits},
         {"parks", ShowParks},

@@ -70,8 +70,8 @@ Image PaintDeck(const Livery& livery) {
     for (const float tip : {0.2f, 0.42f, 0.64f}) PaintChevron(painter, tip, 0.1f, livery.accent);
 
     Begin(painter, DeckPatch::Stem, livery.paint);
-    PaintBand(painter, 0.42f, 0.6f, livery.accent);
-    PaintBand(painter, 0.63f, 0.66f, livery.accent);
+    PaintBand(painter, 0.2f, 0.23f, livery.accent);
+    PaintBand(painter, 0.26f, 0.29f, livery.accent);
 
     // From the hub on one side, over the tread, to the hub on the other.
     Begin(painter, DeckPatch::Wheel, kSteel);

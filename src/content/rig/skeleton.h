@@ -61,7 +61,7 @@ inline constexpr float kWheelRadius = 0.065f;
 inline constexpr float kDeckTop = 0.09f;
 inline constexpr Vec3 kFrontAxle{0, kWheelRadius, 0.34f};
 inline constexpr Vec3 kRearAxle{0, kWheelRadius, -0.34f};
-inline constexpr Vec3 kBarCentre{0, 0.92f, 0.25f};
+inline constexpr Vec3 kBarCentre{0, 0.86f, 0.26f};
 /// From the middle of the crossbar to the middle of a grip.
 inline constexpr float kGripOffset = 0.22f;
 

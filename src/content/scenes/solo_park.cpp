@@ -3,6 +3,9 @@
 #include "content/screens/common_screens.h"
 #include "content/screens/edit_park_screen.h"
 #include "content/screens/online_screens.h"
+#include "content/screens/trick_screen.h"
+#include "flow/tricks/ui_edit_trick.h"
+#include "flow/tricks/ui_gacha.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_header.h"
 #include "flow/ui_main_menu.h"
@@ -24,6 +27,8 @@ void BuildSoloPark(Scene& scene) {
     hub.uiOtherPark = BuildParkBrowser(scene, hub);
     hub.uiVisitor = BuildVisitorScreen(scene, hub);
     hub.uiPopGoPark = BuildGoParkPopup(scene, hub);
+    hub.uiEditTrick = BuildTrickScreen(scene, hub);
+    hub.uiGacha = BuildGachaScreen(scene, hub);
     hub.uiEditPark = BuildEditParkScreen(hub);
 }
 

@@ -25,13 +25,17 @@ Node::Step OnLabels(std::function<void(Label&)> change) {
 
 GameObject& Node::build(GameObject& parent) const {
     GameObject& object = parent.createChild("");
-    parent.scene().assemble([&] {
-        object.add<RectTransform>();
+    buildOn(object);
+    return object;
+}
+
+void Node::buildOn(GameObject& object) const {
+    object.scene().assemble([&] {
+        if (!object.get<RectTransform>()) object.add<RectTransform>();
         if (make_) make_(object);
         for (const Node& child : children_) child.build(object);
         for (const Step& step : steps_) step(object);
     });
-    return object;
 }
 
 Node& Node::with(Nodes children) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/ui/rect_transform.h"
 
 namespace velmora::kit {
@@ -27,6 +28,8 @@ public:
     explicit Node(Step make) : make_(std::move(make)) {}
 
     GameObject& build(GameObject& parent) const;
+    /// Makes an object that is already there into the element.
+    void buildOn(GameObject& object) const;
 
     Node& with(Nodes children);
     Node& also(Step step);
