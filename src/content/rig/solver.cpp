@@ -47,6 +47,13 @@ Vec3 OffsetOf(Bone bone) {
     return RestOf(bone).position - RestOf(RestOf(bone).parent).position;
 }
 
+/// A wrist turns only so far: where the bar lies across it or the wrong way round, the grip slides in the fist.
+Quat TurnedToGrip(Quat straight, Vec3 thumbOnBar, float grip) {
+    const Vec3 thumb = straight * kForward;
+    const float comfort = smoothStep(-0.5f, 0.5f, dot(thumb, thumbOnBar));
+    return slerp(straight, Quat::fromTo(thumb, thumbOnBar) * straight, grip * comfort);
+}
+
 /// Works in the space of the root bone.
 class Solver {
 public:
@@ -129,8 +136,7 @@ private:
         const Vec3 pole =
             kElbowHang.poleFor(at(Bone::Chest).rotation, side.sign, normalized(fist - shoulder), arm.elbow);
         const Quat straight = Reach(kArmToFist, shoulder, fist, pole).lower;
-        const Quat gripping = Quat::lookRotation(at(Bone::Bar).rotation * kRight * -side.sign, straight * kUp);
-        const Quat hand = slerp(straight, gripping, arm.grip);
+        const Quat hand = TurnedToGrip(straight, at(Bone::Bar).rotation * kRight * -side.sign, arm.grip);
 
         const LimbPose limb = Reach(kArm, shoulder, fist - hand * kFistCentre, pole);
         at(side.upperArm) = {shoulder, limb.upper};
