@@ -7,6 +7,7 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/online_screens.h"
 #include "content/screens/trick_rows.h"
+#include "content/screens/mission_screens.h"
 #include "content/sounds/sounds.h"
 #include "platform/scene/application.h"
 
@@ -15,6 +16,7 @@ namespace velmora {
 void RegisterContent(Resources& resources) {
     resources.add("SoloPark", SceneTemplate{BuildSoloPark});
     resources.add("BattlePark", SceneTemplate{BuildBattlePark});
+    RegisterMissionPictures(resources);
     RegisterEffects(resources);
     RegisterOnlineScreens(resources);
     RegisterMusic(resources);

@@ -2,6 +2,7 @@
 
 #include "battle/bots/skater_ai.h"
 #include "flow/missions/mission_manager.h"
+#include "flow/missions/ui_mission_park.h"
 #include "flow/progress_manager.h"
 #include "flow/tricks/ui_edit_trick.h"
 #include "flow/ui_dialog.h"
@@ -72,6 +73,7 @@ void UIController::OpenSkate() {
     uiHeader->ShowHeader(false);
     BtnBack->object().setActive(false);
     uiMainMenu->ShowBtns(false);
+    uiMissionPark->ShowMissionParks(false);
     cameraController->SetSkatePosition();
     skater->MenuToSkate();
     DB::instance().SetWarps(parkEditor->GetAllWarps());

@@ -28,7 +28,7 @@ class UIMainMenu;
 class UIMissionPark;
 class UIOtherPark;
 class UIPopGoPark;
-class UIPopMisPark;
+class UIPopMissionPark;
 class UISetting;
 class UIVisitor;
 class WordFilter;
@@ -124,7 +124,7 @@ public:
     Ref<GameObject> goUiBattle;
     Ref<UIMainMenu> uiMainMenu;
     Ref<UIPopGoPark> uiPopGoPark;
-    Ref<UIPopMisPark> uiPopMisPark;
+    Ref<UIPopMissionPark> uiPopMisPark;
     Ref<UIMissionPark> uiMissionPark;
     Ref<UIEditSkater> uiEditSkater;
     Ref<UIEditTrick> uiEditTrick;
@@ -155,6 +155,7 @@ private:
     bool closeOnlineScreen();
     void closeParkBrowser();
     bool backInTrickSetup();
+    bool closeMissions();
     void askToQuit();
 
     bool onCapture = false;

@@ -6,6 +6,7 @@
 #include "content/screens/trick_screen.h"
 #include "flow/tricks/ui_edit_trick.h"
 #include "flow/tricks/ui_gacha.h"
+#include "content/screens/mission_screens.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_header.h"
 #include "flow/ui_main_menu.h"
@@ -30,6 +31,8 @@ void BuildSoloPark(Scene& scene) {
     hub.uiEditTrick = BuildTrickScreen(scene, hub);
     hub.uiGacha = BuildGachaScreen(scene, hub);
     hub.uiEditPark = BuildEditParkScreen(hub);
+    BuildMissionList(scene, hub);
+    BuildMissionRun(scene, hub);
 }
 
 }  // namespace velmora
