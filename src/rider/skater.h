@@ -43,6 +43,9 @@ public:
     static constexpr int kNoseManual = 2;
     /// `TimeOllieBtn` at the moment of the press.
     static constexpr float kOlliePressHold = 0.6f;
+    /// Up to this `DisHigh` the rider is on the ground, and below the next it touches down.
+    static constexpr float kGroundedHeight = 0.1f;
+    static constexpr float kTouchDownHeight = 0.4f;
 
     // Set-up
 
@@ -78,6 +81,8 @@ public:
     bool isOnWall() const;
     /// Turns the rider to face a point, and takes that as its heading.
     void face(Vec3 point);
+    /// Stops dead, without the rebound of a crash.
+    void halt();
     void ToManual(bool isStart, bool isTail);
     /// Ends a manual, if one is on, and gives the riding display its riding buttons back.
     void endManual();
@@ -92,10 +97,10 @@ public:
     /// With manual trick selection, a flick of the push stick spins the rider.
     void PushBtnDown();
     void PushBtnUp();
-    void SpinRight();
-    void SpinLeft();
-    void SpinBack();
-    void SpinBackRight();
+    void SpinRight() { spinJump(SpinType::RIGHT); }
+    void SpinLeft() { spinJump(SpinType::LEFT); }
+    void SpinBack() { spinJump(SpinType::BACK); }
+    void SpinBackRight() { spinJump(SpinType::BACKRIGHT); }
     /// The points of the trick in the air; 0 without one.
     int GetScoreOnAir() const;
     /// Previews for the trick setup, by clip name.
@@ -195,30 +200,52 @@ public:
 private:
     struct Profile;
 
+    static constexpr float kGroundRayLength = 100;
+    /// The trick id by which a copy is told that the jump is over.
+    static constexpr int kNoTrick = -1;
+
+    static bool inBattle();
+    static bool isInWaterPark();
+    static bool picksTricksByStick();
+
     // skater_setup.cpp
     void Init();
     void SetOtherPeer();
+    void bindModel();
+    void joinRoom();
     void setSimulated(bool simulated);
     void takePlayerIdentity();
+    void takeDriver();
     void setUpBot();
     void setUpBattleBot();
     void takeBotTricks(std::string_view trickText);
     void hideTags();
+
+    // skater_events.cpp
     void pushKick();
+    void holdTrick();
     void endLanding();
+    void toIdleOrAir();
+    void leaveFinishedClip();
 
     // skater_step.cpp
-    bool runPlayerDuties();
+    void move();
+    bool ridesFreely() const;
+    bool isRestingInMenu() const;
     void settleInMenu();
+    void runPlayerDuties();
     void wrapAroundGachaStage();
     void countDownTimers();
-    void meetWater();
+    void sink();
     void splash();
-    void updatePlayerFeedback();
+    void followSpeed();
+
+    // skater_ground.cpp
     void ride();
     void reboundFromCrash();
-    bool followGround();
-    void leaveGround(float groundDistance);
+    void flyOver(const RaycastHit& ground);
+    std::optional<RaycastHit> castRay(Vec3 origin, Vec3 direction, float reach) const;
+    void turnOnto(Vec3 normal, float share);
     void removeSideSlip();
     void updateStance();
 
@@ -226,7 +253,7 @@ private:
     void steer();
     void push(float angle);
     void brake();
-    void turn(float angle);
+    void driftInAir(float side);
     void driftDownSlope();
 
     // skater_ollie.cpp
@@ -240,9 +267,10 @@ private:
 
     // skater_spin.cpp
     void startSpin();
+    void adjustSpinByTrickStick();
     void toSpin(float angleStick, float power);
     void toSpinAdjust(float angleStick, float power);
-    void teachSpins();
+    void teachSpins(bool isFrontFlip);
     void spinJump(SpinType type);
     void clearSpin();
 
@@ -251,26 +279,30 @@ private:
     void turnInAir();
     std::optional<RaycastHit> findGroundDuringFlip();
     std::optional<RaycastHit> lineUpWithGroundAhead();
+    void stayOverPipe();
     bool isNearRanding() const;
-    std::optional<RaycastHit> castRay(Vec3 origin, Vec3 direction, float reach) const;
 
     // skater_landing.cpp
     bool canLand() const;
+    void landInManual();
+    void releaseJumpInputs();
     void scoreEndTrick();
     bool landedSideways() const;
-    void putScore();
     void clearTrickOnAir();
+    void putScore();
+    void enterLandingState();
 
     // skater_fall.cpp
-    void abandonJump();
-    void rgd();
+    void getUp();
+    void setLimp(bool isLimp, Vec3 boneVelocity);
+    void dropScore();
 
     // skater_places.cpp
     void toMissionStart();
     void toFreeSpot();
 
     // skater_preview.cpp
-    void ShowTrickGrindOllie();
+    Routine playGrindPreview();
 
     // skater_award.cpp
     void checkRidingTime();

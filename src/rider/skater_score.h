@@ -24,6 +24,8 @@ public:
     void PutScore();
     /// Forgets the jump in progress.
     void Reset();
+    /// Starts the ride's trick count and score sum afresh.
+    void clearRide();
     /// Keeps a tenth of the jump's score.
     void SetSurfAir();
 

@@ -1,0 +1,69 @@
+#include "flow/ui_skate.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/rooms/room_view.h"
+#include "rider/skater.h"
+#include "rider/skater_grind.h"
+#include "rider/skater_score.h"
+#include "rider/skater_state.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSecondsLimp = 2;
+constexpr float kGetUpHeight = 5;
+constexpr float kTumbleSlowdown = 1.2f;
+constexpr float kSafeTilt = 60;
+/// A rider that rises faster is still taking off.
+constexpr float kTakeOffRise = 3;
+
+bool IsBadlyTilted(Vec3 angles) {
+    return std::abs(signedDegrees(angles.x)) > kSafeTilt || std::abs(signedDegrees(angles.z)) > kSafeTilt;
+}
+
+}  // namespace
+
+void Skater::TouchBalance() {
+    if (onRagdoll || Rigi->velocity().y > kTakeOffRise || !IsBadlyTilted(Tra->eulerAngles())) return;
+    if (skst->state == SkaterState::State::OLLIE) {
+        fallOver();
+    } else {
+        Tra->translate((Tra->up() + kUp) / 4);
+    }
+}
+
+void Skater::fallOver() {
+    if (onRagdoll) return;
+    setLimp(true, GetHorizVelocity() / kTumbleSlowdown);
+    invoke("rgd", kSecondsLimp, [this] { getUp(); });
+    spinType = SpinType::NONE;
+    releaseJumpInputs();
+    IsFakie = false;
+    if (std::exchange(IsSurf, false)) skeui->SkateBack();
+    dropScore();
+    clearTrickOnAir();
+    SoundPut("fallover", 0.5f);
+}
+
+void Skater::getUp() {
+    Tra->translate(kUp * kGetUpHeight);
+    Tra->setRotation(Quat::euler(0, yy, 0));
+    face({0, Tra->position().y, 0});
+    setLimp(false, {});
+    halt();
+}
+
+void Skater::setLimp(bool isLimp, Vec3 boneVelocity) {
+    onRagdoll = isLimp;
+    skst->ToRagdoll(isLimp, boneVelocity);
+    Rigi->setKinematic(isLimp);
+    colMain->setEnabled(!isLimp);
+    if (hasAudience()) roomView->call("receiveRgd", isLimp, boneVelocity);
+}
+
+void Skater::dropScore() {
+    grind->StopSparks();
+    if (!IsAi) skeui->RemoveScore();
+    score->Reset();
+}
+
+}  // namespace velmora
