@@ -311,7 +311,7 @@ private:
     // skater_remote.cpp
     void bindMirrorCalls();
     void bindBattleCalls();
-    bool hasAudience() const;
+    static bool hasAudience();
     void receiveEditSkater(const Profile& profile);
     void takePlaceInList(int index);
     void receiveAnimation(const std::string& name, float fade);

@@ -39,16 +39,16 @@ void Skater::ShowTrickGrind(const std::string& name) {
 }
 
 Routine Skater::playGrindPreview() {
-    co_await WaitSeconds{kCrouchSeconds};
+    co_await WaitSeconds(kCrouchSeconds);
     skst->ToState(OLLIE);
     Rigi->addForce(kUp * kHopOnForce);
 
-    co_await WaitSeconds{kHopOnSeconds};
+    co_await WaitSeconds(kHopOnSeconds);
     skst->ToState(GRIND);
     Rigi->setVelocity({});
     Rigi->useGravity = false;
 
-    co_await WaitSeconds{kGrindSeconds};
+    co_await WaitSeconds(kGrindSeconds);
     Rigi->useGravity = true;
     skst->ToState(OLLIE);
     Rigi->addForce(kUp * kHopOffForce);

@@ -21,12 +21,13 @@ public:
 
 private:
     void ActivateRunPlate(bool isActive);
+    /// False while the runner is in the air.
     bool followGround();
     void steerInAir();
     void steer();
     void turn(float angle);
     void runForward();
-    void halt();
+    void standStill();
 
     Ref<Skater> skater;
 };

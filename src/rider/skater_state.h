@@ -91,8 +91,8 @@ public:
     std::vector<Ref<Collider>> rgdCols;
 
 private:
-    /// How low the rider stands; the faster, the lower.
-    enum class Stance { High, Middle, Low };
+    /// How low the rider stands: the faster, the lower. It indexes the tables of clips.
+    enum Stance : std::size_t { kHigh, kMiddle, kLow };
 
     struct ClipStart {
         std::string_view name;
@@ -109,12 +109,13 @@ private:
     bool allows(State next) const;
     bool allowsFromCurrent(State next) const;
     bool isRefusedOnSurfBoard(State next) const;
-    bool isFadeLocked() const;
+    void rememberBones();
 
     std::optional<ClipStart> clipFor(State next) const;
     std::optional<ClipStart> turnClip(bool toRight) const;
     Stance stance() const;
     bool isPitched() const;
+    bool isFading() const;
     bool brakesBySliding() const;
     void startClip(const ClipStart& clip);
     void playEntrySound(State next) const;

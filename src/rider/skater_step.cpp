@@ -101,10 +101,7 @@ void Skater::runPlayerDuties() {
 void Skater::wrapAroundGachaStage() {
     const auto wrap = [](float coordinate) { return std::abs(coordinate) > kGachaStageReach ? -coordinate : coordinate; };
     const Vec3 position = Tra->position();
-    // Heading back in, the rider has just been carried across.
-    const Vec3 velocity = Rigi->velocity();
-    Tra->setPosition({position.x * velocity.x < 0 ? position.x : wrap(position.x), position.y,
-                      position.z * velocity.z < 0 ? position.z : wrap(position.z)});
+    Tra->setPosition({wrap(position.x), position.y, wrap(position.z)});
 }
 
 void Skater::countDownTimers() {
