@@ -60,6 +60,7 @@ public:
     void sliderVChange(float value);
 
     void awake() override;
+    void start() override;
     void update() override;
     void fixedUpdate() override;
 
@@ -75,6 +76,10 @@ public:
 
 private:
     // camera_controller.cpp
+    /// Screen pixels to one of a screen 1920 wide.
+    static float screenRatio();
+    /// Where the first finger is, when it is free to move the view.
+    static std::optional<Vec2> freePointer();
     void dragToLook();
     void dragToTurnRider();
     void shake(std::size_t step);
@@ -84,20 +89,26 @@ private:
     void aimInAir();
     void aimOnFoot();
     void aimOnGround();
+    void riseAtAltitude();
     const Transform* fixedChasePoint();
+    void pullTowards(const Transform& point);
     void turnTowardsAim();
     Vec3 pointBehindRider() const;
     Vec3 grindShift();
+    void moveTo(Vec3 position);
     bool isOnRailOrEdge() const;
 
     // camera_framings.cpp
     void closeUp(Vec3 offset);
     void frameGacha();
+    void circleGachaEntry();
+    void frameBattleEntry();
 
     // camera_design.cpp
     void bindSliders();
     Vec3 pivot();
     void pinch();
+    void zoomFrom(Vec3 start, float spreadPixels);
     void autoZoom();
 
     Ref<Skater> skater;

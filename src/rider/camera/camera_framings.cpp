@@ -1,0 +1,124 @@
+#include "rider/camera/camera_controller.h"
+#include "rider/look/wardrobe.h"
+#include "platform/scene/game_object.h"
+#include "rider/skater.h"
+#include "rider/skater_state.h"
+
+namespace velmora {
+namespace {
+
+// Offsets along the menu locator's own right, up and forward directions.
+constexpr Vec3 kMenuOffset{0.4f, 0, 0};
+constexpr Vec3 kTrickOffset{0, 0.5f, -1.4f};
+constexpr Vec3 kListOffset{1.58f, 0.5f, -1.4f};
+constexpr Vec3 kHeadOffset{0.3f, 0.6f, 1.1f};
+constexpr Vec3 kTopOffset{0.45f, 0.2f, 0.8f};
+constexpr Vec3 kPantsOffset{0.45f, -0.25f, 0.8f};
+constexpr Vec3 kDeckOffset{0.1f, -0.4f, 0.8f};
+
+constexpr float kTrickPitch = 9;
+constexpr float kTrickSideStep = 2;
+constexpr float kListPitch = -30;
+
+/// From the menu locator, by person: to its right, up in the world, and along the view.
+constexpr Vec3 kFaceOffsets[kPlayerPersonCount] = {
+    {-0.05f, 0.37f, 0}, {-0.06f, 0.3f, 0}, {-0.08f, 0, -0.8f}, {-0.05f, 0.37f, 0}, {0, 0.5f, -1.2f},
+};
+constexpr float kFaceTurn = 2;
+
+constexpr float kGachaEntrySeconds = 3;
+constexpr float kGachaDegreesPerSecond = -50;
+
+constexpr Vec3 kBattleEntryEye{-72, 5, 64};
+constexpr Vec3 kBattleEntryTarget{-71, 0, 71};
+
+void SetPitch(Transform& camera, float pitch) {
+    const Vec3 angles = camera.eulerAngles();
+    camera.setEulerAngles({pitch, angles.y, angles.z});
+}
+
+}  // namespace
+
+void CameraController::SetMenuPosition() {
+    mode = ModeCamera::TABTOP;
+    posMenuLocator = menuLocator->position();
+    rotMenuLocator_ = menuLocator->rotation();
+    defRotSkaterY = skater->Tra->eulerAngles().y;
+    transform().setPose(menuLocator->transformPoint(kMenuOffset), rotMenuLocator_);
+    SetSlider(false);
+}
+
+void CameraController::SetTabTrickPosition() {
+    mode = ModeCamera::TABTRICK;
+    transform().setPosition(menuLocator->transformPoint(kTrickOffset));
+    transform().lookAt(skater->Tra->position());
+    SetPitch(transform(), kTrickPitch);
+    transform().translate(transform().right() * kTrickSideStep);
+}
+
+void CameraController::SetTabParkPosition() {
+    mode = ModeCamera::TABPARK;
+    transform().setPosition(menuLocator->transformPoint(kListOffset));
+    SetPitch(transform(), kListPitch);
+}
+
+void CameraController::closeUp(Vec3 offset) {
+    transform().setPosition(posMenuLocator + rotMenuLocator_ * offset);
+}
+
+void CameraController::SetWearHeads() {
+    closeUp(kHeadOffset);
+}
+
+void CameraController::SetWearTops() {
+    closeUp(kTopOffset);
+}
+
+void CameraController::SetWearPants() {
+    closeUp(kPantsOffset);
+}
+
+void CameraController::SetWearDecks() {
+    closeUp(kDeckOffset);
+}
+
+void CameraController::SetCaptureFacePosition(int person) {
+    skater->Tra->setEulerAngles(withY(skater->Tra->eulerAngles(), defRotSkaterY + kFaceTurn));
+    if (person >= 0 && person < kPlayerPersonCount) {
+        const Vec3 offset = kFaceOffsets[person];
+        transform().setPosition(menuLocator->position() + menuLocator->right() * offset.x + kUp * offset.y +
+                                transform().forward() * offset.z);
+    }
+    SetPitch(transform(), 0);
+}
+
+void CameraController::SetGachaPosition() {
+    mode = ModeCamera::GACHA;
+    gachaLocator->setPosition(locator->position());
+    OnGachaEnterSec = kGachaEntrySeconds;
+}
+
+void CameraController::frameGacha() {
+    const bool isEntering = OnGachaEnterSec > 0;
+    if (isEntering) circleGachaEntry();
+    const Vec3 point = gachaLocator->position();
+    transform().setPosition(isEntering ? point + kUp : withY(point, transform().position().y));
+    transform().lookAt(skater->Tra->position() + kUp + skater->Tra->right());
+}
+
+void CameraController::circleGachaEntry() {
+    OnGachaEnterSec -= kStep;
+    skater->skst->ToState(SkaterState::State::PUSH);
+    skater->VecPush = {0, 1};
+    const Transform& rider = *skater->Tra;
+    gachaLocator->rotateAround(rider.position(), rider.forward() * 0.1f + rider.up() * 0.9f, kGachaDegreesPerSecond * kStep);
+    const Vec3 local = gachaLocator->localPosition();
+    gachaNLocator->setLocalPosition({local.x, local.y, -local.z});
+}
+
+void CameraController::frameBattleEntry() {
+    transform().setPosition(kBattleEntryEye);
+    transform().lookAt(kBattleEntryTarget);
+}
+
+}  // namespace velmora

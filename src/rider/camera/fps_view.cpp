@@ -1,0 +1,39 @@
+#include "rider/camera/fps_view.h"
+
+#include <fmt/format.h>
+
+#include "platform/render/light.h"
+#include "platform/scene/application.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kWarmUpSeconds = 5;
+constexpr double kSampleSeconds = 0.5;
+constexpr int kSamples = 20;
+constexpr float kSlowestRateWithShadows = 10;
+
+}  // namespace
+
+void FpsView::start() {
+    invoke("endWait", kWarmUpSeconds, [this] { onWait = false; });
+}
+
+void FpsView::update() {
+    ++frameCount;
+    const double elapsed = app().time().real - prevTime;
+    if (elapsed < kSampleSeconds) return;
+    if (!onWait && countNum < kSamples) count(static_cast<float>(frameCount / elapsed));
+    frameCount = 0;
+    prevTime = app().time().real;
+}
+
+void FpsView::count(float fps) {
+    totalNum += fps;
+    if (++countNum < kSamples) return;
+    const float average = totalNum / kSamples;
+    LogInfo(fmt::format("FPS-AVERAGE: {}", average));
+    if (average < kSlowestRateWithShadows) light->shadows = false;
+}
+
+}  // namespace velmora
