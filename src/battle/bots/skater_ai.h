@@ -51,22 +51,27 @@ private:
 
     // skater_ai.cpp
     void setJibs();
+    void survey(const GameObject& jib);
     void readPose();
     void toInitPos();
     void checkLanding();
+
+    // skater_ai_look.cpp
     void finishDressing();
 
     // skater_ai_step.cpp
+    void followPlan();
     void steerInAir();
     void respawnWhenStuck();
     void rideRail();
     void limitCrouch();
     void crouch();
+    /// Crouches near the take-off point; true once it has jumped.
     bool takeOff();
 
     // skater_ai_obstacles.cpp
     void searchAhead();
-    bool isInTheWay(const GameObject& object) const;
+    bool isInTheWay(const GameObject& found) const;
     void judgeObstacle(Vec3 direction);
     void hopOntoStep();
     void turnFromWall();
@@ -76,6 +81,7 @@ private:
     void GetTarget();
     void GetTargetAir();
     std::vector<Candidate> reachableObstacles() const;
+    static void shortlist(std::vector<Candidate>& candidates);
     Vec3 directionAlong(const Transform& rail) const;
     bool canLandOn(const Transform& rail) const;
     void aimAtRail(Transform& rail, bool onAir);
@@ -84,6 +90,7 @@ private:
     // skater_ai_approach.cpp
     void approach();
     void updateRailApproach();
+    void placeTakeOffPoint(float offLine);
     void approachRailAgain(float offLine);
     void updateRampApproach();
     Vec3 rampPivot() const;

@@ -1,0 +1,83 @@
+#include "content/rider/effects.h"
+
+#include "platform/render/particle_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "rider/skater.h"
+#include "rider/skater_grind.h"
+#include "rider/triggers/center_col.h"
+
+namespace velmora {
+namespace {
+
+// Thrown forward, but slower than the rider, so that they trail behind it and stay in the chase camera's view.
+ParticleSettings Sparks(float rate, ParticleSettings::Range speed) {
+    return {.rate = rate,
+            .looping = true,
+            .radius = 0.08f,
+            .direction = {0, 0.25f, 1},
+            .spread = 22,
+            .speed = speed,
+            .gravity = 9,
+            .drag = 1,
+            .lifetime = {0.2f, 0.45f},
+            .size = {0.04f, 0.08f},
+            .endSize = 0.4f,
+            .stretch = 0.025f,
+            .startColor = Color::hex(0xffe9a0),
+            .endColor = Color::hex(0xff5a10, 0.3f)};
+}
+
+ParticleSettings Burst(int count, float speed, Color color) {
+    return {.burst = count,
+            .duration = 0.1f,
+            .radius = 0.2f,
+            .spread = 180,
+            .speed = {speed / 2, speed},
+            .gravity = 2,
+            .drag = 2.5f,
+            .lifetime = {0.4f, 0.9f},
+            .size = {0.1f, 0.22f},
+            .endSize = 0.2f,
+            .stretch = 0.03f,
+            .startColor = lerp(color, kWhite, 0.4f),
+            .endColor = color.withAlpha(0.2f)};
+}
+
+ParticleSystem& AddEffect(GameObject& parent, const char* name, float height, const ParticleSettings& settings) {
+    GameObject& effect = parent.createChild(name);
+    effect.transform().setLocalPosition(kUp * height);
+    return effect.add<ParticleSystem>(settings);
+}
+
+}  // namespace
+
+void BuildSplash(Scene& scene) {
+    scene.create("splash").add<ParticleSystem>(ParticleSettings{.burst = 140,
+                                                                .rate = 120,
+                                                                .duration = 0.35f,
+                                                                .radius = 0.6f,
+                                                                .spread = 28,
+                                                                .speed = {2.5f, 8},
+                                                                .gravity = 11,
+                                                                .lifetime = {0.7f, 1.4f},
+                                                                .size = {0.15f, 0.45f},
+                                                                .endSize = 1.6f,
+                                                                .stretch = 0.03f,
+                                                                .startColor = kWhite,
+                                                                .endColor = Color::hex(0xbfe6ff, 0)});
+}
+
+void AddRiderEffects(GameObject& rider) {
+    rider.require<SkaterGrind>().sparksCenter = {AddEffect(rider, "sparksSmall", 0.05f, Sparks(150, {3, 8})),
+                                                 AddEffect(rider, "sparksLarge", 0.05f, Sparks(360, {8, 15}))};
+    rider.getInChildren<CenterCol>()->effImpact = AddEffect(rider, "impact", 1, Burst(50, 9, Color::hex(0xffc02e)));
+
+    GameObject& gacha = rider.createChild("effectsGacha");
+    gacha.setActive(false);
+    rider.require<Skater>().effectsGacha = {AddEffect(gacha, "blue", 1, Burst(50, 7, Color::hex(0x3fb6ff))),
+                                            AddEffect(gacha, "gold", 1, Burst(90, 9, Color::hex(0xffc02e))),
+                                            AddEffect(gacha, "pink", 1, Burst(140, 11, Color::hex(0xff4fc3)))};
+}
+
+}  // namespace velmora
