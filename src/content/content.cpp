@@ -3,6 +3,7 @@
 #include "content/clips/clips.h"
 #include "content/figures/catalogue.h"
 #include "content/park/jib_templates.h"
+#include "content/rider/rider_template.h"
 #include "content/rig/scooter.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/online_screens.h"
@@ -25,6 +26,7 @@ void RegisterContent(Resources& resources) {
     RegisterScooter(resources);
     RegisterFigures(resources);
     RegisterTrickBar(resources);
+    RegisterRider(resources);
 }
 
 }  // namespace velmora

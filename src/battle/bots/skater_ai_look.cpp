@@ -18,7 +18,7 @@ struct PersonBand {
 };
 
 constexpr PersonBand kPersonBands[] = {
-    {0.1f, kRobot}, {0.2f, kSkeleton}, {0.3f, kBear}, {0.4f, kLowMan}, {0.5f, kLowWoman}, {0.75f, kMan}, {1, kWoman},
+    {0.1f, kRobot}, {0.2f, kSkeleton}, {0.3f, kBear}, {0.4f, kLowDetailMan}, {0.5f, kLowDetailWoman}, {0.75f, kMan}, {1, kWoman},
 };
 
 constexpr float kOtherSkinChance = 0.2f;
@@ -44,9 +44,9 @@ void DressHumanAtRandom(SkaterEdit& look) {
 void SkaterAI::SetAvatar(const std::string& wear) {
     SkaterEdit& look = *skater->skedi;
     if (wear == kDefaultOutfitText) {
-        look.ChangePersons(kLowMan, SkaterEdit::kKeep);
+        look.ChangePersons(kLowDetailMan, SkaterEdit::kKeep);
     } else if (wear == kPlainWomanOutfit) {
-        look.ChangePersons(kLowWoman, SkaterEdit::kKeep);
+        look.ChangePersons(kLowDetailWoman, SkaterEdit::kKeep);
     } else {
         look.SetAllTex(DB::GetHashByStrWear(wear));
     }
@@ -57,7 +57,7 @@ void SkaterAI::SetAvatarRandom() {
     SkaterEdit& look = *skater->skedi;
     const int person = std::ranges::upper_bound(kPersonBands, app().random().value(), {}, &PersonBand::bound)->person;
     look.ChangePersons(person, SkaterEdit::kKeep);
-    if (person == kMan || person == kWoman) {
+    if (IsHuman(person)) {
         DressHumanAtRandom(look);
     } else if (person < kPlayerPersonCount) {
         look.ChangeColorPersons(Pick(5));
