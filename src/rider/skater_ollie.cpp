@@ -141,7 +141,7 @@ void Skater::Ollie(const TrickInfo& trick) {
 
 bool Skater::isMissionBoost() const {
     return DB::instance().gameMode == DB::GameMode::MISSIONPARK &&
-           uiController->missionManager->CurrentPhase == MissionManager::Phase::ONTIME && !skst->IsGrind();
+           uiController->missionManager->CurrentPhase == MissionManager::PhaseMission::ONTIME && !skst->IsGrind();
 }
 
 int Skater::GetScoreOnAir() const {

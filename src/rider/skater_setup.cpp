@@ -5,7 +5,7 @@
 #include "battle/third_person_network.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_skate.h"
-#include "online/ui_pop_go_park.h"
+#include "online/screens/ui_pop_go_park.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/text_mesh.h"
 #include "platform/rooms/room_client.h"

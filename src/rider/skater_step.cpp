@@ -123,7 +123,7 @@ void Skater::sink() {
     if (Tra->position().y >= kSunkLevel) return;
 
     MissionManager& mission = *uiController->missionManager;
-    if (mission.CurrentPhase != MissionManager::Phase::NONE && mission.CurrentPhase != MissionManager::Phase::FREE) {
+    if (!mission.IsWait()) {
         mission.EndMission();
         return;
     }
