@@ -11,7 +11,9 @@ namespace {
 constexpr float kJumpTextSeconds = 2;
 constexpr Color kLandedColor{0, 1, 1, 1};
 
-bool IsFirstRun() { return DB::instance().LoginCount <= 1; }
+bool IsFirstRun() {
+    return DB::instance().LoginCount <= 1;
+}
 
 }  // namespace
 
@@ -58,10 +60,6 @@ void UISkate::showJumpTexts() {
     goScore->setActive(true);
     cancelInvoke("RemoveScore");
     invoke("RemoveScore", kJumpTextSeconds, [this] { RemoveScore(); });
-}
-
-void UISkate::SwitchScorePosition(bool isDef) {
-    rectAllScore->anchoredPosition = (isDef ? rectPosScoreDef : rectPosScoreMul)->anchoredPosition;
 }
 
 }  // namespace velmora
