@@ -26,6 +26,7 @@ void Mannequin::show(int person) {
 
 void Mannequin::stand() {
     constexpr float kArmsLowered = 24;
+    for (MeshRenderer* mesh : look_->object().getAllInChildren<MeshRenderer>()) mesh->setEnabled(true);
     look_->GetComponentByModel<AnimationPlayer>()->setEnabled(false);
     MeshOf(*look_->goPerson, "bmx").object().setActive(false);
     const auto& bones = look_->GetSkins().PersonBody->bones;
@@ -35,6 +36,11 @@ void Mannequin::stand() {
     }
     bones[BoneIndex(Bone::UpperArmL)]->setEulerAngles({0, 0, kArmsLowered - kArmSpread});
     bones[BoneIndex(Bone::UpperArmR)]->setEulerAngles({0, 0, kArmSpread - kArmsLowered});
+}
+
+void Mannequin::showOnly(const SkinnedMeshRenderer& part) {
+    for (MeshRenderer* mesh : look_->object().getAllInChildren<MeshRenderer>()) mesh->setEnabled(mesh == &part);
+    part.object().setActive(true);
 }
 
 void Mannequin::pose(std::string_view clip, float normalizedTime) {

@@ -36,6 +36,9 @@ public:
     /// Puts it on its scooter, at a moment of a clip.
     void pose(std::string_view clip, float normalizedTime);
 
+    /// Hides the rest until it is dressed again.
+    void showOnly(const SkinnedMeshRenderer& part);
+
     /// The camera looks toward `yaw`: 180 sees the figure from its front.
     Image shoot(const FigureView& view, float yaw) const;
     int triangleCount() const;

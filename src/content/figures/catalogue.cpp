@@ -8,6 +8,7 @@
 #include "content/rig/scooter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/application.h"
+#include "platform/storage/data_files.h"
 #include "rider/event_receiver.h"
 #include "rider/look/wardrobe.h"
 #include "rider/skater_state.h"
@@ -189,9 +190,20 @@ void BuildPerson(GameObject& model, const Catalogue& catalogue, std::string_view
     model.add<EventReceiver>();
 }
 
+TexturePtr LoadOutfitPicture(std::string_view name) {
+    const std::string file = OutfitPictureFile(name);
+    if (!std::filesystem::exists(DataPath(file))) return nullptr;
+    return std::make_shared<Texture>([file] { return DecodeImage(ReadDataFile(file)).value(); }, Texture::Wrap::Clamp);
+}
+
 }  // namespace
 
+std::string OutfitPictureFile(std::string_view path) {
+    return "pictures/outfits/" + std::filesystem::path(path).filename().string() + ".png";
+}
+
 void RegisterFigures(Resources& resources) {
+    resources.provide<Texture>("Texture/ui/", LoadOutfitPicture);
     const auto catalogue = std::make_shared<const Catalogue>(MakeCatalogue());
     resources.provide<Texture>("", [catalogue](std::string_view path) -> TexturePtr {
         const auto painter = catalogue->textures.find(path);

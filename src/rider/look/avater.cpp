@@ -84,6 +84,15 @@ void Avater::ResetPrefabName() {
     strCurrentPrefabPants_.clear();
 }
 
+void Avater::rememberItems(const Outfit& outfit) {
+    numCurrentTexHeads = outfit.TexHeads;
+    numCurrentTexTops = outfit.TexTops;
+    InnerTexture = outfit.TexTopsInner;
+    outerType = outfit.TypeOuter;
+    numCurrentTexPants = outfit.TexPants;
+    numCurrentTexShoes = outfit.TexShoes;
+}
+
 void Avater::loadHead() {
     const std::string path = HeadModelPath(numThisPerson, numCurrentTexHeads, GetCurrentTypeHeads());
     loadPart(skedi->GetSkins().Heads, strCurrentPrefabHeads_, path, "hair");

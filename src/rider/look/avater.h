@@ -33,6 +33,8 @@ public:
     void ChangeDecks(int n, GameObject& goper);
     /// Makes the next change of each part load its model anew.
     void ResetPrefabName();
+    /// Takes the head, top, pants and shoes of `outfit` as its choices, to be loaded when it is next dressed.
+    void rememberItems(const Outfit& outfit);
 
     int GetMainColorHeads() const;
     int GetMainColorTops() const;

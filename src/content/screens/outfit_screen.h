@@ -1,0 +1,11 @@
+#pragma once
+
+namespace velmora {
+
+class Scene;
+class UIController;
+class UIEditSkater;
+
+UIEditSkater& BuildOutfitScreen(Scene& scene, UIController& hub);
+
+}  // namespace velmora

@@ -1,0 +1,139 @@
+#include "rider/look/ui_edit_skater.h"
+
+#include "flow/ui_controller.h"
+#include "flow/ui_dialog.h"
+#include "flow/ui_header.h"
+#include "platform/text/texts.h"
+#include "platform/ui/control.h"
+#include "rider/camera/camera_controller.h"
+#include "rider/look/skater_edit.h"
+#include "rider/skater.h"
+#include "state/db.h"
+
+namespace velmora {
+namespace {
+
+void BindEach(const std::vector<Ref<Button>>& buttons, const std::function<void(int)>& pick) {
+    for (int n = 0; n < std::ssize(buttons); ++n) buttons[n]->onClick = [pick, n] { pick(n); };
+}
+
+void FrameCloseUp(CameraController& camera, OutfitCategory category) {
+    switch (category) {
+        case kOutfitPerson: break;
+        case kOutfitHead: camera.SetWearHeads(); break;
+        case kOutfitTop: camera.SetWearTops(); break;
+        case kOutfitPants: camera.SetWearPants(); break;
+        case kOutfitShoes:
+        case kOutfitDeck: camera.SetWearDecks(); break;
+    }
+}
+
+}  // namespace
+
+void UIEditSkater::awake() {
+    BindEach(btnsWearSelect, [this](int n) { openList(static_cast<OutfitCategory>(n)); });
+    BindEach(btnsTex, [this](int n) { changeTex(n); });
+    BindEach(btnsColor, [this](int n) { changeColor(n); });
+    BindEach(btnsType, [this](int n) { changeType(n); });
+    btnInnerSelector->onClick = [this] { changeTex(shown_.TexTopsInner); };
+    BtnCheck->onClick = [this] { check(); };
+}
+
+void UIEditSkater::start() {
+    for (const auto& panel : {goWearRoot, goThms}) RectOf(*panel).anchoredPosition.x -= DB::instance().WideMargin;
+}
+
+SkaterEdit& UIEditSkater::look() const { return *uiController->skater->skedi; }
+
+bool UIEditSkater::IsActive() const { return goWearRoot->activeSelf(); }
+
+bool UIEditSkater::IsThmActive() const { return goThms->activeSelf(); }
+
+bool UIEditSkater::hasUnpaidPicks() const { return unpaidTotal() > 0; }
+
+void UIEditSkater::ShowRootMenu(bool isStart) {
+    goWearRoot->setActive(isStart);
+    if (isStart) defaultCordinate_ = {look().avMan->outfit(), look().avWomen->outfit()};
+    else if (hasUnpaidPicks() || look().avater->IsWearingUnlock()) takeBack();
+    showLook();
+}
+
+// Also from a human who is not on show: what is left on them unpaid would spoil every later visit.
+void UIEditSkater::takeBack() {
+    look().avMan->rememberItems(defaultCordinate_[kMan]);
+    look().avWomen->rememberItems(defaultCordinate_[kWoman]);
+    look().SetAllTex(DB::instance().Textures);
+}
+
+void UIEditSkater::openList(OutfitCategory category) {
+    category_ = category;
+    goWearRoot->setActive(false);
+    goThms->setActive(true);
+    FrameCloseUp(*uiController->cameraController, category);
+    showLook();
+}
+
+void UIEditSkater::BackRoot() {
+    goThms->setActive(false);
+    goWearRoot->setActive(true);
+    if (category_ != kOutfitPerson) uiController->cameraController->SetMenuPosition();
+}
+
+void UIEditSkater::changeTex(int n) {
+    if (n == ChoicesOf(shown_, category_).item.chosen) return;
+    if (category_ == kOutfitPerson && IsHuman(shown_.Persons) && hasUnpaidPicks()) {
+        return uiController->dialog->PutDialogOk(tr("outfit.cannotChange"));
+    }
+    switch (category_) {
+        case kOutfitPerson: look().ChangePersons(n, SkaterEdit::kKeep); break;
+        case kOutfitHead: look().ChangeHeads(n); break;
+        case kOutfitTop: look().ChangeTops(n); break;
+        case kOutfitPants: look().ChangePants(n); break;
+        case kOutfitShoes: look().ChangeShoes(n); break;
+        case kOutfitDeck: look().ChangeDecks(n); break;
+    }
+    look().DesideBody();
+    showLook();
+}
+
+void UIEditSkater::changeColor(int n) {
+    if (category_ == kOutfitPerson) look().ChangeColorPersons(n);
+    if (category_ == kOutfitHead) look().ChangeColorHeads(n);
+    if (category_ == kOutfitTop) look().ChangeColorTops(n);
+    if (category_ == kOutfitPants) look().ChangeColorPants(n);
+    showLook();
+}
+
+void UIEditSkater::changeType(int n) {
+    if (category_ == kOutfitHead) look().ChangeTypeHeads(n);
+    if (category_ == kOutfitTop) look().ChangeTypeTops(n);
+    look().DesideBody();
+    showLook();
+}
+
+int UIEditSkater::unpaidTotal() const {
+    int total = 0;
+    for (const OutfitPart part : UnpaidParts(shown_)) total += PriceOf(part);
+    return total;
+}
+
+void UIEditSkater::check() {
+    if (DB::instance().CurrentCoin < unpaidTotal()) return uiController->dialog->ShortCoin();
+    uiController->dialog->ask(tr("outfit.buy"), [this] { purchase(); });
+}
+
+void UIEditSkater::purchase() {
+    UIDialog& dialog = *uiController->dialog;
+    dialog.PutDialogLoading();
+    for (const OutfitPart part : UnpaidParts(shown_)) DB::instance().GetItem(part.category, part.item);
+    const auto saved = [this, &dialog] {
+        showLook();
+        uiController->uiHeader->ResetHeaderInfo();
+        dialog.RemoveDialog();
+    };
+    DB::instance().GetItemSave(saved, [&dialog] { dialog.PutDialogOk(tr("cloud.failed")); });
+}
+
+void UIEditSkater::showLook() { SetAllSelector(look().avater->outfit()); }
+
+}  // namespace velmora
