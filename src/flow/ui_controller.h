@@ -156,6 +156,8 @@ private:
     void closeParkBrowser();
     bool backInTrickSetup();
     bool closeMissions();
+    bool backInOutfitEditor();
+    void keepOutfit();
     void askToQuit();
 
     bool onCapture = false;

@@ -30,7 +30,7 @@ void UIController::leaveMainMenu() {
 
 // Each of these takes one step back when its screen is open, and says whether it was.
 bool UIController::closeOpenScreen() {
-    return closeOnlineScreen() || backInTrickSetup() || closeMissions() || backInParkEditor();
+    return backInOutfitEditor() || closeOnlineScreen() || backInTrickSetup() || closeMissions() || backInParkEditor();
 }
 
 bool UIController::backInParkEditor() {

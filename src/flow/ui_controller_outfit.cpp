@@ -24,7 +24,7 @@ void UIController::SetSelector() { uiEditSkater->SetAllSelector(DB::instance().T
 
 bool UIController::IsOnEditSkater() const { return uiEditSkater->IsActive(); }
 
-bool UIController::backFromEditSkater() {
+bool UIController::backInOutfitEditor() {
     if (uiEditSkater->IsThmActive()) uiEditSkater->BackRoot();
     else if (!uiEditSkater->IsActive()) return false;
     else if (uiEditSkater->hasUnpaidPicks()) dialog->ask(tr("outfit.leaveUnpaid"), [this] { OpenEditSkater(false); });

@@ -7,6 +7,7 @@
 #include "flow/tricks/ui_edit_trick.h"
 #include "flow/tricks/ui_gacha.h"
 #include "content/screens/mission_screens.h"
+#include "content/screens/outfit_screen.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_header.h"
 #include "flow/ui_main_menu.h"
@@ -16,6 +17,9 @@
 #include "online/screens/ui_visitor.h"
 #include "online/word_filter.h"
 #include "platform/scene/scene.h"
+#include "rider/camera/camera_controller.h"
+#include "rider/look/picture_controller.h"
+#include "rider/look/ui_edit_skater.h"
 
 namespace velmora {
 
@@ -30,6 +34,8 @@ void BuildSoloPark(Scene& scene) {
     hub.uiPopGoPark = BuildGoParkPopup(scene, hub);
     hub.uiEditTrick = BuildTrickScreen(scene, hub);
     hub.uiGacha = BuildGachaScreen(scene, hub);
+    hub.uiEditSkater = BuildOutfitScreen(scene, hub);
+    hub.pictureController = hub.cameraController->object().add<PictureController>();
     hub.uiEditPark = BuildEditParkScreen(hub);
     BuildMissionList(scene, hub);
     BuildMissionRun(scene, hub);

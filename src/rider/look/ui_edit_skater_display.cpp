@@ -61,7 +61,7 @@ void UIEditSkater::showItems(Choice items) {
 void UIEditSkater::showColors(Choice colors, Palette palette) {
     ShowRow(*goWakuBtnsColors, btnsColor, *eachSelectors[kColorCursor], colors);
     for (int color = 0; color < colors.count; ++color) {
-        btnsColor[color]->object().getInChildren<Panel>()->style.fill = palettes.at(palette).at(color);
+        btnsColor[color]->object().getInChildren<Panel>()->style.color = palettes.at(palette).at(color);
     }
 }
 
