@@ -10,8 +10,8 @@ namespace {
 
 using Shape = PaintShape;
 
-constexpr Panel kFace{{{0, 0}, {0.6f, 0.86f}}, 1.63f, 1.28f, 0.4f};
-constexpr Panel kBelly{{{0.62f, 0}, {1, 0.86f}}, 1.32f, 0.68f, 0.48f};
+constexpr ScaledPatch kFace{{{0, 0}, {0.6f, 0.86f}}, 1.63f, 1.28f, 0.4f};
+constexpr ScaledPatch kBelly{{{0.62f, 0}, {1, 0.86f}}, 1.32f, 0.68f, 0.48f};
 constexpr Patch kFur = Swatch(0).spot();
 constexpr Patch kPale = Swatch(1).spot();
 constexpr Patch kNose = Swatch(2).spot();

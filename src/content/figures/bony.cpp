@@ -8,7 +8,7 @@ namespace {
 
 using Shape = PaintShape;
 
-constexpr Panel kFace{{{0, 0}, {1, 0.86f}}, 1.6f, 1.3f, 0.3f};
+constexpr ScaledPatch kFace{{{0, 0}, {1, 0.86f}}, 1.6f, 1.3f, 0.3f};
 constexpr Patch kBone = Swatch(0).spot();
 constexpr Patch kScarf = Swatch(1).spot();
 

@@ -8,8 +8,8 @@ namespace {
 
 using Shape = PaintShape;
 
-constexpr Panel kFace{{{0, 0}, {0.55f, 0.86f}}, 1.6f, 1.31f, 0.32f};
-constexpr Panel kChest{{{0.57f, 0}, {1, 0.86f}}, 1.29f, 0.98f, 0.38f};
+constexpr ScaledPatch kFace{{{0, 0}, {0.55f, 0.86f}}, 1.6f, 1.31f, 0.32f};
+constexpr ScaledPatch kChest{{{0.57f, 0}, {1, 0.86f}}, 1.29f, 0.98f, 0.38f};
 constexpr Patch kShell = Swatch(0).spot();
 constexpr Patch kJoint = Swatch(1).spot();
 constexpr Patch kTrim = Swatch(2).spot();

@@ -21,11 +21,11 @@ constexpr std::array<std::uint32_t, kCreatureColorCount> kCreatureColors{0xe4e1d
 
 }  // namespace
 
-Sculptor::Loft Panel::around(int sides, float squareness) const {
+Sculptor::Loft ScaledPatch::around(int sides, float squareness) const {
     return {sides, patch, squareness, [panel = *this](Stitch& stitch, float) { stitch.uv.y = panel.v(stitch.position.y); }};
 }
 
-Sculptor::Loft Panel::onFront(int sides, float squareness) const {
+Sculptor::Loft ScaledPatch::onFront(int sides, float squareness) const {
     const auto project = [panel = *this](Stitch& stitch, float degrees) {
         constexpr float kEdge = 0.48f;
         const float across = std::abs(degrees) > 91 ? std::copysign(panel.width * kEdge, degrees) : -stitch.position.x;
@@ -34,7 +34,7 @@ Sculptor::Loft Panel::onFront(int sides, float squareness) const {
     return {sides, patch, squareness, project};
 }
 
-void Panel::frame(Painter& painter) const {
+void ScaledPatch::frame(Painter& painter) const {
     // A panel that wraps round the texture's left edge is drawn from that edge on.
     const float wrapped = std::max(-patch.from.x, 0.0f);
     const float shift = wrapped * width;

@@ -10,7 +10,7 @@ class Painter;
 // The figures' textures, and where each thing lies in them. The numbers are those of `Outfit`.
 
 /// A patch whose picture is drawn to scale: `top` and `bottom` are the heights of its edges on the figure.
-struct Panel {
+struct ScaledPatch {
     Patch patch;
     float top = 0;
     float bottom = 0;
@@ -32,10 +32,10 @@ struct Panel {
 constexpr Patch Swatch(int place) { return {{place / 8.0f, 0.875f}, {(place + 1) / 8.0f, 1}}; }
 void PaintSwatches(Painter& painter, const std::vector<Color>& colors);
 
-inline constexpr Panel kFacePanel{{}, 1.6f, 1.3f, 0.3f};
+inline constexpr ScaledPatch kFacePanel{{}, 1.6f, 1.3f, 0.3f};
 inline constexpr Patch kPlainSkin{{0.1f, 0.1f}, {0.1f, 0.1f}};
 inline constexpr Patch kFistPatch{{0, 0.5f}, {0.5f, 1}};
-inline constexpr Panel kBareLegPanel{{{0.6f, 0}, {1, 1}}, 0.72f, 0.08f};
+inline constexpr ScaledPatch kBareLegPanel{{{0.6f, 0}, {1, 1}}, 0.72f, 0.08f};
 Image PaintSkin(int color);
 Image PaintFace(int sex, int color);
 
@@ -53,13 +53,13 @@ Image PaintKnit(bool patterned, int color);
 Image PaintHat(int color);
 
 /// The chest is at 0 and the middle of the back half a metre to either side; the texture wraps.
-inline constexpr Panel kTrunkPanel{{{-0.25f, 0}, {0.75f, 0.56f}}, 1.3f, 0.74f};
-inline constexpr Panel kSleevePanel{{{0, 0.58f}, {0.5f, 0.86f}}, 0.05f, -0.51f, 0.36f};
+inline constexpr ScaledPatch kTrunkPanel{{{-0.25f, 0}, {0.75f, 0.56f}}, 1.3f, 0.74f};
+inline constexpr ScaledPatch kSleevePanel{{{0, 0.58f}, {0.5f, 0.86f}}, 0.05f, -0.51f, 0.36f};
 enum TopSwatch { kTopCloth, kTopRib, kTopUndershirt, kTopCord, kTopPlacket };
 Image PaintTop(int top, int color);
 
 /// Round the right leg: its outer side is a quarter of the width left of the middle.
-inline constexpr Panel kPantsPanel{{{0, 0}, {1, 0.86f}}, 0.92f, 0.06f, 0.52f};
+inline constexpr ScaledPatch kPantsPanel{{{0, 0}, {1, 0.86f}}, 0.92f, 0.06f, 0.52f};
 enum PantsSwatch { kPantsCloth, kPantsTurnUp, kPantsDark };
 Image PaintPants(int color);
 

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "flow/ui_controller.h"
+#include "flow/ui_dialog.h"
+#include "platform/text/texts.h"
+#include "platform/ui/control.h"
+#include "platform/ui/label.h"
+#include "playtest/playtest.h"
+#include "rider/look/skater_edit.h"
+#include "rider/look/ui_edit_skater.h"
+#include "rider/skater.h"
+#include "state/db.h"
+
+namespace velmora {
+namespace {
+
+class OutfitEditor : public testing::Test {
+protected:
+    void open(int coins) {
+        play.waitForRiding();
+        DB::instance().CurrentCoin = coins;
+        play.run("tap BtnMenu\nwait 0.5\ntap btnEditSkater");
+    }
+
+    /// From the root panel, and back to it.
+    void pick(OutfitCategory category, std::initializer_list<std::string_view> buttons) {
+        play.tap("btnsWearSelect[" + std::to_string(category) + "]");
+        for (const std::string_view button : buttons) play.tap(button);
+        play.key("Escape");
+    }
+
+    UIController& hub() { return *play.game().scene().findComponent<UIController>(); }
+    Outfit worn() { return play.rider().skedi->avater->outfit(); }
+    bool canTap(std::string_view name) { return std::ranges::count(play.tappable(), name) > 0; }
+    std::string total() { return canTap("BtnCheck") ? hub().uiEditSkater->txCheckNum->text() : "none"; }
+    std::string dialog() { return hub().dialog->IsDialogActive() ? hub().dialog->txQuestion->text() : ""; }
+
+    Playtest play;
+};
+
+TEST_F(OutfitEditor, WhatIsBoughtAndWornIsThereAfterARestart) {
+    open(2000);
+    pick(kOutfitHead, {"btnsTex[6]", "btnsColor[6]", "btnsType[3]"});
+    pick(kOutfitDeck, {"btnsTex[2]"});
+    EXPECT_EQ(total(), "1000");
+    play.run("tap BtnCheck\ntap btnYes");
+    EXPECT_EQ(total(), "none");
+    play.run("key Escape\nwait 0.7\nkey Escape");
+    EXPECT_TRUE(canTap("btnOllie"));
+
+    play.restart();
+    play.waitForRiding();
+    EXPECT_EQ(FormatOutfit(worn()), "0,6,1,1,2,0,2,2,6,1,0,0,4,0,0,3,0");
+    EXPECT_EQ(DB::instance().CurrentCoin, 1000);
+    EXPECT_FALSE(play.rider().skedi->avater->IsWearingUnlock());
+}
+
+TEST_F(OutfitEditor, TooFewCoinsBuyNothingAndLeavingTakesThePicksBack) {
+    open(999);
+    pick(kOutfitPants, {"btnsTex[0]", "btnsColor[1]"});
+    play.run("tap BtnCheck\nwait 0.5");
+    EXPECT_NE(dialog(), "");
+    EXPECT_NE(dialog(), tr("outfit.buy"));
+    play.tap("btnNo");
+
+    play.run("tap btnsWearSelect[0]\ntap btnsTex[1]");
+    EXPECT_EQ(dialog(), tr("outfit.cannotChange"));
+    play.run("tap btnOk\nkey Escape\nkey Escape");
+    EXPECT_EQ(dialog(), tr("outfit.leaveUnpaid"));
+    play.tap("btnYes");
+    EXPECT_EQ(worn(), Outfit{});
+    EXPECT_EQ(DB::instance().CurrentCoin, 999);
+    EXPECT_EQ(total(), "none");
+    EXPECT_TRUE(canTap("btnEditSkater"));
+}
+
+TEST_F(OutfitEditor, ADesignCostsOnlyWhileItShows) {
+    open(5000);
+    play.run("tap btnsWearSelect[2]\ntap btnsTex[3]\ntap btnsTex[7]");
+    EXPECT_EQ(total(), "1000");
+    play.tap("btnsType[2]");
+    EXPECT_EQ(total(), "1700");
+    play.tap("btnsType[1]");
+    EXPECT_EQ(total(), "1000");
+    EXPECT_FALSE(canTap("btnInnerSelector"));
+
+    play.run("tap btnsType[2]\ntap btnInnerSelector");
+    EXPECT_EQ(worn().TexTops, 3);
+    play.run("tap btnsTex[7]\ntap BtnCheck\ntap btnYes");
+    EXPECT_EQ(DB::instance().CurrentCoin, 3300);
+    EXPECT_TRUE(IsOwned({kOutfitTop, 3}) && IsOwned({kOutfitTop, 7}));
+}
+
+TEST_F(OutfitEditor, ADeckBoughtForOnePersonIsNotChargedForAnother) {
+    open(5000);
+    pick(kOutfitPerson, {"btnsTex[2]"});
+    EXPECT_FALSE(canTap("btnsWearSelect[1]"));
+    pick(kOutfitDeck, {"btnsTex[4]"});
+    EXPECT_EQ(total(), "800");
+    pick(kOutfitPerson, {"btnsTex[4]"});
+    pick(kOutfitDeck, {"btnsTex[4]", "BtnCheck", "btnYes"});
+    pick(kOutfitPerson, {"btnsTex[2]"});
+    EXPECT_EQ(total(), "500");
+}
+
+TEST_F(OutfitEditor, APickTakenBackFromAnotherPersonDoesNotSpoilALaterPurchase) {
+    open(5000);
+    pick(kOutfitPerson, {"btnsTex[1]"});
+    pick(kOutfitHead, {"btnsTex[9]"});
+    play.run("key Escape\ntap btnYes\ntap btnEditSkater");
+    pick(kOutfitPerson, {"btnsTex[1]", "btnsTex[3]", "BtnCheck", "btnYes"});
+    play.key("Escape");
+    EXPECT_EQ(DB::instance().Textures.Persons, kSkeleton);
+}
+
+}  // namespace
+}  // namespace velmora
