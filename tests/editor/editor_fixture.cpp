@@ -52,7 +52,7 @@ void Editor::choose(int kind) {
     const std::string button = "btnsThmObject[" + std::to_string(slot) + ']';
     play.tap("btnAdd");
     // Back to the top, and then down a page at a time.
-    for (int page = -5; page < 8 && !shows(button); ++page) {
+    for (int page = -5; page < 12 && !shows(button); ++page) {
         page < 0 ? play.drag({600, 200}, {600, 650}, 0.4f) : play.drag({600, 550}, {600, 350}, 1);
         play.wait(1);
     }

@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/scene.h"
+#include "rider/blink_cursor.h"
 
 namespace velmora {
 namespace {
@@ -79,8 +80,10 @@ void AddRing(GameObject& gizmo, const char* name, Vec3 outward, Vec3 drag, Color
 GameObject& AddGizmo(GameObject& root, const char* name) {
     GameObject& gizmo = Hidden(root, name);
     MeshBuilder hub;
-    hub.sphere({}, kOne * 0.3f, kSides, 8);
-    Show(gizmo, hub, kWhite);
+    hub.sphere({}, kOne * 0.45f, kSides, 8);
+    const auto pulse = std::make_shared<Material>(Material{.unlit = true, .blend = Material::Blend::Transparent, .onTop = true});
+    gizmo.add<MeshRenderer>(hub.finish(), std::vector{pulse});
+    gizmo.add<BlinkCursor>(pulse);
     return gizmo;
 }
 

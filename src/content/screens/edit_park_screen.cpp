@@ -105,7 +105,7 @@ void AddCatalogueSlot(UIEditPark& screen, GameObject& grid, int slot) {
     Ref<Label> coins;
     Ref<Label> stock;
     GameObject& button =
-        Tappable(Box(kRaised, {Picture(CataloguePicture(KindInSlot(slot))).at(kTop, {0, 6}).size(196, 147).as(picture),
+        Tappable(Box(kRaised, {Picture(CataloguePicture(KindInSlot(slot))).radius(kButtonRadius - 5).at(kTop, {0, 6}).size(196, 147).as(picture),
                                Text().textSize(30).at(kBottom, {0, -10}).as(stock),
                                Row({CurrencyMark(Currency::Coin, 38), Text().textSize(30).color(kCoin).as(coins)})
                                    .gap(8).at(kBottom, {0, -10}).as(price)}))
@@ -136,7 +136,7 @@ Node Catalogue(UIEditPark& screen) {
 
 Node AddPopup(UIEditPark& screen) {
     return Scrim({Board({Title("editor.place"),
-                         Box(kRaised, {Picture().size(400, 300).as(screen.imgAddPopThm)}).height(330),
+                         Group({Picture().radius(kButtonRadius).size(520, 390).as(screen.imgAddPopThm)}).height(400),
                          Row({CurrencyMark(Currency::Coin), Text().textSize(kTitleText).color(kCoin).as(screen.txAddPopCoinNum)})
                              .justify(0.5f).as(screen.goAddPopCoinThm),
                          Row({TextButton("common.no").grow().as(screen.btnAddPopNo, "btnAddPopNo"),

@@ -7,7 +7,7 @@
 /// The kinds that the player can add to the park.
 namespace velmora {
 
-inline constexpr int kCatalogueSlots = 73;
+inline constexpr int kCatalogueSlots = 100;
 
 /// A slot shows the kind of its own number, or a section where no kind has that number.
 constexpr int KindInSlot(int slot) {
@@ -21,7 +21,7 @@ constexpr int KindInSlot(int slot) {
 
 /// The file in `data/` with the picture of a kind.
 inline std::string CataloguePicturePath(int kind) {
-    return "pictures/catalogue/" + std::to_string(kind) + ".png";
+    return "pictures/catalogue/" + std::to_string(kind) + ".jpg";
 }
 
 }  // namespace velmora
