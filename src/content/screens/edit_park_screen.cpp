@@ -70,18 +70,22 @@ Node HistoryButtons(UIEditPark& screen) {
 Node Swatches(UIEditPark& screen, MaterialRange ids) {
     Nodes swatches;
     for (int id = ids.first; id < ids.end; ++id) {
-        swatches.push_back(Tappable(Box(kHairline, {Picture().radius(12).fill(3).into(screen.imgsThmTex, "imgsThmTex")}))
-                               .radius(14)
-                               .size(kSwatchSide, kSwatchSide)
-                               .into(screen.btnsThmTex, "btnsThmTex"));
+        swatches.push_back(
+            Tappable(Box(kHairline, {Picture().radius(12).fill(3).into(screen.imgsThmTex, "imgsThmTex")}))
+                .radius(14)
+                .size(kSwatchSide, kSwatchSide)
+                .into(screen.btnsThmTex, "btnsThmTex"));
     }
     return Row(std::move(swatches)).gap(11).justify(0.5f);
 }
 
 Node TextureBoard(UIEditPark& screen) {
     Nodes tabs;
-    for (const char* key : {"editor.tab.ground", "editor.tab.bank", "editor.tab.edge", "editor.tab.rail", "editor.tab.container"}) {
-        tabs.push_back(Choosable(Tappable(Box(kGlass, {Phrase(key).fill(12)}))).size(260, 88).into(screen.btnsTabTex, "btnsTabTex"));
+    for (const char* key :
+         {"editor.tab.ground", "editor.tab.bank", "editor.tab.edge", "editor.tab.rail", "editor.tab.container"}) {
+        tabs.push_back(Choosable(Tappable(Box(kGlass, {Phrase(key).fill(12)})))
+                           .size(260, 88)
+                           .into(screen.btnsTabTex, "btnsTabTex"));
     }
     return Column({Row(std::move(tabs)).gap(14).justify(0.5f),
                    Board({Swatches(screen, kSlotMaterials[kBankSlot]).as(screen.texBankBoard),
@@ -105,10 +109,16 @@ void AddCatalogueSlot(UIEditPark& screen, GameObject& grid, int slot) {
     Ref<Label> coins;
     Ref<Label> stock;
     GameObject& button =
-        Tappable(Box(kRaised, {Picture(CataloguePicture(KindInSlot(slot))).radius(kButtonRadius - 5).at(kTop, {0, 6}).size(196, 147).as(picture),
+        Tappable(Box(kRaised, {Picture(CataloguePicture(KindInSlot(slot)))
+                                   .radius(kButtonRadius - 5)
+                                   .at(kTop, {0, 6})
+                                   .size(196, 147)
+                                   .as(picture),
                                Text().textSize(30).at(kBottom, {0, -10}).as(stock),
                                Row({CurrencyMark(Currency::Coin, 38), Text().textSize(30).color(kCoin).as(coins)})
-                                   .gap(8).at(kBottom, {0, -10}).as(price)}))
+                                   .gap(8)
+                                   .at(kBottom, {0, -10})
+                                   .as(price)}))
             .size(208, 204)
             .into(screen.btnsThmObject, "btnsThmObject")
             .build(grid);
@@ -137,8 +147,10 @@ Node Catalogue(UIEditPark& screen) {
 Node AddPopup(UIEditPark& screen) {
     return Scrim({Board({Title("editor.place"),
                          Group({Picture().radius(kButtonRadius).size(520, 390).as(screen.imgAddPopThm)}).height(400),
-                         Row({CurrencyMark(Currency::Coin), Text().textSize(kTitleText).color(kCoin).as(screen.txAddPopCoinNum)})
-                             .justify(0.5f).as(screen.goAddPopCoinThm),
+                         Row({CurrencyMark(Currency::Coin),
+                              Text().textSize(kTitleText).color(kCoin).as(screen.txAddPopCoinNum)})
+                             .justify(0.5f)
+                             .as(screen.goAddPopCoinThm),
                          Row({TextButton("common.no").grow().as(screen.btnAddPopNo, "btnAddPopNo"),
                               MainButton("common.yes").grow().as(screen.btnAddPopYes, "btnAddPopYes")})})
                       .color(kPanel.withAlpha(1))
@@ -148,7 +160,12 @@ Node AddPopup(UIEditPark& screen) {
 
 /// From the edge of the picture to beyond that of the screen; `side` is -1 or 1.
 Node SideBar(float side) {
-    return Box(kBlack.withAlpha(0.7f)).radius(0).untouchable().at(kCentre, {side * kHalfPicture, 0}).width(2000).spanHeight()
+    return Box(kBlack.withAlpha(0.7f))
+        .radius(0)
+        .untouchable()
+        .at(kCentre, {side * kHalfPicture, 0})
+        .width(2000)
+        .spanHeight()
         .layout([side](RectTransform& rect) { rect.pivot.x = side < 0 ? 1 : 0; });
 }
 
@@ -193,13 +210,18 @@ UIEditPark& BuildEditParkScreen(UIController& hub) {
     GameObject& canvas = NewCanvas(hub.object().scene(), "EditParkUI", Depth::Screens);
     auto& screen = canvas.add<UIEditPark>();
     CameraController& camera = *hub.cameraController;
-    for (Node board : {SelectionFrame(screen),
-                       OrbitSlider(icons::k360, false, -1, 1, 0).at(kBottom, {0, -kMargin}).width(900).as(camera.sliderH, "sliderH"),
-                       OrbitSlider(icons::kHeight, true, 0.1f, 0.98f, 0.6f).at(kMidLeft, {kMargin, 40}).height(520).as(camera.sliderV, "sliderV"),
-                       ToolColumn(screen), HistoryButtons(screen), TextureBoard(screen), Catalogue(screen),
-                       AddPopup(screen), CaptureBoard(screen)}) {
+    for (Node board :
+         {SelectionFrame(screen),
+          OrbitSlider(icons::k360, false, -1, 1, 0).at(kBottom, {0, -kMargin}).width(900).as(camera.sliderH, "sliderH"),
+          OrbitSlider(icons::kHeight, true, 0.1f, 0.98f, 0.6f)
+              .at(kMidLeft, {kMargin, 40})
+              .height(520)
+              .as(camera.sliderV, "sliderV"),
+          ToolColumn(screen), HistoryButtons(screen), TextureBoard(screen), Catalogue(screen), AddPopup(screen),
+          CaptureBoard(screen)}) {
         board.hidden().build(canvas);
     }
+    camera.parkEditor = hub.parkEditor;
     screen.uiController = hub;
     screen.cameraController = camera;
     screen.parkEditor = hub.parkEditor;
