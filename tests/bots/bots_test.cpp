@@ -1,0 +1,141 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "battle/bots/skater_ai.h"
+#include "flow/progress_manager.h"
+#include "flow/ui_controller.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
+#include "rider/skater_score.h"
+#include "state/db.h"
+#include "support/ride.h"
+
+namespace velmora {
+namespace {
+
+using enum SkaterState::State;
+
+/// Counts what one bot does.
+struct Diary {
+    explicit Diary(Skater& rider) : bot(rider), place(rider.Tra->position()) {}
+
+    void note() {
+        const SkaterState::State now = bot->skst->state;
+        const Vec3 position = bot->Tra->position();
+        if (now != state) {
+            jumps += now == OLLIE;
+            rampJumps += now == OLLIE && wasOnRamp;
+            grinds += now == GRIND && app().time().now - lastGrind > 0.5;
+            bails += now == FALLOVER;
+        }
+        if (now == GRIND) lastGrind = app().time().now;
+        respawns += distance(position, place) > 10;
+        if (bot->speed() > 3) lastMoved = app().time().now;
+        longestRest = std::max(longestRest, app().time().now - lastMoved);
+        lowest = std::min(lowest, position.y);
+        farthest = std::max({farthest, std::abs(position.x), std::abs(position.z)});
+        wasOnRamp = bot->Tra->up().y < 0.99f && bot->Rigi->velocity().y > 0;
+        state = now;
+        place = position;
+    }
+
+    Ref<Skater> bot;
+    Vec3 place;
+    SkaterState::State state = DEFAULT;
+    bool wasOnRamp = false;
+    double lastGrind = 0;
+    double lastMoved = app().time().now;
+
+    int jumps = 0;
+    int rampJumps = 0;
+    int grinds = 0;
+    int bails = 0;
+    int respawns = 0;
+    double longestRest = 0;
+    float lowest = 0;
+    float farthest = 0;
+};
+
+std::vector<Diary> Watch(Ride& ride, float seconds) {
+    std::vector<Diary> diaries;
+    for (const Ref<Skater>& rider : DB::instance().Skaters) {
+        if (rider->IsAi) diaries.emplace_back(*rider);
+    }
+    for (float left = seconds; left > 0; left -= kFrameTime) {
+        ride.frame();
+        for (Diary& diary : diaries) diary.note();
+    }
+    return diaries;
+}
+
+void BuildWithBots(Ride& ride, std::vector<Jib> objects) {
+    ride.build(std::move(objects));
+    ride.rider().uiController->progressManager->PutParkBots();
+}
+
+class BotsInStarterPark : public testing::TestWithParam<int> {};
+
+TEST_P(BotsInStarterPark, KeepJumpingAndGrindingForTenMinutes) {
+    Ride ride(GetParam());
+    const std::vector<Diary> diaries = Watch(ride, 600);
+    ASSERT_EQ(diaries.size(), 3U);
+    int grinds = 0;
+    int respawns = 0;
+    for (const Diary& diary : diaries) {
+        fmt::print("jumps {} off ramps {} grinds {} bails {} respawns {} farthest {:.0f}\n", diary.jumps, diary.rampJumps,
+                   diary.grinds, diary.bails, diary.respawns, diary.farthest);
+        EXPECT_GE(diary.rampJumps, 10);
+        EXPECT_LT(diary.longestRest, 15);
+        EXPECT_GT(diary.lowest, -1.5f);
+        EXPECT_LT(diary.farthest, 410);
+        EXPECT_EQ(diary.bot->score->SumExScore, 0);
+        grinds += diary.grinds;
+        respawns += diary.respawns;
+    }
+    EXPECT_GT(grinds, 0);
+    EXPECT_LT(respawns, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BotsInStarterPark, testing::Range(1, 11));
+
+TEST(Bots, LineUpWithEachKindOfRailAndGrindIt) {
+    Ride ride;
+    for (const int kind : {22, 27, 37, 40}) {
+        BuildWithBots(ride, {{.idPrefab = kind, .pos = {-25, 0, 0}, .rot = {0, 60, 0}},
+                             {.idPrefab = kind, .pos = {25, 0, 0}, .rot = {0, 120, 0}}});
+        int grinds = 0;
+        for (const Diary& diary : Watch(ride, 120)) grinds += diary.grinds;
+        EXPECT_GE(grinds, 6) << "kind " << kind;
+    }
+}
+
+TEST(Bots, StandStillInAnEmptyPark) {
+    Ride ride;
+    BuildWithBots(ride, {});
+    ride.wait(4);
+    for (const Diary& diary : Watch(ride, 20)) EXPECT_EQ(diary.jumps + diary.respawns, 0);
+}
+
+TEST(Bots, RideOnWhenTheirTargetsAreDestroyed) {
+    Ride ride;
+    ride.wait(10);
+    const std::vector<GameObject*> objects = app().scene().findAllWithTag("Jib");
+    for (std::size_t i = 0; i < objects.size(); i += 2) objects[i]->destroy();
+    ride.wait(20);
+    for (GameObject* object : app().scene().findAllWithTag("Jib")) object->destroy();
+    for (const Diary& diary : Watch(ride, 30)) EXPECT_LT(diary.longestRest, 15);
+}
+
+TEST(Bots, PauseWithTheMenuAndGoOnAfterIt) {
+    Ride ride;
+    ride.run("wait 10\ntap BtnMenu\nwait 4");
+    for (const Diary& diary : Watch(ride, 10)) {
+        EXPECT_EQ(diary.jumps, 0);
+        EXPECT_LT(length(diary.bot->GetHorizVelocity()), 0.5f);
+    }
+    ride.key("Escape");
+    for (const Diary& diary : Watch(ride, 60)) EXPECT_GT(diary.jumps, 0);
+}
+
+}  // namespace
+}  // namespace velmora

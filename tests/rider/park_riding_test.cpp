@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "park/jib_kinds.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
+#include "rider/skater_score.h"
+#include "support/ride.h"
+
+namespace velmora {
+namespace {
+
+using enum SkaterState::State;
+
+class ParkRiding : public testing::Test, public Ride {
+protected:
+    /// The speed that the rider would have at height 0: a snag is a sudden loss of it.
+    float energy() { return std::sqrt(std::pow(rider().speed(), 2.0f) + 2 * Physics::kGravity * position().y); }
+};
+
+TEST_F(ParkRiding, RollsUpEveryRampWithoutSnagging) {
+    const struct {
+        int kind;
+        float height;
+    } ramps[] = {{5, 1.5f},  {8, 1.5f},  {9, 2},     {10, 2.5f}, {17, 1.5f}, {71, 4},    {75, 0.7f}, {76, 2.5f},
+                 {73, 2},    {80, 0.6f}, {77, 0.5f}, {74, 1},    {78, 0.6f}, {79, 0.8f}, {65, 1.2f}};
+    for (const auto& ramp : ramps) {
+        for (const Vec3 scale : {kOne, Vec3{2, 1.2f, 2}}) {
+            SCOPED_TRACE(testing::Message() << "kind " << ramp.kind << " at " << scale.z);
+            build({{.idPrefab = ramp.kind, .sca = scale}});
+            place({0.1f, 0, -18}, 0, 11);
+            EXPECT_TRUE(until([&] { return position().y > ramp.height * scale.y - 0.2f; }, 4));
+            EXPECT_GT(energy(), 9);
+            wait(5);
+            EXPECT_FALSE(log.saw(FALLOVER));
+            EXPECT_TRUE(rider().skst->isIn(IDLE, FAKIE)) << StateName(riderState());
+        }
+    }
+}
+
+TEST_F(ParkRiding, AirsOutOfAQuarterPipeAndComesBackIn) {
+    const struct {
+        int kind;
+        float scale;
+        float lip;
+        bool jumps;
+        Vec2 flick;
+    } airs[] = {{9, 1, 2, false, {}},     {10, 1, 2.5f, false, {}},  {9, 1.5f, 3, false, {}},
+                {9, 1.5f, 3, true, {}},   {10, 1, 2.5f, true, {}},   {9, 1.5f, 3, true, {2.1f, 0}}};
+    for (const auto& air : airs) {
+        SCOPED_TRACE(testing::Message() << "kind " << air.kind << " at " << air.scale << ", jumps " << air.jumps);
+        build({{.idPrefab = air.kind, .sca = {4, air.scale, air.scale}}});
+        place({0, 0, -15}, 0, 10.5f);
+        if (air.jumps) ollie(air.flick, [&] { return position().y > air.lip - 0.6f; });
+        EXPECT_TRUE(until([&] { return log.highest > air.lip + 1 && position().z < -6; }, 8));
+        EXPECT_FALSE(log.saw(FALLOVER));
+        EXPECT_GT(rider().speed(), 7);
+    }
+}
+
+TEST_F(ParkRiding, GrindsRailsLedgesAndBoostRailsFromEndToEnd) {
+    const struct {
+        int kind;
+        float length;
+        float x;
+        float takeOff;  ///< How far before the near end; 0 rides straight on.
+        float leastExitSpeed;
+    } lines[] = {{27, 12, 0.1f, 11, 12}, {29, 20, -0.2f, 11, 12}, {37, 12, 0, 13, 12},
+                 {22, 12, 0.6f, 11, 11}, {4, 8, -1, 13, 11},      {62, 12, 0, 0, 25}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(testing::Message() << "kind " << line.kind);
+        build({{.idPrefab = line.kind, .pos = {0, 0, line.length / 2}}});
+        place({line.x, 0, -25}, 0, 10);
+        wait(0.2f);
+        rider().score->clearRide();
+        if (line.takeOff > 0) ollie({}, [&] { return position().z > -line.takeOff; });
+        EXPECT_TRUE(until([&] { return position().z > line.length + 1; }, 6));
+        EXPECT_GT(log.ground, line.length - 2);
+        EXPECT_GT(rider().speed(), line.leastExitSpeed);
+        EXPECT_TRUE(untilState(RANDING));
+        EXPECT_EQ(rider().score->Points, 5);
+        wait(3);
+    }
+}
+
+TEST_F(ParkRiding, ARailCrossedSquarelyIsNotGround) {
+    build({{.idPrefab = 37, .rot = {0, 50, 0}}});
+    place({0, 0, -25}, 0, 10);
+    ollie({}, [&] { return position().z > -13; });
+    wait(3);
+    EXPECT_FALSE(log.saw(GRIND));
+}
+
+TEST_F(ParkRiding, AWallThrowsTheRiderBack) {
+    build({{.idPrefab = 85}});
+    place({0, 0, -8}, 0, 10);
+    wait(1.5f);
+    EXPECT_NEAR(rider().Rigi->velocity().z, -2.8, 0.3);
+}
+
+TEST_F(ParkRiding, ATrampolineThrowsARiderWhoFallsOntoIt) {
+    build({{.idPrefab = kTrampolineKind}});
+    place({0, 0, -25}, 0, 10);
+    ollie({}, [&] { return position().z > -15; });
+    wait(3);
+    EXPECT_GT(log.highest, 10);
+    EXPECT_TRUE(untilState(IDLE, 8));
+}
+
+TEST_F(ParkRiding, WarpGatesLeadToEachOtherOnce) {
+    build({{.idPrefab = kWarpGateKind}, {.idPrefab = kWarpGateKind, .pos = {60, 0, 0}}});
+    for (const float x : {0.0f, 60.0f}) {
+        place({x, 0, -8}, 0, 10);
+        wait(3);
+        EXPECT_NEAR(position().x, 60 - x, 0.1);
+        EXPECT_GT(position().z, 15);
+    }
+}
+
+TEST_F(ParkRiding, OnlyARunnerClimbsStairs) {
+    build({{.idPrefab = 32}});
+    place({0, 0, -10}, 0, 8);
+    wait(2);
+    EXPECT_LT(log.highest, 1);
+    place({0, 0, -10}, 0);
+    run("tap btnRun\nstick push 0 1");
+    EXPECT_TRUE(until([&] { return position().y > 1.45f; }, 3));
+}
+
+}  // namespace
+}  // namespace velmora
