@@ -187,7 +187,7 @@ private:
     bool isDragging() const { return modeCursor >= ModeCursor::MOVE_X; }
     void beginDrag(const GameObject& handle, Vec3 point);
     /// How far a point of the shown cylinder lies along it from where the drag began.
-    Vec3 dragTo(Vec3 point);
+    Vec3 dragTo(Vec3 point) const;
     void applyDrag(Vec3 drag);
     void moveSelection(Vec3 position);
     void showLabel(TextMesh& label, std::string text);
@@ -200,7 +200,6 @@ private:
     Vec3 defPos;
     Vec3 defRot;
     Vec3 defScale;
-    std::optional<Vec3> localStartPoint;
 
     /// The second gate of the pair last made, until a build gives it its place.
     Ref<Transform> pendingWarp;

@@ -34,7 +34,8 @@ GameObject& Hidden(GameObject& parent, const char* name) {
 }
 
 void Show(GameObject& object, MeshBuilder& shape, Color color) {
-    const auto paint = std::make_shared<Material>(Material{.color = color * 0.65f, .emission = color * 0.42f, .onTop = true});
+    const auto paint =
+        std::make_shared<Material>(Material{.color = color * 0.65f, .emission = color * 0.42f, .onTop = true});
     object.add<MeshRenderer>(shape.finish(), std::vector{paint}).castsShadows = false;
 }
 
@@ -50,7 +51,8 @@ GameObject& AddHandle(GameObject& gizmo, const char* name, Vec3 outward, Vec3 ac
 /// A handle that can be held by its stem too.
 GameObject& AddArm(GameObject& gizmo, const char* name, Vec3 outward, MeshBuilder& shape) {
     GameObject& handle = AddHandle(gizmo, name, outward, outward.z == 0 ? kForward : kUp);
-    handle.add<CapsuleCollider>(0.6f, kArm - 1, CapsuleCollider::Axis::Y, kUp * (kArm + 1) / 2, Collider::Role::QueryOnly);
+    handle.add<CapsuleCollider>(0.6f, kArm - 1, CapsuleCollider::Axis::Y, kUp * (kArm + 1) / 2,
+                                Collider::Role::QueryOnly);
     shape.cylinder({}, kUp * kArm, kStem, kSides);
     return handle;
 }
@@ -72,7 +74,8 @@ void AddRing(GameObject& gizmo, const char* name, Vec3 outward, Vec3 drag, Color
     MeshBuilder shape;
     const Vec3 knob = kUp * kArm;
     shape.sphere(knob, kOne * 0.58f, kSides, 8);
-    for (const Vec3 side : {kForward, -kForward}) shape.cone(knob + side * 0.7f, knob + side * 1.55f, 0.45f, 0.01f, kSides);
+    for (const Vec3 side : {kForward, -kForward})
+        shape.cone(knob + side * 0.7f, knob + side * 1.55f, 0.45f, 0.01f, kSides);
     shape.rotate({0, 0, 90}).torus(kArm, kStem * 0.7f, 48, 6);
     Show(AddHandle(gizmo, name, outward, drag), shape, color);
 }
@@ -81,7 +84,8 @@ GameObject& AddGizmo(GameObject& root, const char* name) {
     GameObject& gizmo = Hidden(root, name);
     MeshBuilder hub;
     hub.sphere({}, kOne * 0.45f, kSides, 8);
-    const auto pulse = std::make_shared<Material>(Material{.unlit = true, .blend = Material::Blend::Transparent, .onTop = true});
+    const auto pulse =
+        std::make_shared<Material>(Material{.unlit = true, .blend = Material::Blend::Transparent, .onTop = true});
     gizmo.add<MeshRenderer>(hub.finish(), std::vector{pulse});
     gizmo.add<BlinkCursor>(pulse);
     return gizmo;
@@ -100,7 +104,8 @@ GameObject& AddCylinder(GameObject& parent, const char* name) {
     GameObject& cylinder = Hidden(parent, name);
     cylinder.setTag(kCursorCysTag);
     MeshBuilder shape;
-    shape.face({{-4, -1, 0}, {-4, 1, 0}, {4, 1, 0}, {4, -1, 0}}, -kForward);
+    // One triangle, since a ray can slip between two.
+    shape.face({{-8, -1, 0}, {0, 3, 0}, {8, -1, 0}}, -kForward);
     cylinder.add<MeshCollider>(shape.finish(), Collider::Role::QueryOnly);
     shape.cylinder(kDown, kUp, 0.003f, 6);
     Show(cylinder, shape, kWhite);

@@ -35,6 +35,14 @@ bool IsRotation(ModeCursor mode) {
     return mode >= ModeCursor::ROT_X && mode <= ModeCursor::ROT_Z;
 }
 
+/// A handle is touched well outside of what is seen of it. This is the point behind the touch that is as far from the
+/// camera as the handle's own axis.
+Vec3 PointWithin(const Transform& handle, Vec3 touched) {
+    const Vec3 onAxis = handle.position() + handle.up() * dot(touched - handle.position(), handle.up());
+    const Vec3 sight = normalized(touched - Camera::main()->transform().position());
+    return touched + sight * dot(onAxis - touched, sight);
+}
+
 }  // namespace
 
 std::array<GameObject*, 5> ParkEditor::gizmos() const {
@@ -57,7 +65,8 @@ void ParkEditor::setCursor(ModeCursor m) {
 
 void ParkEditor::fitGizmosToSelection() {
     for (GameObject* gizmo : gizmos()) {
-        gizmo->transform().setPose(SelectTransform->position(), cursorMove == gizmo ? Quat{} : SelectTransform->rotation());
+        gizmo->transform().setPose(SelectTransform->position(),
+                                   cursorMove == gizmo ? Quat{} : SelectTransform->rotation());
     }
     CursorScaling(cameraController->GetCamDist(), false);
 }
@@ -80,9 +89,9 @@ void ParkEditor::beginDrag(const GameObject& handle, Vec3 point) {
     defPos = SelectTransform->position();
     defRot = SelectTransform->eulerAngles();
     defScale = SelectTransform->localScale();
-    localStartPoint.reset();
 
-    goCys->transform().setPose(point, IsMove(modeCursor) ? Quat{} : SelectTransform->rotation());
+    goCys->transform().setPose(PointWithin(handle.transform(), point),
+                               IsMove(modeCursor) ? Quat{} : SelectTransform->rotation());
     cursorScalingCys();
     // A cylinder is met on a sheet through its axis. With that sheet turned to the camera, the point under the finger
     // lies as far away as the handle does, and a moved object keeps pace with the finger.
@@ -93,11 +102,10 @@ void ParkEditor::beginDrag(const GameObject& handle, Vec3 point) {
     cylinder.setActive(true);
 }
 
-Vec3 ParkEditor::dragTo(Vec3 point) {
+Vec3 ParkEditor::dragTo(Vec3 point) const {
     const std::size_t axis = AxisOf(modeCursor);
     const Vec3 localHitPoint = cylinders()[axis]->transform().inverseTransformPoint(point);
-    if (!localStartPoint) localStartPoint = localHitPoint;
-    return kCylinderAxes[axis] * ((localHitPoint.y - localStartPoint->y) * kDragPerLocalUnit);
+    return kCylinderAxes[axis] * (localHitPoint.y * kDragPerLocalUnit);
 }
 
 void ParkEditor::applyDrag(Vec3 drag) {
@@ -107,7 +115,8 @@ void ParkEditor::applyDrag(Vec3 drag) {
     } else if (IsRotation(modeCursor)) {
         SelectTransform->setEulerAngles(DraggedAngles(defRot, drag));
         const Vec3 angles = SelectTransform->eulerAngles();
-        showLabel(cursorRotHoriz->activeSelf() ? *txAngleHoriz : *txAngle, AngleLabel(dot({angles.y, angles.z, angles.x}, axis)));
+        showLabel(cursorRotHoriz->activeSelf() ? *txAngleHoriz : *txAngle,
+                  AngleLabel(dot({angles.y, angles.z, angles.x}, axis)));
     } else {
         const bool even = cursorScaleAll->activeSelf();
         SelectTransform->setLocalScale(DraggedScale(defScale, drag, even));

@@ -11,7 +11,8 @@ namespace {
 
 using Blend = Material::Blend;
 
-constexpr Color kSelectionColor{1, 0.62f, 0.05f, 1};
+/// No material of the park comes near it.
+constexpr Color kSelectionColor{1, 0.1f, 0.7f, 1};
 /// In heights of the picture.
 constexpr float kSelectionWidth = 0.0055f;
 
@@ -151,7 +152,7 @@ void ScenePass::drawPiece(const Piece& piece, vec2 shift) {
 
 // The selection is marked in the stencil, then drawn in a flat colour, shifted every way, outside the mark.
 void ScenePass::outlineSelection(const Stages& stages, Size size) {
-    const Material flat{.color = kSelectionColor, .unlit = true, .haze = 0, .twoSided = true};
+    const Material flat{.color = kBlack, .emission = kSelectionColor, .unlit = true, .haze = 0, .twoSided = true};
     std::vector<Piece> pieces;
     for (const Stage stage : {kSolid, kSeeThrough}) {
         for (const Piece& piece : stages.at(stage)) {

@@ -27,8 +27,8 @@ constexpr float kAreaStep = 1.4f;
 /// Along the sun's rays, in half sides.
 constexpr float kHalfDepth = 4;
 /// In metres: about where the chase camera has its rider, and how far around that the lens magnifies.
-constexpr float kSubjectDistance = 4;
-constexpr float kLensRadius = 8;
+constexpr float kSubjectDistance = 3;
+constexpr float kLensRadius = 5;
 
 float AreaScale(float cameraHeight) {
     return std::pow(kAreaStep, std::ceil(std::log(std::max(cameraHeight / kLowCamera, 1.0f)) / std::log(kAreaStep)));
