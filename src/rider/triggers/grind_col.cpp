@@ -10,6 +10,7 @@ namespace {
 constexpr float kSecondsBetweenJudgements = 0.2f;
 /// A rail higher above the wheels than this is out of reach.
 constexpr float kHighestStep = 0.6f;
+constexpr float kEndInset = 0.4f;
 
 }  // namespace
 
@@ -51,21 +52,25 @@ void GrindCol::onTriggerExit(Collider& other) {
 
 bool GrindCol::tryToStartGrind(Skater& rider) const {
     if (!rider.grind->IsGrind(transform().eulerAngles().y + 90, type)) return false;
-    const Vec3 position = rider.Tra->position();
-    const Vec3 point = contactPoint(position);
-    if (point.y - position.y > kHighestStep) return false;
+    const Vec3 point = contactPoint(rider);
+    if (point.y - rider.Tra->position().y > kHighestStep) return false;
     rider.grind->SetRailContactPoint(point, type);
     return true;
 }
 
 // On the rail's line, as far from its middle as the rider is. On a sloped rail the rider keeps its height.
-Vec3 GrindCol::contactPoint(Vec3 riderPosition) const {
+Vec3 GrindCol::contactPoint(const Skater& rider) const {
     const Vec3 angles = transform().eulerAngles();
     const Vec3 middle = transform().position();
     const Vec3 line{sinDeg(angles.y), 0, cosDeg(angles.y)};
-    const Vec3 toRider = horizontal(riderPosition - middle);
-    const Vec3 point = middle + line * std::copysign(length(toRider), dot(toRider, line));
-    return angles.x == 0 ? point : withY(point, riderPosition.y);
+    const Vec3 toRider = horizontal(rider.Tra->position() - middle);
+    const Vec3 outward = dot(toRider, line) < 0 ? -line : line;
+    if (angles.x != 0) return withY(middle + outward * length(toRider), rider.Tra->position().y);
+
+    // The trigger feels a rider before it is over the rail, whose end would then throw it off.
+    const bool isArriving = dot(rider.GetHorizVelocity(), outward) < 0;
+    const float reach = std::max(transform().worldScale().z / 2 - kEndInset, 0.0f);
+    return middle + outward * (isArriving ? std::min(length(toRider), reach) : length(toRider));
 }
 
 }  // namespace velmora

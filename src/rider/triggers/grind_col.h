@@ -31,7 +31,7 @@ private:
 
     Contact* contactWith(const Collider& other);
     bool tryToStartGrind(Skater& rider) const;
-    Vec3 contactPoint(Vec3 riderPosition) const;
+    Vec3 contactPoint(const Skater& rider) const;
 
     std::vector<Contact> contacts_;
 };
