@@ -100,6 +100,7 @@ TEST_F(Look, EveryNameThatTheRulesCanAskForResolves) {
 
     auto& player = look->goPerson->require<AnimationPlayer>();
     EXPECT_TRUE(player.state("PoseOnUI"));
+    for (const TrickInfo& trick : DB::instance().dbTrick.TrickInfoes) EXPECT_TRUE(player.state(trick.MotionName)) << trick.MotionName;
 }
 
 TEST_F(Look, EveryButtonOfTheEditorHasItsThumbnail) {

@@ -31,11 +31,11 @@ struct Framing {
 };
 
 constexpr std::array<Framing, kOutfitCategoryCount> kFramings{{{{0, 1.37f, 0}, 0.68f, 196},
-                                                               {{0, 1.475f, 0}, 0.48f, 215},
+                                                               {{0, 1.45f, -0.01f}, 0.5f, 236},
                                                                {{0, 1.03f, 0}, 0.72f, 192},
                                                                {{0, 0.49f, 0}, 0.9f, 205},
                                                                {{0, 0.04f, 0.06f}, 0.42f, 228, 22},
-                                                               {{0, 0.4f, 0.04f}, 1.16f, 245, 12}}};
+                                                               {{0, 0.13f, 0.02f}, 0.86f, 235, 22}}};
 
 Outfit OutfitWith(OutfitPart part, int sex, int type) {
     Outfit outfit{.Persons = sex, .TexHeads = sex == kMan ? 2 : 4};

@@ -21,6 +21,7 @@ constexpr Outfit kPlain;
 // What the low-detail woman wears in place of the man's.
 constexpr int kPlainWomansHead = 4;
 constexpr int kPlainWomansPants = 1;
+constexpr int kHeadUnderHood = 4;
 
 /// A skinned mesh on a child of a model.
 struct Part {
@@ -129,8 +130,8 @@ void ListWardrobe(Catalogue& catalogue, int sex) {
     }
     for (const int top : {kTankTop, kShirt, kShortFlannel, kLongFlannel, kHoodie}) {
         for (int type = 0; type < kTypeCount; ++type) {
-            // Only where the wardrobe has a name for it does the hood go up.
-            parts[TopModelPath(sex, top, type, 4)] = TopPart(sex, top, type, true);
+            // Where both heads give one name, the second entry wins: only the open hoodie has a hood-up model.
+parts[TopModelPath(sex, top, type, kHeadUnderHood)] = TopPart(sex, top, type, true);
             parts[TopModelPath(sex, top, type, kHat)] = TopPart(sex, top, type, false);
         }
     }

@@ -49,7 +49,7 @@ Stitch HairStitch(const Cut& cut, float degrees, float fromCrown, float lift) {
     if (cut.hangs && fromCrown > 90) {
         const float fall = (fromCrown - 90) * kFallPerDegree;
         // It swells enough to clear the ears.
-Ring ring = ScalpRing(90, lift + 0.014f * smoothStep(0, 0.05f, fall) - fall * 0.09f);
+Ring ring = ScalpRing(90, lift + (0.032f - cut.volume) * smoothStep(0, 0.05f, fall) - fall * 0.09f);
         ring.y -= fall;
         stitch.position = ring.point(degrees);
     }
@@ -162,7 +162,7 @@ void Quiffed(Sculptor& sculptor) {
 
 void TopKnot(Sculptor& sculptor) {
     SculptMass(sculptor, {kSweptBack, 0.007f});
-    SculptBun(sculptor, 180, 50, 0.04f);
+    SculptBun(sculptor, 180, 40, 0.043f);
 }
 
 void LongAndLoose(Sculptor& sculptor) { SculptMass(sculptor, {kLong, 0.016f, true}); }

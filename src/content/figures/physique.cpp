@@ -51,9 +51,9 @@ Profile TrunkProfile(int sex) {
 }
 
 Profile ArmProfile(int sex) {
-    return Slimmed({{.y = kShoulderTop, .width = 0, .x = -0.024f},
-                    {.y = 0.018f, .width = 0.042f, .front = 0.053f, .x = -0.022f},
-                    {.y = -0.035f, .width = 0.049f, .front = 0.055f, .x = -0.012f},
+    return Slimmed({{.y = kShoulderTop, .width = 0, .x = -0.016f},
+                    {.y = 0.008f, .width = 0.043f, .front = 0.056f, .x = -0.025f},
+                    {.y = -0.045f, .width = 0.05f, .front = 0.055f, .x = -0.014f},
                     {-0.12f, 0.044f, 0.047f},
                     {kElbow + 0.045f, 0.038f},
                     {kElbow, 0.037f, 0.035f, 0.040f},
@@ -114,7 +114,7 @@ BoneWeights BodyWeights(Vec3 point) {
 BoneWeights ArmWeights(Vec3 point) {
     const BoneRest shoulder = RestOf(Bone::UpperArmR);
     const float along = (inverse(shoulder.rotation) * (point - shoulder.position)).y;
-    const float inArm = Past(0.005f, 0.065f, along);
+    const float inArm = Past(0.01f, 0.06f, along);
     const float inForearm = Past(kElbow, 0.05f, along);
     const float inHand = Past(kWrist, 0.03f, along);
     return Blend({{Bone::Chest, 1 - inArm},

@@ -10,7 +10,7 @@ namespace velmora {
 inline constexpr float kTrunkSquareness = 0.2f;
 inline constexpr float kNeckline = 1.283f;
 // Along the arm.
-inline constexpr float kShoulderTop = 0.05f;
+inline constexpr float kShoulderTop = 0.062f;
 inline constexpr float kElbow = -kUpperArmLength;
 inline constexpr float kWrist = kElbow - kForearmLength;
 

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "content/figures/bodice.h"
 #include "content/figures/models.h"
 #include "content/figures/physique.h"
 #include "content/figures/textures.h"
@@ -8,99 +9,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kTrunkSides = 16;
 constexpr int kSleeveSides = 10;
-constexpr float kHem = 0.825f;
-
-/// The trunk of a garment.
-struct Bodice {
-    int sex = kMan;
-    /// The room between skin and cloth.
-    float ease = 0.01f;
-    float top = kNeckline;
-    float hem = kHem;
-    /// Half the width of the front opening, at the neck and at `closesAt`; below that it is shut.
-    Vec2 opening{};
-    float closesAt = 0;
-    bool ribbedHem = false;
-
-    // Cloth hangs from the chest instead of following the waist, and lies on the shoulders.
-    Ring slice(float y) const {
-        const float drape = (sex == kWoman ? 0.5f : 0.8f) * smoothStep(0.14f, 0, std::abs(y - 0.98f));
-        const float room = ease * (lerp(1, 0.45f, inverseLerp(1.17f, 1.26f, y)) + drape * 0.6f);
-        return SliceOf(TrunkProfile(sex), y).grown(room + 0.006f * smoothStep(0.95f, 0.84f, y));
-    }
-
-    // Degrees to either side of the front.
-    float gap(float y) const {
-        if (y < closesAt) return 0;
-        const float half = lerp(opening.y, opening.x, inverseLerp(closesAt, 1.23f, y));
-        return std::asin(std::pow(std::min(half / slice(y).width, 0.8f), 1 / (1 - kTrunkSquareness))) * kRadToDeg;
-    }
-
-    std::vector<float> heights() const {
-        std::vector<float> levels;
-        for (const Ring& ring : CutOf(TrunkProfile(sex), top, hem)) levels.push_back(ring.y);
-        return levels;
-    }
-};
-
-// From one side of the opening round the back to the other.
-StitchRow RowOf(const Ring& ring, float gap, int sides) {
-    StitchRow row;
-    for (int side = 0; side <= sides; ++side) {
-        const float degrees = lerp(gap, 360 - gap, static_cast<float>(side) / sides);
-        row.push_back({ring.point(degrees, kTrunkSquareness), kTrunkPanel.uv(degrees / 360, ring.y), ring.shade});
-    }
-    return row;
-}
-
-StitchRow InSwatch(StitchRow row, int swatch) {
-    for (Stitch& stitch : row) stitch.uv = Swatch(swatch).spot().from;
-    return row;
-}
-
-// The edges of an open front turn in toward the chest.
-void SculptFacings(Sculptor& sculptor, const Bodice& bodice) {
-    sculptor.pair([&] {
-        std::vector<StitchRow> rows;
-        for (const float y : bodice.heights()) {
-            const Vec3 edge = bodice.slice(y).point(-bodice.gap(y), kTrunkSquareness);
-            rows.push_back(InSwatch({{edge}, {edge - kForward * 0.02f, {}, 0.6f}}, kTopRib));
-        }
-        sculptor.sheet(rows);
-    });
-}
-
-void SculptBodice(Sculptor& sculptor, const Bodice& bodice) {
-    const int sides = sculptor.kept(kTrunkSides);
-    sculptor.weigh = BodyWeights;
-    std::vector<StitchRow> rows;
-    for (const float y : bodice.heights()) rows.push_back(RowOf(bodice.slice(y), bodice.gap(y), sides));
-    const Ring hem = bodice.slice(bodice.hem);
-    const float gap = bodice.gap(bodice.hem);
-    if (bodice.ribbedHem) rows.back() = RowOf(hem.grown(-0.004f), gap, sides);
-    if (sculptor.isDetailed()) rows.push_back(RowOf(hem.grown(-0.04f).at(hem.y + 0.004f).shaded(0.55f), gap, sides));
-    sculptor.sheet(rows);
-    if (bodice.opening.x > 0) SculptFacings(sculptor, bodice);
-}
-
-// The front of the shirt under an open garment, on the next material.
-void SculptDesign(Sculptor& sculptor, int sex) {
-    const Bodice shirt{.sex = sex, .ease = 0.005f, .hem = kHem + 0.004f};
-    ++sculptor.material;
-    sculptor.weigh = BodyWeights;
-    std::vector<StitchRow> rows;
-    for (const float y : shirt.heights()) {
-        StitchRow& row = rows.emplace_back();
-        const float spread = y > 1.25f ? 80 : 36;
-        for (const float across : {-1.0f, -0.4f, 0.4f, 1.0f}) {
-            row.push_back({shirt.slice(y).point(across * spread, kTrunkSquareness),
-                           kTrunkPanel.uv(across * spread / 360, y), lerp(1, 0.7f, std::abs(across) * 2 - 1)});
-        }
-    }
-    sculptor.sheet(rows);
-}
 
 struct Sleeve {
     float from = kShoulderTop;
@@ -136,89 +45,6 @@ void SculptSleeves(Sculptor& sculptor, int sex, const Sleeve& sleeve) {
         sleeve.swatch ? Sculptor::Loft{kSleeveSides, Swatch(*sleeve.swatch).spot()} : kSleevePanel.around(kSleeveSides);
     sculptor.pair([&] { sculptor.loft(SleeveProfile(sex, sleeve), style); });
     sculptor.place = {};
-}
-
-void SculptCrewNeck(Sculptor& sculptor, int sex) {
-    if (!sculptor.isDetailed()) return;
-    const Ring neck = TrunkProfile(sex).front();
-    sculptor.weigh = Rigid(Bone::Chest);
-    const auto dip = [](Stitch& stitch, float degrees) {
-        stitch.position.y -= (stitch.position.y < 1.28f ? 0.014f : 0.008f) * std::pow(cosDeg(degrees), 2.0f);
-    };
-    sculptor.loft(
-        {neck.grown(-0.008f).at(1.292f).shaded(0.7f), neck.grown(0.012f).at(1.296f), neck.grown(0.028f).at(1.279f)},
-        {12, Swatch(kTopRib).spot(), kTrunkSquareness, dip});
-}
-
-// It stands at the nape and ends in two points on the chest.
-void SculptCollar(Sculptor& sculptor, const Bodice& bodice) {
-    const Ring neck = TrunkProfile(bodice.sex).front();
-    const float gap = bodice.opening.x > 0 ? 52 : 14;
-    std::vector<StitchRow> rows{RowOf(neck.at(1.285f).shaded(0.6f), gap, 8),
-                                RowOf(neck.grown(0.014f).at(1.308f), gap, 8),
-                                RowOf(neck.grown(0.042f).at(1.266f), gap + 22, 8)};
-    const Vec3 point = bodice.slice(1.215f).grown(0.008f).point(gap / 3 + 12, kTrunkSquareness);
-    rows[2].front().position = point;
-    rows[2].back().position = point * Vec3{-1, 1, 1};
-    for (StitchRow& row : rows) row = InSwatch(row, kTopPlacket);
-    for (Stitch* corner : {&rows[1].front(), &rows[1].back()}) corner->position.y -= 0.026f;
-    sculptor.weigh = Rigid(Bone::Chest);
-    sculptor.sheet(rows);
-}
-
-// A roll round the neck, and the hood's pouch between the shoulder blades.
-void SculptHoodDown(Sculptor& sculptor, const Bodice& bodice) {
-    const float front = bodice.slice(1.23f).front;
-    const float side = std::max(bodice.opening.x, 0.008f);
-    sculptor.weigh = Rigid(Bone::Chest);
-    sculptor.pair([&] {
-        sculptor.strand({{{side, 1.235f, front - 0.006f}, 0.012f},
-                         {{0.066f, 1.272f, 0.042f}, 0.023f},
-                         {{0.082f, 1.288f, -0.035f}, 0.029f},
-                         {{0.04f, 1.292f, -0.088f}, 0.03f},
-                         {{-0.012f, 1.292f, -0.088f}, 0.029f}},
-                        {.sides = 5, .patch = Swatch(kTopPlacket).spot(), .face = kUp});
-    });
-    const float back = -bodice.slice(1.2f).back;
-    sculptor.loft({{.y = 1.288f, .width = 0.085f, .front = 0.02f, .back = 0.04f, .z = back + 0.03f},
-                   {.y = 1.23f, .width = 0.098f, .front = 0.02f, .back = 0.052f, .z = back + 0.005f},
-                   {.y = 1.16f, .width = 0.06f, .front = 0.02f, .back = 0.04f, .z = back, .shade = 0.92f},
-                   {.y = 1.118f, .width = 0, .z = back, .shade = 0.75f}},
-                  {8, Swatch(kTopPlacket).spot()});
-}
-
-void SculptHoodUp(Sculptor& sculptor) {
-    struct Level {
-        Ring ring;
-        float gap;
-    };
-    const std::array<Level, 7> levels{{{{.y = 1.672f, .z = -0.02f}, 0},
-                                       {{1.645f, 0.112f, 0.13f, 0.13f}, 2},
-                                       {{1.585f, 0.16f, 0.165f, 0.195f}, 34},
-                                       {{1.49f, 0.174f, 0.155f, 0.185f}, 56},
-                                       {{1.39f, 0.166f, 0.135f, 0.155f}, 58},
-                                       {{1.31f, 0.135f, 0.105f, 0.125f}, 48},
-                                       {{1.245f, 0.1f, 0.085f, 0.092f}, 34}}};
-    std::vector<StitchRow> rows;
-    for (const Level& level : levels) {
-        StitchRow row = InSwatch(RowOf(level.ring, level.gap, 12), kTopCloth);
-        // The rim rolls inward.
-        const auto inside = [](Stitch rim) { return Stitch{rim.position * Vec3{0.86f, 1, 0.7f}, rim.uv, 0.55f}; };
-        row.insert(row.begin(), inside(row.front()));
-        row.push_back(inside(row.back()));
-        rows.push_back(std::move(row));
-    }
-    sculptor.weigh = NeckWeights;
-    sculptor.sheet(rows);
-}
-
-void SculptDrawstrings(Sculptor& sculptor, const Bodice& bodice) {
-    const auto onChest = [&](float y) {
-        return Knot{{bodice.opening.x + 0.026f, y, bodice.slice(y).front + 0.002f}, 0.005f};
-    };
-    sculptor.weigh = BodyWeights;
-    sculptor.pair(
-        [&] { sculptor.strand({onChest(1.245f), onChest(1.165f), onChest(1.1f)}, {3, Swatch(kTopCord).spot()}); });
 }
 
 void SculptTankTop(Sculptor& sculptor, int sex) {
@@ -260,10 +86,9 @@ void SculptFlannel(Sculptor& sculptor, int sex, int top, int type) {
     SculptSleeves(
         sculptor, sex,
         top == kShortFlannel ? Sleeve{.to = -0.18f, .ease = 0.015f, .cuffed = false} : Sleeve{.ease = 0.013f});
-    if (type == kHooded)
-        SculptHoodDown(sculptor, bodice);
-    else
-        SculptCollar(sculptor, bodice);
+    if (type != kHooded) return SculptCollar(sculptor, bodice);
+    SculptHoodDown(sculptor, bodice, kTopUndershirt);
+    SculptDrawstrings(sculptor, bodice);
 }
 
 void SculptHoodie(Sculptor& sculptor, int sex, int type, bool hoodUp) {
@@ -276,8 +101,7 @@ void SculptHoodie(Sculptor& sculptor, int sex, int type, bool hoodUp) {
     SculptDrawstrings(sculptor, bodice);
     if (hoodUp)
         SculptHoodUp(sculptor);
-    else
-        SculptHoodDown(sculptor, bodice);
+    else SculptHoodDown(sculptor, bodice, kTopPlacket);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float kListPitch = -30;
 
 /// From the menu locator, by person: to its right, up in the world, and along the view.
 constexpr Vec3 kFaceOffsets[kPlayerPersonCount] = {
-    {-0.05f, 0.37f, 0}, {-0.06f, 0.3f, 0}, {-0.08f, 0, -0.8f}, {-0.05f, 0.37f, 0}, {0, 0.5f, -1.2f},
+    {-0.04f, 0.37f, 0.25f}, {-0.04f, 0.37f, 0.25f}, {-0.04f, 0.37f, 0.2f}, {-0.04f, 0.37f, 0.4f}, {-0.04f, 0.38f, 0.1f},
 };
 constexpr float kFaceTurn = 2;
 
