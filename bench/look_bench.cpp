@@ -12,9 +12,11 @@ namespace {
 // The two outfits differ in every part, the body included.
 void DressRider(benchmark::State& state) {
     Playtest play;
+    play.waitForRiding();
     SkaterEdit& look = AddPreviewLook(play.game().scene().create("preview"));
     look.SetSkater();
-    const std::array outfits{*ParseOutfit("1,7,0,0,0,6,3,2,6,4,0,2,6,0,0,4,0"), *ParseOutfit("0,8,9,3,3,1,4,9,3,5,6,7,8,2,1,0,2")};
+    const std::array outfits{*ParseOutfit("1,7,0,0,0,6,3,2,6,4,0,2,6,0,0,4,0"),
+                             *ParseOutfit("0,8,9,3,3,1,4,9,3,5,6,7,8,2,1,0,2")};
     for (const Outfit& outfit : outfits) look.SetAllTex(outfit);
 
     std::size_t turn = 0;

@@ -5,10 +5,12 @@
 #include "platform/text/texts.h"
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget.h"
 #include "playtest/playtest.h"
 #include "rider/look/skater_edit.h"
 #include "rider/look/ui_edit_skater.h"
 #include "rider/skater.h"
+#include "state/connect.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -35,6 +37,14 @@ protected:
     std::string total() { return canTap("BtnCheck") ? hub().uiEditSkater->txCheckNum->text() : "none"; }
     std::string dialog() { return hub().dialog->IsDialogActive() ? hub().dialog->txQuestion->text() : ""; }
 
+    /// Null while the cloud has none.
+    TexturePtr publishedFace() {
+        auto& image = play.game().scene().create("face").add<UIImage>();
+        hub().connect->GetFaceImage(image, DB::instance().UserID, false);
+        play.wait(1);
+        return image.texture;
+    }
+
     Playtest play;
 };
 
@@ -53,6 +63,24 @@ TEST_F(OutfitEditor, WhatIsBoughtAndWornIsThereAfterARestart) {
     EXPECT_EQ(FormatOutfit(worn()), "0,6,1,1,2,0,2,2,6,1,0,0,4,0,0,3,0");
     EXPECT_EQ(DB::instance().CurrentCoin, 1000);
     EXPECT_FALSE(play.rider().skedi->avater->IsWearingUnlock());
+}
+
+TEST_F(OutfitEditor, OnlyAChangedFaceIsPhotographed) {
+    open(0);
+    pick(kOutfitShoes, {"btnsTex[1]"});
+    play.run("key Escape\nwait 1");
+    EXPECT_FALSE(publishedFace());
+
+    play.tap("btnEditSkater");
+    pick(kOutfitHead, {"btnsColor[8]"});
+    play.run("key Escape\nwait 1");
+    const TexturePtr face = publishedFace();
+    ASSERT_TRUE(face);
+    ASSERT_EQ(face->image().width(), 128);
+    const Pixel hair = face->image().at(64, 24);
+    const Pixel cheek = face->image().at(52, 84);
+    EXPECT_GT(hair.b, hair.r + 40);
+    EXPECT_GT(cheek.r, cheek.b + 25);
 }
 
 TEST_F(OutfitEditor, TooFewCoinsBuyNothingAndLeavingTakesThePicksBack) {

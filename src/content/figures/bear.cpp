@@ -30,8 +30,14 @@ void SculptHead(Sculptor& sculptor) {
 
 void SculptTrunk(Sculptor& sculptor) {
     sculptor.weigh = BodyWeights;
-    sculptor.loft({{1.33f, 0.07f}, {1.25f, 0.15f, 0.11f}, {1.14f, 0.182f, 0.145f, 0.13f}, {1.02f, 0.2f, 0.175f, 0.145f},
-                   {0.91f, 0.208f, 0.18f, 0.16f}, {0.81f, 0.196f, 0.15f, 0.16f}, {0.73f, 0.13f, 0.09f, 0.11f}, {.y = 0.705f}},
+    sculptor.loft({{1.33f, 0.07f},
+                   {1.25f, 0.15f, 0.11f},
+                   {1.14f, 0.182f, 0.145f, 0.13f},
+                   {1.02f, 0.2f, 0.175f, 0.145f},
+                   {0.91f, 0.208f, 0.18f, 0.16f},
+                   {0.81f, 0.196f, 0.15f, 0.16f},
+                   {0.73f, 0.13f, 0.09f, 0.11f},
+                   {.y = 0.705f}},
                   kBelly.onFront(14));
     sculptor.weigh = Rigid(Bone::Hips);
     sculptor.ball({0, 0.85f, -0.175f}, kOne * 0.052f, 4, {8, kPale});
@@ -45,8 +51,15 @@ void SculptTrunk(Sculptor& sculptor) {
 void SculptArm(Sculptor& sculptor) {
     sculptor.weigh = ArmWeights;
     sculptor.place = ArmSpace();
-    sculptor.loft({{.y = 0.045f, .x = -0.015f}, {0.015f, 0.052f}, {-0.07f, 0.068f}, {kElbow + 0.05f, 0.063f}, {kElbow, 0.06f},
-                   {kElbow - 0.06f, 0.06f}, {kWrist + 0.02f, 0.052f}, {kWrist - 0.05f, 0.06f}, {kWrist - 0.095f, 0.042f},
+    sculptor.loft({{.y = 0.07f, .x = -0.02f},
+                   {.y = 0.005f, .width = 0.058f, .front = 0.07f, .x = -0.03f},
+                   {.y = -0.08f, .width = 0.068f, .x = -0.012f},
+                   {kElbow + 0.05f, 0.063f},
+                   {kElbow, 0.06f},
+                   {kElbow - 0.06f, 0.06f},
+                   {kWrist + 0.02f, 0.052f},
+                   {kWrist - 0.05f, 0.06f},
+                   {kWrist - 0.095f, 0.042f},
                    {.y = kWrist - 0.112f}},
                   {8, kFur});
     sculptor.ball({-0.034f, kWrist - 0.045f, 0.048f}, {0.024f, 0.032f, 0.024f}, 3, {5, kFur});
