@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFramesPerStrip = 9;
 constexpr std::size_t kStripsPerSheet = 6;
-constexpr FigureView kStripView{{0, 1.08f, 0}, 2.5f, 210, 270, 8};
+constexpr FigureView kStripView{{0, 1.2f, 0}, 2.8f, 220, 270, 8};
 /// From the front and the rider's right. Round a loop, which hardly moves, the camera goes on from there.
 constexpr float kFirstYaw = 235;
 constexpr float kYawPerLoopFrame = 20;

@@ -40,7 +40,7 @@ Node SlotGrid(const std::function<Node(int slot)>& cell) {
 /// Lies over the slots and tells how each is reached in one selection mode.
 Node ModePanel(std::string noteKey, const std::function<Node(int slot)>& mark) {
     return Group({Note(std::move(noteKey)).at(kTop).spanWidth().height(kNoteHeight),
-                  SlotGrid([&mark](int slot) { return Group({mark(slot).color(kMuted).size(48, 48).at(kMidLeft, {14, 0})}); })})
+                  SlotGrid([&mark](int slot) { return Group({Group({mark(slot).color(kMuted)}).size(48, 48).at(kMidLeft, {14, 0})}); })})
         .fill();
 }
 
