@@ -1,5 +1,6 @@
 #include "content/rider/effects.h"
 
+#include "content/kit/painter.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -44,6 +45,66 @@ ParticleSettings Burst(int count, float speed, Color color) {
             .endColor = color.withAlpha(0.2f)};
 }
 
+TexturePtr StarTexture() {
+    const auto paint = [] {
+        Painter painter(64, 64, kWhite.withAlpha(0));
+        painter.fill(PaintShape::star({0.5f, 0.53f}, 0.48f), kWhite);
+        return painter.image();
+    };
+    return std::make_shared<Texture>(paint, Texture::Wrap::Clamp);
+}
+
+// The gacha's three signs of a rare trick last while the rider crouches for it.
+
+ParticleSettings Aura() {
+    return {.rate = 130,
+            .looping = true,
+            .followsObject = true,
+            .radius = 0.9f,
+            .spread = 10,
+            .speed = {0.8f, 2.2f},
+            .lifetime = {0.6f, 1.1f},
+            .size = {0.05f, 0.13f},
+            .endSize = 0.3f,
+            .stretch = 0.08f,
+            .startColor = Color::hex(0x1fa8ff),
+            .endColor = Color::hex(0xbff3ff, 0.6f)};
+}
+
+ParticleSettings Fountain() {
+    return {.rate = 55,
+            .looping = true,
+            .followsObject = true,
+            .radius = 0.5f,
+            .spread = 26,
+            .speed = {4, 6},
+            .gravity = 7,
+            .lifetime = {1, 1.5f},
+            .size = {0.12f, 0.24f},
+            .endSize = 0.5f,
+            .startColor = Color::hex(0xffd43b),
+            .endColor = Color::hex(0xff9a14),
+            .texture = StarTexture()};
+}
+
+ParticleSettings Starburst() {
+    return {.burst = 50,
+            .rate = 70,
+            .duration = 0.7f,
+            .looping = true,
+            .followsObject = true,
+            .radius = 0.3f,
+            .spread = 110,
+            .speed = {2.5f, 6},
+            .drag = 1.6f,
+            .lifetime = {0.7f, 1.2f},
+            .size = {0.08f, 0.16f},
+            .endSize = 2.2f,
+            .startColor = Color::hex(0xff2fb4),
+            .endColor = Color::hex(0xb48cff, 0.3f),
+            .texture = StarTexture()};
+}
+
 ParticleSystem& AddEffect(GameObject& parent, const char* name, float height, const ParticleSettings& settings) {
     GameObject& effect = parent.createChild(name);
     effect.transform().setLocalPosition(kUp * height);
@@ -75,9 +136,9 @@ void AddRiderEffects(GameObject& rider) {
 
     GameObject& gacha = rider.createChild("effectsGacha");
     gacha.setActive(false);
-    rider.require<Skater>().effectsGacha = {AddEffect(gacha, "blue", 1, Burst(50, 7, Color::hex(0x3fb6ff))),
-                                            AddEffect(gacha, "gold", 1, Burst(90, 9, Color::hex(0xffc02e))),
-                                            AddEffect(gacha, "pink", 1, Burst(140, 11, Color::hex(0xff4fc3)))};
+    rider.require<Skater>().effectsGacha = {AddEffect(gacha, "aura", 0.5f, Aura()),
+                                            AddEffect(gacha, "fountain", 0, Fountain()),
+                                            AddEffect(gacha, "starburst", 0.9f, Starburst())};
 }
 
 }  // namespace velmora

@@ -40,7 +40,8 @@ constexpr std::array<BodyPart, 11> kParts{{
 }};
 
 constexpr float kScooterMass = 4;
-constexpr Vec3 kScooterSize{0.16f, 0.92f, 0.74f};
+/// So thin that the scooter falls on its side.
+constexpr Vec3 kScooterSize{0.04f, kBarCentre.y, 0.74f};
 /// Limp limbs come to rest instead of rolling on.
 constexpr float kDrag = 0.4f;
 

@@ -75,11 +75,17 @@ void ParticleSystem::emitDue(float seconds) {
     if (settings.looping) play();
 }
 
+// What the particles' positions are measured from.
+Vec3 ParticleSystem::origin() const {
+    return settings.followsObject ? transform().drawMatrix().translation() : Vec3{};
+}
+
 ParticleSystem::Particle ParticleSystem::newParticle() {
     const auto within = [&](ParticleSettings::Range range) { return random_.real(range.min, range.max); };
     const Vec3 offset = randomDirection(180);
     const Vec3 heading = transform().rotation() * randomDirection(settings.spread);
-    return {.position = transform().position() + (offset * within({0, settings.radius})),
+    return {.position =
+                (settings.followsObject ? Vec3{} : transform().position()) + (offset * within({0, settings.radius})),
             .velocity = heading * within(settings.speed),
             .size = within(settings.size),
             .lifetime = within(settings.lifetime),
@@ -96,13 +102,14 @@ Vec3 ParticleSystem::randomDirection(float spread) {
 std::optional<DrawItem> ParticleSystem::drawItem(const SceneView& view) {
     if (particles_.empty()) return std::nullopt;
     std::vector<Quad> quads;
+    const Vec3 from = origin();
     for (const Particle& particle : particles_) {
         const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
         const float radius = particle.size * std::lerp(1.0f, settings.endSize, life) / 2;
-        const Vec3 sight = normalized(particle.position - view.eye);
+        const Vec3 sight = normalized(from + particle.position - view.eye);
         const Vec3 streak = (particle.velocity - (sight * dot(particle.velocity, sight))) * (settings.stretch / 2);
         const Vec3 right = normalized(cross(length(streak) > kEpsilon ? normalized(streak) : kUp, sight));
-        quads.push_back({.middle = particle.position,
+        quads.push_back({.middle = from + particle.position,
                          .toRight = right * radius,
                          .toTop = (cross(sight, right) * radius) + streak,
                          .color = lerp(settings.startColor, settings.endColor, life)});

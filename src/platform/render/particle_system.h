@@ -21,6 +21,8 @@ struct ParticleSettings {
     bool looping = false;
     /// Plays whenever its object becomes active.
     bool playOnEnable = false;
+    /// The particles are carried along as the object moves.
+    bool followsObject = false;
 
     /// They start within `radius` of the object, and fly off within `spread` degrees of `direction`, which is
     /// in the object's space. From then on they move in the world.
@@ -77,6 +79,7 @@ private:
         float age;
     };
 
+    Vec3 origin() const;
     Particle newParticle();
     Vec3 randomDirection(float spread);
     void emitDue(float seconds);
