@@ -14,7 +14,7 @@ struct Share {
 
 // The four heaviest.
 BoneWeights Blend(std::vector<Share> shares) {
-    std::ranges::stable_sort(shares, std::greater{}, &Share::weight);
+    std::ranges::sort(shares, std::greater{}, &Share::weight);
     shares.resize(4, {Bone::Root, 0});
     float total = 0;
     for (const Share& share : shares) total += share.weight;
