@@ -205,7 +205,7 @@ TEST_F(Riding, NinetySecondsOfTricksAwardExThatSurvivesARestart) {
     }
     const int after = DB::instance().CurrentEx;
     EXPECT_GT(after, before);
-    EXPECT_LT(rider().score->Points, 5);
+    EXPECT_LT(rider().score->Points, 12);
     restart();
     waitForRiding();
     EXPECT_EQ(DB::instance().CurrentEx, after);

@@ -40,10 +40,10 @@ constexpr float kUnderHeight = 0.1f;
 constexpr float kUnderRadius = 0.36f;
 constexpr float kUnderCentreHeight = 0.25f;
 
-/// Slim and high: whatever it touches stops the rider, so it must stay clear of ramps and rails.
+/// Whatever it touches stops the rider, so it hides in the ball and feels only what has got past that.
 constexpr float kGuardRadius = 0.1f;
-constexpr float kGuardLength = 0.5f;
-constexpr float kGuardCentreHeight = 1;
+constexpr float kGuardLength = 0.3f;
+constexpr float kGuardCentreHeight = 0.35f;
 
 struct Placed {
     const char* name;

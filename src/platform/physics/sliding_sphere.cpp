@@ -17,8 +17,8 @@ constexpr int kMaxTouches = 32;
 
 /// An edge that is met at less than 40 degrees is a lip to roll over.
 constexpr double kCosOfLip = 0.766;
-/// Faces that meet at less than 35 degrees are one curved surface.
-constexpr double kCosOfCurve = 0.819;
+/// Faces that meet at less than 45 degrees are one curved surface.
+constexpr double kCosOfCurve = 0.707;
 constexpr double kSupportSeconds = 0.07;
 
 Point Without(const Point& vector, const Point& axis) {

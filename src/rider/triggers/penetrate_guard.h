@@ -6,7 +6,7 @@ namespace velmora {
 
 class Skater;
 
-/// The trigger in a rider's chest, which no solid collider covers: backs the rider out of a park object and stops it.
+/// The trigger inside a rider's solid collider: backs the rider out of a park object and stops it.
 class PenetrateGuard : public Component {
 public:
     /// An entry is followed by a stay in the same step, so the first contact counts twice.
