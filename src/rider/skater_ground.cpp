@@ -1,5 +1,6 @@
 #include "platform/physics/rigidbody.h"
 #include "rider/skater.h"
+#include "rider/skater_grind.h"
 #include "rider/skater_state.h"
 #include "rider/surfaces.h"
 
@@ -74,8 +75,12 @@ void Skater::toHorizontalGround(Vec3 normal) {
     turnOnto(normal, kAlignmentPerStep);
 }
 
+// About the collider's centre, or levelling out above a quarter pipe would carry the rider over the coping. On a rail
+// it is the wheels that must stay where they are.
 void Skater::turnOnto(Vec3 normal, float share) {
-    Tra->setRotation(lerp(Tra->rotation(), Quat::fromTo(kUp, normal) * Quat::euler(0, yy, 0), share));
+    const Quat rotation = lerp(Tra->rotation(), Quat::fromTo(kUp, normal) * Quat::euler(0, yy, 0), share);
+    const Vec3 pivot = grind->isGrinding() ? Vec3{} : colMain->center();
+    Tra->setPose(Tra->position() + (Tra->rotation() * pivot - rotation * pivot), rotation);
 }
 
 // Wheels roll one way only: whatever speed points sideways is lost.
