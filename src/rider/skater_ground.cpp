@@ -19,6 +19,11 @@ constexpr float kDropInLow = 25;
 constexpr float kDropInHigh = 30;
 constexpr float kDropInForce = 1000;
 
+/// Leaving a quarter pipe, the ground ray grazes the deck for a step or two, which would tip the rider level.
+bool ShootsAwayFrom(const RaycastHit& ground, Vec3 velocity) {
+    return length(velocity) > 1 && dot(normalized(velocity), ground.normal) > 0.95f;
+}
+
 }  // namespace
 
 void Skater::ride() {
@@ -33,7 +38,7 @@ void Skater::ride() {
         if (!skst->isIn(OLLIE, FALLOVER)) skst->ToState(AIR);
         onAirRotation(kGroundRayLength);
     } else if (IsRideable(*ground->object)) {
-        if (ground->distance > kGroundReach || skst->isAirborne()) {
+        if (ground->distance > kGroundReach || skst->isAirborne() || ShootsAwayFrom(*ground, Rigi->velocity())) {
             flyOver(*ground);
             return;
         }
