@@ -40,8 +40,7 @@ constexpr std::array<BodyPart, 11> kParts{{
 }};
 
 constexpr float kScooterMass = 4;
-/// So thin that the scooter falls on its side.
-constexpr Vec3 kScooterSize{0.04f, kBarCentre.y, 0.74f};
+constexpr Vec3 kScooterSize{0.1f, kBarCentre.y, 0.74f};
 /// Limp limbs come to rest instead of rolling on.
 constexpr float kDrag = 0.4f;
 

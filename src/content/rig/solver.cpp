@@ -12,6 +12,8 @@ constexpr Limb kLeg{kThighLength, kShinLength, 1};
 /// A limb that holds on stays this much short of straight.
 constexpr float kSlack = 0.02f;
 constexpr int kReachRounds = 3;
+/// The scooter bone carries no mesh, only the ragdoll's body. It leans, so that a scooter let go of falls over.
+constexpr float kScooterBodyLean = 12;
 constexpr Vec3 kCentreOfMass{0, 0.8f, 0};
 
 /// Where a hinge points while its limb points along `line`; it is carried along as the limb swings from there.
@@ -89,6 +91,7 @@ private:
         attach(Bone::Deck, Quat::angleAxis(stance_.deck, steeringAxis));
         attach(Bone::FrontWheel, {});
         attach(Bone::RearWheel, {});
+        at(Bone::Scooter).rotation = at(Bone::Scooter).rotation * Quat::euler(0, 0, kScooterBodyLean);
     }
 
     void placeTrunk(Vec3 hips) {

@@ -129,7 +129,7 @@ private:
         if (number(peek()) <= 0) fail("not a length", peek());
         const float length = number(take());
         Phrase steps = readSteps();
-        std::ranges::stable_sort(steps.events, {}, &AnimationEvent::time);
+        std::ranges::sort(steps.events, {}, &AnimationEvent::time);
         return {std::string(name), length, loops, curvesThrough(steps.keys, loops), std::move(steps.events)};
     }
 

@@ -16,6 +16,9 @@ constexpr float kPixelsPerTurnDegree = 5;
 
 constexpr float kShakeSteps[] = {0.1f, -0.05f, 0.02f, -0.01f};
 constexpr float kShakeStepSeconds = 0.1f;
+constexpr float kFieldOfView = 60;
+/// Wide enough for the preview of a trick that swings the scooter overhead.
+constexpr float kTrickFieldOfView = 74;
 
 bool IsPointerHeld() {
     const std::vector<Touch>& touches = input().touches();
@@ -47,6 +50,7 @@ void CameraController::Init(Skater& rider) {
 
 void CameraController::update() {
     if (!skater) return;
+    mainCam->fieldOfView = mode == ModeCamera::TABTRICK ? kTrickFieldOfView : kFieldOfView;
     if (mode == ModeCamera::SKATE) dragToLook();
     if (mode == ModeCamera::TABTRICK || mode == ModeCamera::TABTOP) dragToTurnRider();
     if (mode == ModeCamera::DESIGN) {
