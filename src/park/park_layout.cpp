@@ -32,7 +32,7 @@ std::optional<float> ParseNumber(std::string_view text) {
 /// -1 when the key is missing or holds anything but a small whole number.
 int IdAt(const json& record, const char* key) {
     const auto value = record.find(key);
-    if (value == record.end() || !value->is_number_unsigned() || *value > kLargestId) return -1;
+    if (value == record.end() || !value->is_number_unsigned() || value->get<std::uint64_t>() > kLargestId) return -1;
     return value->get<int>();
 }
 

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "content/park/jib_sections.h"
@@ -21,7 +23,7 @@ constexpr Shot kWideShot{.eye = {}, .target = {}, .width = 640, .height = 360, .
 void Show(ParkEditor& editor, std::string layout, int mission = -1) {
     DB& db = DB::instance();
     db.gameMode = DB::GameMode::MISSIONPARK;
-    db.ParkID = static_cast<int>(db.gameMode);
+    db.ParkID = kMissionParkId;
     db.CurrentMissionId = mission;
     db.dbJib.JsonParkMission = std::move(layout);
     if (!editor.ChangePark()) throw std::runtime_error("a layout does not parse");
@@ -60,7 +62,10 @@ void ShowStarterParks(Studio& studio, ParkEditor& editor) {
 void ShowLayoutFile(Studio& studio, ParkEditor& editor, const std::string& file, int mission = -1) {
     const std::string name = std::filesystem::path(file).stem();
     Show(editor, ReadDataFile(file), mission);
-    studio.saveSheet((mission < 0 ? "" : "mission-") + name + ".png", Views(studio, editor, name), 2);
+    std::vector<LabelledPicture> views = Views(studio, editor, name);
+    if (name.starts_with("pj_battle"))
+        views.back() = {"before the battle", Shoot(studio, kWideShot, {-72, 5, 64}, {-71, 0, 71})};
+    studio.saveSheet((mission < 0 ? "" : "mission-") + name + ".png", views, 2);
 }
 
 std::vector<LabelledPicture> Swatches(Studio& studio, ParkEditor& editor) {
@@ -93,6 +98,18 @@ void ShowObjects(Studio& studio) {
         studio.saveSheet(fmt::format("kinds-to-{:03}.png", kind), std::exchange(pictures, {}), 6);
     }
     studio.saveSheet("materials.png", Swatches(studio, editor), 6);
+}
+
+void MakeFeaturedParkPictures(Studio& studio) {
+    constexpr Shot kSquare{.eye = {}, .target = {}, .width = 512, .height = 512, .fieldOfView = 55, .background = {}};
+    ParkEditor& editor = AddParkScene(studio.scene());
+    for (const std::string& file : ListDataFiles(kProvisionedParks)) {
+        const std::string owner = std::filesystem::path(file).stem().string().substr(std::strlen("pj_"));
+        if (owner.starts_with("battle")) continue;
+        Show(editor, ReadDataFile(file));
+        studio.save(DataPath(fmt::format("provision/objects/imgPark/p_{}.jpg", owner)),
+                    Shoot(studio, kSquare, {-46, 30, -66}, {0, 0, 4}));
+    }
 }
 
 void ShowParks(Studio& studio) {

@@ -14,6 +14,7 @@ void ShowOutfits(Studio& studio);
 void ShowParks(Studio& studio);
 void MakeOutfitPictures(Studio& studio);
 void MakeBotFaces(Studio& studio);
+void MakeFeaturedParkPictures(Studio& studio);
 void MakeCataloguePictures(Studio& studio);
 
 /// What the gallery can show, by its name on the command line. Each gets a fresh studio.
@@ -22,6 +23,7 @@ inline std::map<std::string, std::function<void(Studio&)>> Subjects() {
         {"bot-faces", MakeBotFaces},
         {"catalogue", MakeCataloguePictures},
         {"clips", ShowClips},
+        {"featured", MakeFeaturedParkPictures},
         {"objects", ShowObjects},
         {"outfit-pictures", MakeOutfitPictures},
         {"outfits", ShowOutfits},

@@ -137,7 +137,7 @@ void MeshBuilder::lathe(const Outline& profile, int sides) {
 void MeshBuilder::torus(float radius, float thickness, int sides, int tubeSides) {
     const Scope restore = scope();
     shadeRound();
-    lathe(ArcOutline({radius, 0}, Vec2{thickness / 2}, -90, 270, tubeSides), sides);
+    lathe(ArcOutline({radius, 0}, Vec2{thickness, thickness} / 2, -90, 270, tubeSides), sides);
 }
 
 void MeshBuilder::sphere(Vec3 centre, Vec3 radii, int sides, int rings) {

@@ -83,7 +83,7 @@ Section Island() {
 }
 
 Section RailGarden() {
-    const Parts wedges = {{75, {-9, 0, -12.5f}}, {75, {-9, 0, 12.5f}, 180}};
+    const Parts wedges = {{75, {-9, 0, -12}}, {75, {-9, 0, 12}, 180}};
     return {"rail garden", wedges + Parts{{28, {-9, 0, 0}},
                                           {39, {-3, 0, 0}},
                                           {90, {3, 0, -6}, 0, {1, 1, 2}},

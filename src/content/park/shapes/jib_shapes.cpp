@@ -27,7 +27,7 @@ constexpr Ramp kStairs{.curve = Curve::Steps, .run = 4, .height = 1.5f};
 constexpr Ramp kLongStairs{.curve = Curve::Steps, .run = 8, .height = 1.5f};
 
 constexpr Ramp kGrandStairs{.curve = Curve::Steps, .run = 9, .height = 3, .deck = 3};
-constexpr Ramp kWedge{.curve = Curve::Straight, .run = 3, .height = 0.7f};
+constexpr Ramp kWedge{.curve = Curve::Straight, .run = 4, .height = 0.7f};
 constexpr Ramp kSteepBank{.curve = Curve::Straight, .run = 3, .height = 2.5f, .deck = 1};
 constexpr Ramp kWallRide{.curve = Curve::Quarter, .run = 4, .height = 6, .deck = 0.5f};
 constexpr Ramp kVolcano{.curve = Curve::Arc, .run = 1.5f, .height = 0.8f, .deck = 0.5f};
