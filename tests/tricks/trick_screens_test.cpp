@@ -4,6 +4,7 @@
 #include "flow/tricks/ui_gacha.h"
 #include "flow/tricks/ui_trick_row.h"
 #include "flow/ui_controller.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/label.h"
 #include "playtest/playtest.h"
 #include "rider/skater.h"
@@ -85,7 +86,8 @@ TEST_F(TrickScreens, QueuedTrickSwapsPlacesButThePlainHopDoesNot) {
 TEST_F(TrickScreens, PreviewOfAHeldTrickPlaysToItsEnd) {
     play.run("tap tableTricks[2]\ntap tableTricks[2]\nwait 0.5");
     EXPECT_EQ(play.rider().skst->TrickName, "DeckGrab");
-    EXPECT_TRUE(play.until([&] { return !play.rider().skst->isIn(State::OLLIE) || play.rider().skst->GetClipTime() >= 1; }, 2));
+    EXPECT_TRUE(
+        play.until([&] { return !play.rider().skst->isIn(State::OLLIE) || play.rider().skst->GetClipTime() >= 1; }, 2));
 }
 
 TEST_F(TrickScreens, LevelUpIsPaidOnceAndNeverForThePlainHop) {
@@ -120,6 +122,23 @@ TEST_F(TrickScreens, FirstElevenDrawIsCheaperAndEndsTheWelcomePrices) {
     EXPECT_EQ(setup().txGet1X->text(), "X 10");
     EXPECT_EQ(setup().txGet11X->text(), "X 100");
     EXPECT_EQ(app().time().scale, 1);
+}
+
+TEST_F(TrickScreens, DrawInAMissionParkMovesHomeAndShowsTheEffectOfItsStars) {
+    play.tap("BtnBack");
+    DB::instance().CurrentMissionId = 0;
+    hub().GoOtherPark(kMissionParkId, false);
+    play.run("wait 1\nexpect /mode == \"MISSIONPARK\"");
+    hub().OpenEditTrick(true);
+    hub().ShowGacha();
+    play.run("tap btnGet1\ntap btnYes\nexpect /mode == \"MYPARK\"\nwait 5");
+    const auto& effects = play.rider().effectsGacha;
+    EXPECT_TRUE(effects[0]->isPlaying() && !effects[1]->isPlaying() && !effects[2]->isPlaying());
+    play.tap("btnTap");
+    EXPECT_FALSE(effects[0]->isPlaying());
+    tapWhenShown("btnOkSingle");
+    play.run("expect /park/objects > 0\nkey Escape\nkey Escape\nexpect /dialog == null");
+    EXPECT_TRUE(canTap("btnOllie"));
 }
 
 TEST_F(TrickScreens, OddsAreTheDrawsOwnAndTheBackKeyLeadsOutOfThem) {
