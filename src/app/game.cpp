@@ -28,7 +28,7 @@ ScreenSize ParseScreenSize(const std::string& text) {
 
 std::string CheckServer(const std::string& url) {
     const bool valid = std::regex_match(url, std::regex(R"(https?://([\w.-]+|\[[\da-fA-F:]+\])(:\d{1,5})?/?)"));
-    return valid ? "" : "expected an address such as http://example.org:7600";
+    return valid ? "" : "expected an address such as http://example.org:8470";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/screens/common_screens.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
+#include "flow/ui_header.h"
 #include "platform/ui/label.h"
 
 namespace velmora {
@@ -28,6 +29,7 @@ void PlayerTest::rebuildScene() {
         asleep.setActive(false);
         auto& hub = asleep.add<UIController>();
         dialog = hub.dialog = BuildDialog(scene, hub);
+        hub.uiHeader = BuildHeader(scene, hub);
         db().connect = BuildConnector(scene, hub);
     });
 }
