@@ -1,10 +1,11 @@
+#include <thread>
+
 #include "online/online_fixture.h"
 #include "online/screens/ui_other_park.h"
 #include "online/screens/ui_visitor.h"
+#include "platform/storage/files.h"
 #include "platform/text/texts.h"
 #include "platform/ui/label.h"
-#include "rider/skater.h"
-#include "rider/skater_score.h"
 #include "support/child_process.h"
 
 namespace velmora {
@@ -13,7 +14,7 @@ namespace {
 void EditAndPublish(Playtest& play) {
     TapInTurn(play, {"BtnMenu", "btnEditPark", "btnAdd", "btnsThmObject[0]", "btnAddPopYes"});
     play.wait(0.5f);
-    play.key("Escape");
+    play.tap(Vec2{300, 550});  // On the ground, which ends the selection.
     TapInTurn(play, {"btnReserve", "btnOk", "btnRelease", "btnOk", "btnCapture"});
     ASSERT_TRUE(play.until([&] { return DialogOf(play) == tr("cloud.published"); }, 15)) << DialogOf(play);
 }
@@ -29,13 +30,12 @@ void RideToTheNewestPark(Playtest& play) {
     ASSERT_TRUE(play.until([] { return DB::instance().gameMode == DB::GameMode::OTHERPARK; }, 15));
 }
 
-// A real riding period lasts a minute and a half, so this one is put at its end.
-void EarnFiveEx(Playtest& play) {
+int JumpUntilExIsAwarded(Playtest& play) {
     const int before = StateOf(play).CurrentEx;
-    play.waitForRiding();
-    play.rider().score->Points = 20;
-    play.rider().awardEx();
-    ASSERT_EQ(StateOf(play).CurrentEx, before + 5);
+    for (int jumps = 0; jumps < 100 && StateOf(play).CurrentEx == before; ++jumps) {
+        play.run("press btnOllie\nwait 0.4\nrelease btnOllie\nwait 2.5");
+    }
+    return StateOf(play).CurrentEx - before;
 }
 
 TEST(TwoPlayers, AVisitToAPublishedParkEarnsItsOwnerExAtTheNextStart) {
@@ -43,21 +43,26 @@ TEST(TwoPlayers, AVisitToAPublishedParkEarnsItsOwnerExAtTheNextStart) {
     const ServerProcess server(folder.path());
     Playtest ann({.launch = {.server = server.url()}, .seed = 10});
     EditAndPublish(ann);
-    std::string bensName;
-    {  // Quitting sends the visit.
-        Playtest ben({.launch = {.server = server.url()}, .seed = 20});
-        RideToTheNewestPark(ben);
-        EXPECT_EQ(ben.state()["park"], ann.state()["park"]);
-        EarnFiveEx(ben);
-        bensName = StateOf(ben).UserDisplayName;
-    }
+
+    // Named in the settings, the server leaves Ben's game on the virtual clock: EX takes minutes to earn.
+    const auto config = folder.path() / "config.json";
+    ASSERT_TRUE(ReplaceFile(config, nlohmann::json{{"cloud", {{"server", server.url()}}}}.dump()));
+    auto ben = std::make_unique<Playtest>(PlaytestOptions{.launch = {.config = config}, .seed = 20});
+    ben->afterFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+    RideToTheNewestPark(*ben);
+    EXPECT_EQ(ben->state()["park"], ann.state()["park"]);
+    ben->afterFrame = {};
+    const int earned = JumpUntilExIsAwarded(*ben);
+    ASSERT_GT(earned, 0);
+    const std::string bensName = StateOf(*ben).UserDisplayName;
+    ben.reset();  // Quitting sends the visit, with one EX more for arriving.
 
     ann.restart();
     TapInTurn(ann, {"BtnMenu", "btnCloseInfoVisit", "btnVisitor"});
-    EXPECT_EQ(StateOf(ann).CurrentEx, 106);
+    EXPECT_EQ(StateOf(ann).CurrentEx, 100 + earned + 1);
     const auto bars = HubOf(ann).uiVisitor->goListContent->getAllInChildren<UIVisitorBar>();
     ASSERT_EQ(bars.size(), 1);
-    EXPECT_EQ(bars[0]->txName->text() + " " + bars[0]->txEx->text(), bensName + " 6");
+    EXPECT_EQ(bars[0]->txName->text() + " " + bars[0]->txEx->text(), bensName + " " + std::to_string(earned + 1));
 }
 
 }  // namespace
