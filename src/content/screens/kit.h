@@ -15,7 +15,7 @@
 namespace velmora::kit {
 
 /// The canvases of a scene, back to front.
-enum class Depth { Sticks, Riding, Screens, Header, Popups, Dialog, Advertisements };
+enum class Depth { Sticks, Riding, Screens, OverScreens, Header, Popups, Dialog, Advertisements };
 
 /// A new root object that covers the screen, to carry a screen's component and its nodes.
 GameObject& NewCanvas(Scene& scene, std::string name, Depth depth);

@@ -19,7 +19,7 @@ using namespace theme;
 constexpr int kBrowserColumns = 4;
 constexpr float kBrowserWidth = 1140;
 constexpr float kThumbnailSide = 247;
-constexpr float kVisitorsWidth = 1100;
+constexpr float kVisitorsWidth = 940;
 constexpr float kFaceSide = 104;
 constexpr float kPictureSide = 540;
 constexpr float kPreviewWidth = 400;
@@ -138,7 +138,7 @@ UIVisitor& BuildVisitorScreen(Scene& scene, UIController& hub) {
                 Text().textSize(kTitleText).as(visitors.txVisitorNum)}),
            Divider(), Scroll(Column().gap(12).as(visitors.goListContent)).grow(),
            Invitation().at(kCentre).spanWidth(60, 60).as(visitors.goClose)})
-        .at(kCentre)
+        .at(kMidRight, {-2 * kMargin, 0})
         .width(kVisitorsWidth)
         .spanHeight(2 * kMargin, 2 * kMargin)
         .build(canvas);
@@ -146,7 +146,7 @@ UIVisitor& BuildVisitorScreen(Scene& scene, UIController& hub) {
 }
 
 UIPopGoPark& BuildGoParkPopup(Scene& scene, UIController& hub) {
-    GameObject& canvas = NewCanvas(scene, "GoPark", Depth::Screens);
+    GameObject& canvas = NewCanvas(scene, "GoPark", Depth::OverScreens);
     canvas.setActive(false);
     auto& popup = canvas.add<UIPopGoPark>();
     popup.uiController = hub;
@@ -154,7 +154,7 @@ UIPopGoPark& BuildGoParkPopup(Scene& scene, UIController& hub) {
     Scrim({Board({Row({Text().textSize(60).as(popup.txName),
                        Phrase("browser.parkOf").textSize(40).color(kMuted).as(popup.rectTxPark), Spacer(),
                        IconButton(icons::kClose).size(88, 88).as(popup.btnClosePop, "btnClosePop")})
-                      .gap(10),
+                      .gap(4),
                   Row({Portrait(BuildPreviewStage(popup)), Well(icons::kMap, kPictureSide).as(popup.goPictureFrame)}),
                   MainKey({Icon(icons::kElectricScooter, 60), Phrase("browser.go").textSize(44)})
                       .as(popup.btnGoPark, "btnGoPark"),

@@ -11,7 +11,6 @@ class UIVisitor;
 
 UIOtherPark& BuildParkBrowser(Scene& scene, UIController& hub);
 UIVisitor& BuildVisitorScreen(Scene& scene, UIController& hub);
-/// Build it after the two lists, which it covers.
 UIPopGoPark& BuildGoParkPopup(Scene& scene, UIController& hub);
 
 /// The templates of their thumbnails, rows and pictures.

@@ -15,6 +15,7 @@ namespace {
 
 using Mode = DB::GameMode;
 
+constexpr float kWidestName = 680;
 constexpr float kPoseDelay = 0.05f;
 constexpr int kSecondsBetweenAds = 60;
 
@@ -54,6 +55,7 @@ void UIPopGoPark::showPlayer(const std::string& uname, const std::string& dname,
     CurrentStrWear = wear;
     CurrentStrTrick = trick;
     txName->setText(dname);
+    txName->rect().size.x = std::min(txName->preferredWidth(), kWidestName);
     skaterEdit->SetAllTex(DB::GetHashByStrWear(wear));
     skaterEdit->SetPose();
     MoveToPreviewLayer(skaterEdit->object());
