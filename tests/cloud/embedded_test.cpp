@@ -67,6 +67,8 @@ TEST(CloudStore, ProvisionsEachItemOnce) {
     EXPECT_EQ(store->findRow("TavroParkPick", featured), std::nullopt);
     EXPECT_EQ(store->getObject("jsonPark", "first"), "changed");
     EXPECT_EQ(store->getObject("jsonPark", "second"), "added");
+    store->deleteObject("jsonPark", "second");
+    EXPECT_EQ(store->ownerOf("jsonPark", "second"), CloudStore::kOperator) << "no player may take its place";
 }
 
 }  // namespace
