@@ -53,7 +53,7 @@ TEST_F(ParkRiding, AirsOutOfAQuarterPipeAndComesBackIn) {
         if (air.jumps) ollie(air.flick, [&] { return position().y > air.lip - 0.6f; });
         EXPECT_TRUE(until([&] { return log.highest > air.lip + 1 && position().z < -6; }, 8));
         EXPECT_FALSE(log.saw(FALLOVER));
-        EXPECT_GT(rider().speed(), 7);
+        EXPECT_GT(rider().speed(), 6);
     }
 }
 

@@ -45,6 +45,7 @@ void Ride::place(Vec3 position, float heading, float speed) {
         skater.Tra->setPose(position, Quat::euler(0, heading, 0));
         skater.halt();
         skater.IsFakie = false;
+        if (riderState() == State::FAKIE) skater.skst->ToState(State::IDLE);
         return riderState() == State::IDLE;
     };
     until(standsStill, 5);

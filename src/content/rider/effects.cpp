@@ -22,11 +22,11 @@ ParticleSettings Sparks(float rate, ParticleSettings::Range speed) {
             .gravity = 9,
             .drag = 1,
             .lifetime = {0.2f, 0.45f},
-            .size = {0.04f, 0.08f},
+            .size = {0.05f, 0.1f},
             .endSize = 0.4f,
             .stretch = 0.025f,
-            .startColor = Color::hex(0xffe9a0),
-            .endColor = Color::hex(0xff5a10, 0.3f)};
+            .startColor = Color::hex(0xfffbe0),
+            .endColor = Color::hex(0xffb000, 0.8f)};
 }
 
 ParticleSettings Burst(int count, float speed, Color color) {
