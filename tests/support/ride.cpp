@@ -34,7 +34,10 @@ void Ride::build(std::vector<Jib> objects) {
     park.HidePark();
     int deployId = 0;
     for (Jib& object : objects) object.idDeploy = ++deployId;
+    // The own park takes only what the player has in stock.
+    const DB::GameMode mode = std::exchange(DB::instance().gameMode, DB::GameMode::OTHERPARK);
     park.deployPark(WriteLayout({.parkInfo = std::move(objects)}));
+    DB::instance().gameMode = mode;
 }
 
 void Ride::place(Vec3 position, float heading, float speed) {

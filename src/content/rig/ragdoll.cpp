@@ -40,7 +40,8 @@ constexpr std::array<BodyPart, 11> kParts{{
 }};
 
 constexpr float kScooterMass = 4;
-constexpr Vec3 kScooterSize{0.1f, kBarCentre.y, 0.74f};
+/// Too thin to stay standing.
+constexpr Vec3 kScooterSize{0.03f, kBarCentre.y, 0.74f};
 /// Limp limbs come to rest instead of rolling on.
 constexpr float kDrag = 0.4f;
 
