@@ -15,10 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ProgramBesideThisOne(const char* name) {
-    return fs::read_symlink("/proc/self/exe").replace_filename(name);
-}
-
 int PortAtEndOf(const std::string& line) {
     if (line.empty()) throw std::runtime_error("velmora-server did not start");
     return std::stoi(line.substr(line.rfind(' ')));
@@ -69,6 +65,10 @@ int ChildProcess::stop(int signal) {
 ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort)
     : ChildProcess({ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
       port_(PortAtEndOf(readLine())) {}
+
+std::string ProgramBesideThisOne(const char* name) {
+    return fs::read_symlink("/proc/self/exe").replace_filename(name);
+}
 
 // In a build tree the data folder is a link to the one in the source tree.
 fs::path SourcePath(const std::string& relativePath) {

@@ -40,6 +40,9 @@ private:
     int port_;
 };
 
+/// Another program of this build, such as "velmora".
+std::string ProgramBesideThisOne(const char* name);
+
 /// A file of the source tree.
 std::filesystem::path SourcePath(const std::string& relativePath);
 
