@@ -185,7 +185,7 @@ void UIBattle::endBattle() {
 }
 
 void UIBattle::leaveWithAdvertisement() {
-    hub().ShowInterstitialAfterBattle();
+    UIController::ShowInterstitialAfterBattle();
     battleManager->EndBattle();
 }
 

@@ -10,6 +10,7 @@
 #include "flow/ui_main_menu.h"
 #include "park/editor/ui_edit_park.h"
 #include "park/park_editor.h"
+#include "platform/ads/ad_service.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/rooms/room_client.h"
@@ -49,8 +50,10 @@ void UIController::awake() {
 
 void UIController::update() {
     if (!skater) return;
-    if (input().wentDown(Key::Escape)) back();
-    if (IsMenu()) holdRiderStill();
+    if (input().wentDown(Key::Escape) && !app().service<AdService>().coversScreen()) back();
+    if (!IsMenu()) return runBannerTimer();
+    holdRiderStill();
+    handleVideoEnd();
 }
 
 void UIController::Init(Skater& rider) {
@@ -61,6 +64,7 @@ void UIController::Init(Skater& rider) {
     uiEditTrick->Init();
     uiEditPark->Init();
     OpenSkate();
+    initAds();
 }
 
 void UIController::SetS(Skater& rider) {
@@ -84,9 +88,10 @@ void UIController::OpenMenu() {
     if (DB::instance().UserID.empty()) return app().quit();
     ShowSkateUI(false);
     uiHeader->ShowHeader(true);
+    hideBannerForMenu();
     PosBackSkater = skater->transform().position();
     toMain();
-    ForEachBot([](SkaterAI& bot) { bot.ToPause(true); });
+    pauseBots();
     if (DB::instance().gameMode == DB::GameMode::MYPARK) checkReview();
 }
 
@@ -146,6 +151,10 @@ void UIController::holdRiderStill() {
     skater->Rigi->setVelocity({});
     skater->Rigi->setAngularVelocity({});
     skater->transform().setPosition(PosBackSkater);
+}
+
+void UIController::pauseBots() {
+    ForEachBot([](SkaterAI& bot) { bot.ToPause(true); });
 }
 
 void UIController::checkReview() {

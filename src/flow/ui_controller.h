@@ -74,11 +74,6 @@ public:
     bool IsOnEditSkater() const;
     bool IsOnOtherList() const;
 
-    // Advertisements
-
-    void ShowInterstitialAfterBattle();
-    void TempHideBanner();
-    void ResetAd();
     // The gacha
 
     /// Opens its page in the trick setup, which must be on show.
@@ -99,7 +94,27 @@ public:
     /// Runs the action at once, or in a shared room once the player has agreed to leave it.
     void outsideRoom(const Action& action);
     void RemoveSkaters();
-    void ShowInterstitial(int seconds);
+
+    // Advertisements
+
+    static constexpr float kSpanAtParkChange = 60;
+
+    /// Shows one if more than `span` seconds have passed since the last.
+    void ShowInterstitial(float span);
+    static void ShowInterstitialAfterBattle();
+    /// Starts the time between interstitials afresh.
+    static void ReWaitInter();
+    /// A video is loaded, and the player has not had the series' share.
+    static bool IsEnableAdBtn();
+    /// Offers a video for EX.
+    void ReqAdMovie();
+    bool IsOnVideo() const;
+    /// Hides the banner until the player has ridden for its full wait again.
+    void ReWaitBanner();
+    /// Hides the banner for the chat input.
+    void TempHideBanner();
+    /// Before the battle scene is loaded.
+    void ResetAd();
 
     Ref<Skater> skater;
     Ref<CameraController> cameraController;
@@ -141,6 +156,7 @@ private:
     void update() override;
 
     void holdRiderStill();
+    static void pauseBots();
     void checkReview();
     void switchBots();
     void switchRoom(bool isMyMul);
@@ -149,8 +165,17 @@ private:
     void enterGachaStage(int len);
     void goHomeForGacha();
 
+    void initAds();
+    void handleVideoEnd();
+    void getReward();
+    void runBannerTimer();
+    bool allowsBanner() const;
+    void hideBannerForMenu();
+
     void leaveMainMenu();
     bool closeOpenScreen();
+    bool closePanel(const Component& panel);
+    bool backInSettings();
     bool backInParkEditor();
     bool closeOnlineScreen();
     void closeParkBrowser();
@@ -161,6 +186,8 @@ private:
     void askToQuit();
 
     bool onCapture = false;
+    /// Seconds of riding towards the banner.
+    float timeWaitBanner = 0;
 };
 
 }  // namespace velmora

@@ -1,4 +1,3 @@
-#include "battle/bots/skater_ai.h"
 #include "flow/ads/ad_mob_interstitial.h"
 #include "flow/ads/ad_mob_reward.h"
 #include "flow/ads/admob_banner.h"
@@ -85,8 +84,9 @@ bool UIController::IsOnVideo() const {
     return admobReward->Phase == AdPhase::ONSHOW || admobReward->Phase == AdPhase::ENDSHOW;
 }
 
+// The battle scene has no video.
 void UIController::handleVideoEnd() {
-    if (admobReward->Phase != AdPhase::ENDSHOW) return;
+    if (!admobReward || admobReward->Phase != AdPhase::ENDSHOW) return;
     admobReward->Phase = AdPhase::WAIT;
     if (std::exchange(admobReward->OnReward, false)) getReward();
     invoke("reloadVideo", kVideoReloadDelay, [this] { admobReward->ReLoad(); });

@@ -22,7 +22,9 @@ Mode ModeOf(int parkId) {
     return parkId == kMissionParkId ? Mode::MISSIONPARK : Mode::MYPARK;
 }
 
-bool InRoom() { return app().service<RoomClient>().inRoom(); }
+bool InRoom() {
+    return app().service<RoomClient>().inRoom();
+}
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     OpenSkate();
     skater->ToEntry();
     switchRoom(isMyMul);
+    ReWaitBanner();
 
     const bool ridesAlone = db.gameMode == Mode::OTHERPARK ? db.IsAllowMO == -1 : !isMyMul;
     if (db.IsBot && ridesAlone) progressManager->PutParkBots();

@@ -34,7 +34,7 @@ void UIEx::start() {
 
 void UIEx::SetExNum(bool isForceHideBtn) {
     txEx->setText(tr("exchange.amount", DB::instance().CurrentEx));
-    btnAddEx->object().setActive(!isForceHideBtn && uiController->IsEnableAdBtn());
+    btnAddEx->object().setActive(!isForceHideBtn && UIController::IsEnableAdBtn());
 }
 
 void UIEx::setPrice() {

@@ -2,6 +2,8 @@
 
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
+#include "flow/ui_ex.h"
+#include "flow/ui_setting.h"
 #include "platform/text/texts.h"
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
@@ -44,6 +46,14 @@ void UIMainMenu::bindButtons() {
     btnGoOnline->onClick = [this] { offerBattle(); };
     btnClass->onClick = [&hub] { hub.dialog->PutDialogOk(tr("menu.classExplained")); };
     btnVisitor->onClick = leadingTo([&hub] { hub.OpenVisitors(); });
+    btnSetting->onClick = leadingTo([&hub] {
+        hub.uiSetting->SetInfo();
+        hub.uiSetting->object().setActive(true);
+    });
+    btnEx->onClick = leadingTo([&hub] {
+        hub.uiEx->object().setActive(true);
+        hub.uiEx->SetExNum(false);
+    });
     btnCloseInfoVisit->onClick = [this] { goInfoVisit->setActive(false); };
 }
 
@@ -84,6 +94,7 @@ void UIMainMenu::toMyPark() {
         db.connect->SaveVisit();
         db.CurrentParkOwnerName = db.UserID;
     }
+    uiController->ShowInterstitial(UIController::kSpanAtParkChange);
     uiController->goHome();
 }
 

@@ -19,6 +19,7 @@ inline constexpr const char* kCardGiftcard = "\ue8f6";
 inline constexpr const char* kCasino = "\ueb40";
 inline constexpr const char* kChat = "\ue0b7";
 inline constexpr const char* kCheck = "\ue5ca";
+inline constexpr const char* kCheckCircle = "\ue86c";
 inline constexpr const char* kCheckroom = "\uf19e";
 inline constexpr const char* kChevronLeft = "\ue5cb";
 inline constexpr const char* kChevronRight = "\ue5cc";

@@ -9,7 +9,6 @@ namespace {
 
 using namespace theme;
 
-constexpr float kRound = 1000;
 constexpr float kKeyLip = 6;
 constexpr float kScrollBarWidth = 8;
 
@@ -36,10 +35,14 @@ RectTransform& ChildRect(const GameObject& object, std::size_t index) {
 
 }  // namespace
 
-GameObject& NewCanvas(Scene& scene, std::string name, Depth depth) {
-    GameObject& root = scene.create(std::move(name));
+void MakeCanvas(GameObject& root, Depth depth) {
     root.add<RectTransform>();
     root.add<Canvas>().order = static_cast<int>(depth);
+}
+
+GameObject& NewCanvas(Scene& scene, std::string name, Depth depth) {
+    GameObject& root = scene.create(std::move(name));
+    MakeCanvas(root, depth);
     return root;
 }
 
@@ -80,6 +83,10 @@ Node Scroll(Node content) {
 
 Node Box(Color color, Nodes children) {
     return Surface({.color = color, .radius = kButtonRadius}).with(std::move(children));
+}
+
+Node Gradient(Color top, Color bottom, Nodes children) {
+    return Surface({.color = top, .gradientTo = bottom, .radius = kButtonRadius}).with(std::move(children));
 }
 
 Node Board(Nodes children) {

@@ -19,6 +19,8 @@ enum class Depth { Sticks, Riding, Screens, OverScreens, Header, Popups, Dialog,
 
 /// A new root object that covers the screen, to carry a screen's component and its nodes.
 GameObject& NewCanvas(Scene& scene, std::string name, Depth depth);
+/// The same for the root of a template.
+void MakeCanvas(GameObject& root, Depth depth);
 
 // Arrangement; these draw nothing.
 
@@ -36,6 +38,7 @@ Node Scroll(Node content);
 
 /// A plain rounded rectangle whose children are placed by their anchors, unless it is made a `row` or `column`.
 Node Box(Color color, Nodes children = {});
+Node Gradient(Color top, Color bottom, Nodes children = {});
 /// The dark panel of a screen: a padded column.
 Node Board(Nodes children);
 /// A padded row on a board.

@@ -33,6 +33,8 @@ inline constexpr float kGap = 20;
 inline constexpr float kMargin = 32;
 inline constexpr float kPanelRadius = 32;
 inline constexpr float kButtonRadius = 22;
+/// A radius that makes a pill or a disc.
+inline constexpr float kRound = 1000;
 /// The height of what a thumb must hit.
 inline constexpr float kTarget = 104;
 /// What the header takes at the top of the menu's screens.

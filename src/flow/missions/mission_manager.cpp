@@ -21,7 +21,9 @@ constexpr float kWarningSeconds = 3;
 constexpr float kFinishSeconds = 2;
 constexpr Color kWarningColor{1, 0, 0, 1};
 
-std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>(std::ceil(seconds))); }
+std::string WholeSeconds(float seconds) {
+    return std::to_string(static_cast<int>(std::ceil(seconds)));
+}
 
 }  // namespace
 
@@ -54,11 +56,14 @@ void MissionManager::StartMission(const MissionInfo& mission) {
     countDown(0);
 
     uiController->ShowSkateUI(false);
+    uiController->ReWaitBanner();
     uiController->skater->skeui->EndSurf();
     uiController->skater->IsFakie = false;
 }
 
-void MissionManager::EndMission() { startSec = app().time().now - info.TimeRemit; }
+void MissionManager::EndMission() {
+    startSec = app().time().now - info.TimeRemit;
+}
 
 void MissionManager::enter(PhaseMission phase) {
     CurrentPhase = phase;

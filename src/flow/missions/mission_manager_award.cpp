@@ -1,6 +1,7 @@
 #include "flow/missions/mission_manager.h"
 #include "flow/tricks/ui_trick_row.h"
 #include "flow/ui_controller.h"
+#include "flow/ui_ex.h"
 #include "flow/ui_main_menu.h"
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
@@ -47,6 +48,7 @@ void MissionManager::award() {
     DB::instance().AddExNum(earnedEx());
     DB::instance().dbTrick.AddExp(earnedEx());
     uiController->uiMainMenu->SetExOnBtn();
+    uiController->uiEx->SetExNum(false);
     showTricks();
 }
 

@@ -17,7 +17,6 @@ using Mode = DB::GameMode;
 
 constexpr float kWidestName = 680;
 constexpr float kPoseDelay = 0.05f;
-constexpr int kSecondsBetweenAds = 60;
 
 /// Only the popup's own camera sees that layer.
 void MoveToPreviewLayer(GameObject& object) {
@@ -97,7 +96,7 @@ void UIPopGoPark::toOwnPark() {
     const DB& db = DB::instance();
     if (db.gameMode == Mode::OTHERPARK) {
         uiController->dialog->ask(tr("browser.goHome"), [this] {
-            uiController->ShowInterstitial(kSecondsBetweenAds);
+            uiController->ShowInterstitial(UIController::kSpanAtParkChange);
             moveTo(currentUserName);
             uiController->GoOtherPark(kOwnParkId, true);
         });
@@ -117,7 +116,7 @@ void UIPopGoPark::toOtherPark() {
     const auto stay = [this] { uiController->dialog->PutDialogOk(tr("cloud.failed")); };
 
     uiController->dialog->PutDialogLoading();
-    if (DB::instance().gameMode != Mode::MYPARK) uiController->ShowInterstitial(kSecondsBetweenAds);
+    if (DB::instance().gameMode != Mode::MYPARK) uiController->ShowInterstitial(UIController::kSpanAtParkChange);
     DB::instance().connect->GetParkJson("pj_" + currentUserName + ".json", arrive, stay);
 }
 
