@@ -129,7 +129,7 @@ TEST_F(MissionFlow, FallingIntoTheSeaEndsTheRun) {
         stick push 0 1
         until /rider/position/1 < -3 5
         wait 0.1)");
-    EXPECT_EQ(phase(), Phase::FINISH);
+    EXPECT_EQ(phase(), Phase::RECORD);
 }
 
 }  // namespace
