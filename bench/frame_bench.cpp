@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "flow/progress_manager.h"
 #include "park/park_editor.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "playtest/playtest.h"
-#include "state/db.h"
 
 namespace velmora {
 namespace {
@@ -22,20 +20,19 @@ void FillPark(ParkEditor& editor) {
     editor.SelectTransform = nullptr;
 }
 
-/// Whole frames at 1280x720 while the player rides a wide circle through a full park.
-void Frame(benchmark::State& state) {
+/// Whole frames at 1280x720 while the player rides a wide circle through a full park with three bots.
+void FullParkFrame(benchmark::State& state) {
     Playtest play;
     play.waitForRiding();
     Scene& scene = play.game().scene();
     FillPark(*scene.findComponent<ParkEditor>());
-    while (std::ssize(DB::instance().Skaters) < state.range(0)) scene.findComponent<ProgressManager>()->PutBot(false);
-    scene.findComponent<Light>()->shadows = state.range(1) != 0;
+    scene.findComponent<Light>()->shadows = state.range(0) != 0;
     play.stick(Playtest::Stick::Push, {0.2f, 1});
     play.game().service<Renderer>().setAlwaysDraw(true);
     play.wait(1);
     for (auto _ : state) play.frame();
 }
-BENCHMARK(Frame)->ArgNames({"riders", "shadows"})->Args({4, 1})->Args({10, 1})->Args({4, 0})->Iterations(600)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FullParkFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Iterations(600)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -76,7 +76,7 @@ void AddRing(GameObject& gizmo, const char* name, Vec3 outward, Vec3 drag, Color
     shape.sphere(knob, kOne * 0.58f, kSides, 8);
     for (const Vec3 side : {kForward, -kForward})
         shape.cone(knob + side * 0.7f, knob + side * 1.55f, 0.45f, 0.01f, kSides);
-    shape.rotate({0, 0, 90}).torus(kArm, kStem * 0.7f, 48, 6);
+    shape.rotate({0, 0, 90}).torus(kArm, kStem, 48, 6);
     Show(AddHandle(gizmo, name, outward, drag), shape, color);
 }
 
