@@ -30,7 +30,15 @@ void FullParkFrame(benchmark::State& state) {
     play.stick(Playtest::Stick::Push, {0.2f, 1});
     play.game().service<Renderer>().setAlwaysDraw(true);
     play.wait(1);
-    for (auto _ : state) play.frame();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        play.frame();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 BENCHMARK(FullParkFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Iterations(600)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
