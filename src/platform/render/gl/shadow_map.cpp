@@ -104,10 +104,11 @@ void ShadowMap::drawCasters(const SceneView& view, DrawItem::Shadow kind, Meshes
         if (item.shadow != kind || !area.touches(item.bounds)) continue;
         const mat4 matrix = ToGlm(item.matrix);
         program.setValues({&matrix[0], 4});
-        // Figures are closed shapes; scenery may be a single sheet that faces away from the sun.
-        SetEnabled(GL_CULL_FACE, !item.posed.empty());
         for (std::size_t i = 0; i < std::min(item.materials.size(), item.mesh->subMeshes.size()); ++i) {
-            if (item.materials[i] && item.materials[i]->blend == Material::Blend::Opaque) meshes.draw(item, i);
+            const MaterialPtr& material = item.materials[i];
+            if (!material || material->blend != Material::Blend::Opaque) continue;
+            SetEnabled(GL_CULL_FACE, !material->twoSided);
+            meshes.draw(item, i);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -29,7 +29,7 @@ void main() {
     color += vec3(1.0, 0.85, 0.55) * (0.004 * toward / (1.003 - toward));
 
     vec2 cloud = texture(picture, direction.xz * 0.23 / (height + 0.22)).rg;
-    float cover = smoothstep(0.545, 0.63, cloud.r) * min(height * 9.0, 0.95);
+    float cover = smoothstep(0.55, 0.62, cloud.r) * min(height * 9.0, 0.95);
     result = vec4(mix(color, mix(vec3(0.78, 0.84, 0.94), vec3(1.0, 0.99, 0.97), cloud.g), cover), 0.0);
 })";
 
@@ -52,9 +52,12 @@ float Noise(Size pixel, int period) {
                      blend.y);
 }
 
+/// Heaps: the finer layers are folded into round billows, and every other one is turned so that no grid shows.
 float CloudThickness(Size pixel) {
-    return (Noise(pixel, 7) * 0.52f) + (Noise(pixel, 15) * 0.25f) + (Noise(pixel, 33) * 0.13f) +
-           (Noise(pixel, 70) * 0.07f) + (Noise(pixel, 128) * 0.03f);
+    const Size turned(pixel.x + pixel.y, pixel.x - pixel.y + kCloudSide);
+    const auto billow = [](float noise) { return std::abs(noise * 2 - 1) * 0.8f + 0.2f; };
+    return Noise(turned, 7) * 0.45f + Noise(pixel, 17) * 0.27f + billow(Noise(turned, 19)) * 0.15f +
+           billow(Noise(pixel, 59)) * 0.08f + Noise(turned, 83) * 0.05f;
 }
 
 /// Red is a cloud's thickness, green its brightness: the thick middle is the underside, in its own shade.
@@ -63,7 +66,7 @@ Image PaintClouds() {
     for (int y = 0; y < kCloudSide; ++y) {
         for (int x = 0; x < kCloudSide; ++x) {
             const float thickness = CloudThickness({x, y});
-            clouds.at(x, y) = ToPixel({thickness, 1 - glm::smoothstep(0.62f, 0.85f, thickness), 0, 1});
+            clouds.at(x, y) = ToPixel({thickness, 1 - glm::smoothstep(0.58f, 0.78f, thickness), 0, 1});
         }
     }
     return clouds;
