@@ -64,6 +64,34 @@ TEST_F(Editor, ATapSelectsAndDeselectsWhileADragPans) {
     EXPECT_EQ(jibs().GetJibsCount(), 0);
 }
 
+TEST_F(Editor, TheViewOrbitsBySlidersAndZoomsByPinchAndWheel) {
+    const Vec3 pivot = add(kBank).position();
+    const Transform& camera = Camera::main()->transform();
+    const auto away = [&] { return distance(camera.position(), pivot); };
+    const float atFirst = away();
+    play.tap("sliderH");
+    play.tap("sliderV");
+    EXPECT_NEAR(signedDegrees(camera.eulerAngles().y), 0, 1);
+    EXPECT_NEAR(camera.eulerAngles().x, 48.6f, 1);
+    EXPECT_NEAR(away(), atFirst, 0.01f);
+
+    input().fingerDown(7, {300, 200});
+    input().fingerDown(8, {400, 200});
+    play.wait(0.1f);
+    input().fingerMove(8, {600, 200});
+    play.wait(0.1f);
+    input().fingerUp(7, {300, 200});
+    input().fingerUp(8, {600, 200});
+    play.wait(0.1f);
+    const float pinched = away();
+    EXPECT_LT(pinched, atFirst * 0.8f);
+
+    input().turnWheel(-2, {300, 200});
+    play.wait(0.1f);
+    EXPECT_GT(away(), pinched);
+    EXPECT_TRUE(editor().SelectTransform);
+}
+
 TEST_F(Editor, ASecondFingerEndsADragWithoutLosingItFromTheHistory) {
     const Transform& bank = add(kBank);
     const Vec3 start = bank.position();
