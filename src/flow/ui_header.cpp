@@ -6,6 +6,7 @@
 
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
+#include "park/editor/ui_edit_park.h"
 #include "platform/text/texts.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
@@ -22,13 +23,17 @@ std::string NameProblem(const std::string& name) {
     if (name.empty()) return tr("header.nameEmpty");
     const auto excess = utf8::distance(name.begin(), name.end()) - kLongestName;
     if (excess > 0) return tr("header.nameTooLong", excess);
-    const auto isAllowed = [](unsigned char c) { return (c < 128 && std::isalnum(c)) || c == '.' || c == '-' || c == '_'; };
+    const auto isAllowed = [](unsigned char c) {
+        return (c < 128 && std::isalnum(c)) || c == '.' || c == '-' || c == '_';
+    };
     return std::ranges::all_of(name, isAllowed) ? "" : tr("header.nameCharacters");
 }
 
 }  // namespace
 
-void UIHeader::start() { RectOf(*btnNameBase->object().parent()).anchoredPosition.x += DB::instance().WideMargin / 2; }
+void UIHeader::start() {
+    RectOf(*btnNameBase->object().parent()).anchoredPosition.x += DB::instance().WideMargin / 2;
+}
 
 void UIHeader::Init() {
     btnName->onClick = btnNameBase->onClick = [this] { changeName(); };
@@ -43,7 +48,9 @@ void UIHeader::ShowHeader(bool isShow) {
     goHeader->setActive(isShow);
 }
 
-void UIHeader::ShowNameBtn(bool isShow) { btnName->object().setActive(isShow); }
+void UIHeader::ShowNameBtn(bool isShow) {
+    btnName->object().setActive(isShow);
+}
 
 void UIHeader::ResetHeaderInfo() {
     const DB& db = DB::instance();
@@ -69,7 +76,8 @@ void UIHeader::endEdit(const std::string& name) {
     inputName->object().setActive(false);
     btnNameBase->object().setActive(true);
     ShowNameBtn(uiController->IsOnEditSkater());
-    if (const std::string problem = NameProblem(name); !problem.empty()) return uiController->dialog->PutDialogOk(problem);
+    if (const std::string problem = NameProblem(name); !problem.empty())
+        return uiController->dialog->PutDialogOk(problem);
     DB::instance().ChangeName(name);
     ResetHeaderInfo();
 }
@@ -85,6 +93,7 @@ void UIHeader::exchangeCoins(int coins) {
     const auto report = [&, this] {
         dialog.PutDialogOk(tr("header.gotCoins", coins));
         ResetHeaderInfo();
+        uiController->uiEditPark->ResetHeaderCoin();
     };
     db.connect->SaveChangeParam(report, {});
 }
