@@ -1,46 +1,126 @@
 #include <benchmark/benchmark.h>
 
+#include "flow/progress_manager.h"
+#include "flow/ui_controller.h"
+#include "frames.h"
 #include "park/park_editor.h"
 #include "platform/render/light.h"
-#include "platform/render/renderer.h"
 #include "playtest/playtest.h"
+#include "rider/skater.h"
+#include "state/db.h"
 
 namespace velmora {
 namespace {
 
-/// Adds single objects of every kind that is free to have, spread about the standing park, until it is full.
-void FillPark(ParkEditor& editor) {
+constexpr Vec2 kWideCircle{0.2f, 1};
+
+UIController& HubOf(Playtest& play) {
+    return *play.game().scene().findComponent<UIController>();
+}
+
+void FramesOf(benchmark::internal::Benchmark* frames) {
+    frames->Iterations(900)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+/// Replaces the park by that many single objects, of every kind that is free to have.
+void ScatterPark(ParkEditor& editor, std::int64_t objects) {
     constexpr int kFreeKinds = 42;
     constexpr float kReach = 70;
     Random random(1);
-    for (int i = 0; editor.jibList->GetJibsCount() < ParkEditor::NumJibMax; ++i) {
+    editor.HidePark();
+    for (int i = 0; i < objects; ++i) {
         editor.AppearJib(i % kFreeKinds, false);
-        editor.SelectTransform->setPose({random.real(-kReach, kReach), 0, random.real(-kReach, kReach)}, Quat::euler(0, random.real(0, 360), 0));
+        editor.SelectTransform->setPose({random.real(-kReach, kReach), 0, random.real(-kReach, kReach)},
+                                        Quat::euler(0, random.real(0, 360), 0));
     }
     editor.SelectTransform = nullptr;
 }
 
-/// Whole frames at 1280x720 while the player rides a wide circle through a full park with three bots.
-void FullParkFrame(benchmark::State& state) {
+// The own park has three bots; the rest are made here.
+void SetRiderCount(UIController& hub, std::int64_t riders) {
+    DB& db = DB::instance();
+    db.RemoveBots();
+    while (std::ssize(db.Skaters) < riders) {
+        auto& bot = app().scene().instantiate(ProgressManager::kRiderTemplate).require<Skater>();
+        db.Skaters.emplace_back(bot);
+        bot.SetUic(hub);
+        bot.IsAi = true;
+        bot.StartSkater();
+        bot.transform().setPosition(db.GetRandomPosition(0, 0));
+    }
+}
+
+/// A new player's first seconds at 1280x720: into the starter park, with its three bots.
+void OwnParkFrame(benchmark::State& state) {
     Playtest play;
     play.waitForRiding();
-    Scene& scene = play.game().scene();
-    FillPark(*scene.findComponent<ParkEditor>());
-    scene.findComponent<Light>()->shadows = state.range(0) != 0;
-    play.stick(Playtest::Stick::Push, {0.2f, 1});
-    play.game().service<Renderer>().setAlwaysDraw(true);
-    play.wait(1);
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        play.frame();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    play.game().scene().findComponent<Light>()->shadows = state.range(0) != 0;
+    play.stick(Playtest::Stick::Push, {0, 1});
+    MeasureFrames(state, play);
 }
-BENCHMARK(FullParkFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Iterations(600)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OwnParkFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Apply(FramesOf);
+
+void GrowingFrame(benchmark::State& state) {
+    Playtest play;
+    play.waitForRiding();
+    ScatterPark(*HubOf(play).parkEditor, state.range(1));
+    SetRiderCount(HubOf(play), state.range(0));
+    play.stick(Playtest::Stick::Push, kWideCircle);
+    MeasureFrames(state, play);
+}
+BENCHMARK(GrowingFrame)
+    ->ArgNames({"riders", "objects"})
+    ->ArgsProduct({{1}, {10, 50, 100, 200}})
+    ->ArgsProduct({{4, 7, 10}, {200}})
+    ->Apply(FramesOf);
+
+void EnterMission(Playtest& play, int id) {
+    DB& db = DB::instance();
+    db.CurrentMissionId = id;
+    db.dbJib.JsonParkMission = DBMission::GetJsonMission(id);
+    HubOf(play).GoOtherPark(kMissionParkId, false);
+}
+
+/// Straight ahead from a mission's start.
+void MissionFrame(benchmark::State& state) {
+    Playtest play;
+    play.waitForRiding();
+    EnterMission(play, static_cast<int>(state.range(0)));
+    play.stick(Playtest::Stick::Push, {0, 1});
+    MeasureFrames(state, play);
+}
+BENCHMARK(MissionFrame)->ArgName("mission")->Arg(4)->Arg(9)->Arg(14)->Apply(FramesOf);
+
+/// From the own park of a game that has never been there, to the end of the first frame that is drawn.
+void SwitchToLargestMission(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Playtest> play(std::in_place, PlaytestOptions{.drawEveryFrame = state.range(0) != 0});
+        play->waitForRiding();
+        state.ResumeTiming();
+        EnterMission(*play, DBMission::kMissionCount - 1);
+        play->frame();
+        state.PauseTiming();
+        play.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SwitchToLargestMission)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// From an empty data folder to the first drawn frame with a rider.
+void FirstStart(benchmark::State& state) {
+    for (auto _ : state) {
+        Playtest play({.drawEveryFrame = true});
+        play.until([&play] { return play.findRider() != nullptr; }, 10);
+    }
+}
+BENCHMARK(FirstStart)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
