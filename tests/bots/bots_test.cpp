@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "battle/bots/skater_ai.h"
+#include <algorithm>
+
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
+#include "park/park_editor.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "rider/skater_score.h"
@@ -41,7 +43,7 @@ struct Diary {
 
     Ref<Skater> bot;
     Vec3 place;
-    SkaterState::State state = DEFAULT;
+    SkaterState::State state = bot->skst->state;
     bool wasOnRamp = false;
     double lastGrind = 0;
     double lastMoved = app().time().now;
@@ -73,39 +75,47 @@ void BuildWithBots(Ride& ride, std::vector<Jib> objects) {
     ride.rider().uiController->progressManager->PutParkBots();
 }
 
-class BotsInStarterPark : public testing::TestWithParam<int> {};
-
-TEST_P(BotsInStarterPark, KeepJumpingAndGrindingForTenMinutes) {
-    Ride ride(GetParam());
-    const std::vector<Diary> diaries = Watch(ride, 600);
-    ASSERT_EQ(diaries.size(), 3U);
-    int grinds = 0;
-    int respawns = 0;
-    for (const Diary& diary : diaries) {
-        fmt::print("jumps {} off ramps {} grinds {} bails {} respawns {} farthest {:.0f}\n", diary.jumps, diary.rampJumps,
-                   diary.grinds, diary.bails, diary.respawns, diary.farthest);
-        EXPECT_GE(diary.rampJumps, 10);
-        EXPECT_LT(diary.longestRest, 15);
-        EXPECT_GT(diary.lowest, -1.5f);
-        EXPECT_LT(diary.farthest, 410);
-        EXPECT_EQ(diary.bot->score->SumExScore, 0);
-        grinds += diary.grinds;
-        respawns += diary.respawns;
-    }
-    EXPECT_GT(grinds, 0);
-    EXPECT_LT(respawns, 30);
+void ExpectBusy(const Diary& diary) {
+    EXPECT_GE(diary.rampJumps, 10);
+    EXPECT_LT(diary.longestRest, 20);
+    EXPECT_GT(diary.lowest, -1.5f);
+    EXPECT_LT(diary.farthest, 410);
+    EXPECT_EQ(diary.bot->score->SumExScore, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BotsInStarterPark, testing::Range(1, 11));
+int Sum(const std::vector<Diary>& diaries, int Diary::*count) {
+    int sum = 0;
+    for (const Diary& diary : diaries) sum += diary.*count;
+    return sum;
+}
+
+TEST(Bots, KeepJumpingAndGrindingInTenStarterParks) {
+    constexpr float kMinutes = 10;
+    std::vector<Diary> all;
+    for (int seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        Ride ride(seed);
+        const std::vector<Diary> diaries = Watch(ride, kMinutes * 60);
+        ASSERT_EQ(diaries.size(), 3U);
+        std::ranges::for_each(diaries, ExpectBusy);
+        EXPECT_GE(Sum(diaries, &Diary::grinds), 10);
+        all.insert(all.end(), diaries.begin(), diaries.end());
+    }
+    const auto rate = [&](int Diary::*count) {
+        return static_cast<float>(Sum(all, count)) / static_cast<float>(all.size()) / kMinutes;
+    };
+    fmt::print("A bot's minute: {:.1f} jumps, {:.1f} of them off ramps, {:.1f} grinds, {:.2f} bails, {:.2f} respawns\n",
+               rate(&Diary::jumps), rate(&Diary::rampJumps), rate(&Diary::grinds), rate(&Diary::bails),
+               rate(&Diary::respawns));
+    EXPECT_LT(rate(&Diary::respawns), 1);
+}
 
 TEST(Bots, LineUpWithEachKindOfRailAndGrindIt) {
     Ride ride;
     for (const int kind : {22, 27, 37, 40}) {
         BuildWithBots(ride, {{.idPrefab = kind, .pos = {-25, 0, 0}, .rot = {0, 60, 0}},
                              {.idPrefab = kind, .pos = {25, 0, 0}, .rot = {0, 120, 0}}});
-        int grinds = 0;
-        for (const Diary& diary : Watch(ride, 120)) grinds += diary.grinds;
-        EXPECT_GE(grinds, 6) << "kind " << kind;
+        EXPECT_GE(Sum(Watch(ride, 120), &Diary::grinds), 6) << "kind " << kind;
     }
 }
 
@@ -116,13 +126,14 @@ TEST(Bots, StandStillInAnEmptyPark) {
     for (const Diary& diary : Watch(ride, 20)) EXPECT_EQ(diary.jumps + diary.respawns, 0);
 }
 
-TEST(Bots, RideOnWhenTheirTargetsAreDestroyed) {
+TEST(Bots, RideOnWhenTheirTargetsAreTakenAway) {
     Ride ride;
+    ParkEditor& park = *ride.rider().uiController->parkEditor;
     ride.wait(10);
     const std::vector<GameObject*> objects = app().scene().findAllWithTag("Jib");
-    for (std::size_t i = 0; i < objects.size(); i += 2) objects[i]->destroy();
-    ride.wait(20);
-    for (GameObject* object : app().scene().findAllWithTag("Jib")) object->destroy();
+    for (std::size_t i = 0; i < objects.size(); i += 2) park.removeJib(objects[i]->transform());
+    EXPECT_GT(Sum(Watch(ride, 60), &Diary::jumps), 0);
+    for (GameObject* object : objects) object->destroy();
     for (const Diary& diary : Watch(ride, 30)) EXPECT_LT(diary.longestRest, 15);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "rider/skater_score.h"
+#include "state/db.h"
 #include "support/ride.h"
 
 namespace velmora {
@@ -16,6 +17,21 @@ protected:
     /// The speed that the rider would have at height 0: a snag is a sudden loss of it.
     float energy() { return std::sqrt(std::pow(rider().speed(), 2.0f) + 2 * Physics::kGravity * position().y); }
 };
+
+/// Whenever the rolling rider loses speed at once, something steep must really stand in its way.
+void ExpectNoFalseCrash(Ride& ride, const std::string& where) {
+    Skater& rider = ride.rider();
+    for (int frame = 0; frame < 180; ++frame) {
+        const Vec3 velocity = rider.Rigi->velocity();
+        const Vec3 ball = rider.Tra->transformPoint(rider.colMain->center());
+        const bool wasRolling = ride.riderState() == IDLE && rider.DisHigh == 0 && velocity.y > -3;
+        ride.frame();
+        if (!wasRolling || rider.speed() > length(velocity) - 2) continue;
+        const auto obstacle = app().service<Physics>().sphereCast(ball + kUp * 0.15f, 0.25f, velocity, 1, &rider.object());
+        EXPECT_TRUE(obstacle) << where << " at " << ball.x << ", " << ball.y << ", " << ball.z;
+        return;
+    }
+}
 
 TEST_F(ParkRiding, RollsUpEveryRampWithoutSnagging) {
     const struct {
@@ -80,6 +96,36 @@ TEST_F(ParkRiding, GrindsRailsLedgesAndBoostRailsFromEndToEnd) {
         EXPECT_EQ(rider().score->Points, 5);
         wait(3);
     }
+}
+
+TEST_F(ParkRiding, ARiderWhoStallsOnARailIsPushedOff) {
+    build({{.idPrefab = 29}});
+    rider().Tra->setPose({0, 2.5f, 0}, {});
+    rider().yy = 0;
+    ASSERT_TRUE(untilState(GRIND));
+    EXPECT_TRUE(untilState(OLLIE, 1.5f));
+    EXPECT_TRUE(untilState(IDLE));
+    EXPECT_NEAR(position().y, 0, 0.01);
+}
+
+/// Rolls up each bank and kicker of the park, and over whatever adjoins it.
+TEST(StarterPark, SeamsAreCrossedWithoutAFalseCrash) {
+    int crossings = 0;
+    for (int seed = 1; seed <= 5; ++seed) {
+        Ride ride(seed);
+        DB::instance().RemoveBots();
+        for (const GameObject* ramp : app().scene().findAllWithTag(kJibTag)) {
+            const int kind = KindOf(ramp->name());
+            const Transform& frame = ramp->transform();
+            if ((kind != 5 && kind != 8 && kind != 17) || frame.position().y != 0) continue;
+            const Vec3 start = frame.transformPoint({0.3f, 0, kind == 17 ? -4.0f : -2.5f}) - frame.forward() * 2;
+            if (app().service<Physics>().checkSphere(start + kUp * 1.1f, 1)) continue;
+            ride.place(start, frame.eulerAngles().y, 7.5f);
+            ExpectNoFalseCrash(ride, ramp->name());
+            ++crossings;
+        }
+    }
+    EXPECT_GT(crossings, 30);
 }
 
 TEST_F(ParkRiding, ARailCrossedSquarelyIsNotGround) {

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "flow/ui_controller.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/light.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/text_mesh.h"
+#include "platform/scene/game_object.h"
+#include "rider/camera/camera_controller.h"
+#include "rider/skater_score.h"
+#include "rider/stick.h"
+#include "rider/triggers/center_col.h"
+#include "state/db.h"
+#include "support/ride.h"
+
+namespace velmora {
+namespace {
+
+using enum SkaterState::State;
+
+class RiderRules : public testing::Test, public Ride {
+protected:
+    /// A trick that is worth exactly that much at level 1.
+    static const TrickInfo& trickWorth(int points) {
+        const auto& tricks = DB::instance().dbTrick.TrickInfoes;
+        return *std::ranges::find(tricks, points, &TrickInfo::Score);
+    }
+};
+
+TEST(Stick, SectorsRunClockwiseAndTheStraightOnesOwnTheirEdges) {
+    const std::pair<float, int> cases[] = {{0, 0},   {30, 0},   {30.1f, 1}, {60, 2},   {120, 2}, {149, 3}, {150, 4},
+                                           {180, 4}, {-150, 4}, {-121, 5},  {-120, 6}, {-60, 6}, {-59, 7}, {-30, 0}};
+    for (const auto& [angle, sector] : cases) EXPECT_EQ(StickSector(angle), sector) << angle;
+}
+
+TEST_F(RiderRules, BonusGrowsWithSpeedDistanceHeightSpinAndSmoothness) {
+    const struct {
+        Vec3 landingVelocity;
+        int flipDegrees;
+        float share;
+    } cases[] = {{{0, 0, 10}, 0, 2}, {{0, -2, 10}, 0, 2.52f}, {{10, -2, 5}, 0, 2}, {{0, 0, 10}, 720, 2.231f}};
+    const TrickInfo& trick = trickWorth(150);
+    SkaterScore& score = *rider().score;
+    for (const auto& c : cases) {
+        place({100, 0, 100}, 0, 10);
+        score.SetTrick(trick, 1, 1);
+        const float points = score.CurrentScore;
+        for (int degree = 0; degree < c.flipDegrees; ++degree) score.SetSpin(-1, true);
+        rider().Tra->setPosition({100, 2, 110});
+        score.update();
+        rider().Tra->setPosition({100, 0, 120});
+        rider().Rigi->setVelocity(c.landingVelocity);
+        score.EndTrick();
+        score.PutScore();
+        EXPECT_NEAR(score.CurrentScore / points, c.share, 0.002);
+        score.Reset();
+    }
+}
+
+TEST_F(RiderRules, EachFurtherGrindOfAJumpIsWorthLess) {
+    SkaterScore& score = *rider().score;
+    for (int i = 0; i < 3; ++i) score.SetTrick(*DB::instance().dbTrick.GetTrickInfo(129), 1, 1);
+    EXPECT_NEAR(score.CurrentScore, DB::instance().dbTrick.GetScore(129) * (1 + 1 / 2.0 + 1 / 3.0), 0.01);
+    EXPECT_EQ(score.Points, 12);
+}
+
+TEST_F(RiderRules, GuardsRefuseWhatTheCurrentStateForbids) {
+    const struct {
+        SkaterState::State from;
+        SkaterState::State to;
+        float height;
+        bool isAllowed;
+    } cases[] = {{CROUCH, PUSH, 0, false}, {IDLE, RANDING, 0, false},      {AIR, RANDING, 1, true},
+                 {AIR, IDLE, 1, false},    {GRIND, CROUCH, 0, false},      {GRIND, OLLIE, 0, true},
+                 {IDLE, PUSH, 0, false},   {TAILMANUAL, CROUCH, 0, false}, {PUSH, IDLE, 0, true}};
+    SkaterState& states = *rider().skst;
+    for (const auto& c : cases) {
+        // Entering a state starts a fade, during which a push must wait.
+        states.ToState(BRAKE, true);
+        states.ToState(c.from, true);
+        rider().DisHigh = c.height;
+        states.ToState(c.to);
+        EXPECT_EQ(states.state, c.isAllowed ? c.to : c.from) << StateName(c.from) << " to " << StateName(c.to);
+    }
+}
+
+TEST_F(RiderRules, UnpairedWarpPointsLeadToTheirNeighboursInTheList) {
+    DB::instance().SetWarps({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}});
+    const std::pair<float, float> trips[] = {{2, 1}, {3, 4}, {5, 5}, {9, 1}};
+    for (const auto& [from, to] : trips) {
+        rider().Warp({from, 0, 0});
+        rider().SeekAndWarp({from, 0, 0});
+        EXPECT_EQ(position().x, to);
+    }
+}
+
+TEST_F(RiderRules, TheReturnButtonDropsTheRiderAtRestFacingThePark) {
+    build({{.idPrefab = 2, .pos = {10, 0, 10}}});
+    place({150, 0, 0}, 90, 10);
+    wait(1);
+    tap("btnReturn");
+    wait(3);
+    EXPECT_EQ(riderState(), IDLE);
+    EXPECT_LT(rider().speed(), 0.1f);
+    EXPECT_LT(angleBetween(rider().Tra->forward(), horizontal(Vec3{10, 0, 10} - position())), 1);
+}
+
+TEST_F(RiderRules, AFallIntoTheSeaSplashesAndEndsAtTheStart) {
+    DB::instance().CurrentMissionId = 10;
+    rider().uiController->GoOtherPark(kMissionParkId, false);
+    wait(1);
+    rider().Warp({100, 1, 100});
+    const auto& splash = app().scene().find("splash")->require<ParticleSystem>();
+    ASSERT_TRUE(until([&] { return splash.isPlaying(); }, 2));
+    const Vec3 eye = rider().cameraController->transform().position();
+    wait(3);
+    EXPECT_EQ(rider().cameraController->transform().position(), eye);
+    wait(1.5f);
+    EXPECT_LT(distance(horizontal(position()), {10, 0, 0}), 1);
+    EXPECT_LT(distance(rider().cameraController->transform().position(), position()), 4);
+}
+
+TEST_F(RiderRules, InABattleBumpTheBetterTrickWinsAndThenTheBetterPlace) {
+    const struct {
+        int ownTrick, otherTrick;
+        const char* ownPlace;
+        const char* otherPlace;
+        int strength;  ///< With which the own rider flies; 0 when it stays.
+    } cases[] = {{150, 300, "1", "2", 1}, {300, 150, "9", "1", 0}, {0, 150, "1", "2", 1}, {150, 0, "9", "1", 0},
+                 {150, 150, "5", "3", 2}, {0, 0, "10", "1", 9},    {0, 0, "3", "5", 0},   {0, 0, "5", "", 0}};
+    Skater& own = *DB::instance().Skaters[1];
+    Skater& other = *DB::instance().Skaters[2];
+    DB::instance().gameMode = DB::GameMode::BATTLE;
+    own.score->TotalScoreBattle = 1;
+    own.Rigi->useGravity = false;
+    for (const auto& c : cases) {
+        own.Rigi->accelerate();
+        own.halt();
+        own.Tra->setPose({1, 0, 0}, {});
+        other.Tra->setPose({}, {});
+        own.TrickInfoOnAir = c.ownTrick > 0 ? &trickWorth(c.ownTrick) : nullptr;
+        other.TrickInfoOnAir = c.otherTrick > 0 ? &trickWorth(c.otherTrick) : nullptr;
+        own.txmRank->text = c.ownPlace;
+        other.txmRank->text = c.otherPlace;
+        own.object().getInChildren<CenterCol>()->onTriggerEnter(other.CenterOfBalance->object().require<Collider>());
+        own.Rigi->accelerate();
+        const float force = own.Rigi->velocity().x * own.Rigi->mass() / kStep;
+        EXPECT_NEAR(force, c.strength > 0 ? 15000 + 2000 * c.strength : 0, 50) << c.ownTrick << " " << c.ownPlace;
+    }
+}
+
+TEST(FrameRateGuard, TakesTheShadowsOnlyFromASlowDevice) {
+    for (const float rate : {8.0f, 12.0f}) {
+        Ride ride;
+        for (float left = 17; left > 0; left -= 1 / rate) app().runFrame(1 / rate);
+        EXPECT_EQ(app().scene().findComponent<Light>()->shadows, rate > 10);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
