@@ -107,6 +107,7 @@ TEST_F(RiderRules, TheReturnButtonDropsTheRiderAtRestFacingThePark) {
 
 TEST_F(RiderRules, AFallIntoTheSeaSplashesAndEndsAtTheStart) {
     DB::instance().CurrentMissionId = 10;
+    DB::instance().dbJib.JsonParkMission = DBMission::GetJsonMission(10);
     rider().uiController->GoOtherPark(kMissionParkId, false);
     wait(1);
     rider().Warp({100, 1, 100});
