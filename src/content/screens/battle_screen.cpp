@@ -70,12 +70,12 @@ Node Face(float size) {
 
 Node EntryList(UIBattle& ui) {
     const auto slot = [&](int /*place*/) {
-        return Card({Face(150).into(ui.imgEntryFaces, "imgEntryFaces"),
-                     Text().textSize(32).size(204, 44).into(ui.txEntryNames, "txEntryNames"),
-                     Text().textSize(26).regular().into(ui.txEntryClass, "txEntryClass")})
+        return Card({Face(120).into(ui.imgEntryFaces, "imgEntryFaces"),
+                     Text().textSize(kSmallText).size(150, 40).into(ui.txEntryNames, "txEntryNames"),
+                     Text().textSize(24).regular().into(ui.txEntryClass, "txEntryClass")})
             .column(6)
             .align(0.5f)
-            .padding(14, 18)
+            .padding(6, 14)
             .into(ui.goEntrySlots, "goEntrySlots");
     };
     const auto prize = [&](int place) {
@@ -85,8 +85,8 @@ Node EntryList(UIBattle& ui) {
             .color(kSunken);
     };
     return Board({Row({Heading(icons::kGroup, "battle.entries").grow(), prize(0), prize(1), prize(2)}).gap(14),
-                  Grid(5, ForEachPlace(slot))})
-        .width(1320)
+                  Row(ForEachPlace(slot)).gap(10).justify(0.5f)})
+        .padding(30, 24)
         .hidden()
         .as(ui.goEntryList);
 }
@@ -131,10 +131,9 @@ UIBattle& BuildBattleScreen(Scene& scene, TimeManager& clock) {
               LiveList(ui).at(kTopLeft, {kMargin, 24}),
               Timer(clock).at(kTopLeft, besideList),
               TextButton("battle.leave").at(kTopLeft, besideList).as(ui.btnLeave, "btnLeave"),
-              Bump(ui).at(kBottom, {0, -kMargin}),
-              Message(ui).at(kCentre, {0, -60}),
-              Text().textSize(240).outlined().at(kCentre, {0, -150}).hidden().as(clock.txCountDown),
-              EntryList(ui).at(kCentre),
+              Column({Bump(ui), Message(ui)}).align(0.5f).at(kBottom, {0, -kMargin}),
+              Text().textSize(240).outlined().at(kCentre, {0, -290}).hidden().as(clock.txCountDown),
+              EntryList(ui).at(kBottom, {0, -kMargin}),
               ResultList(ui).at(kMidLeft, {kMargin, 0}),
               MainButton("battle.end").at(kBottomLeft, besideResults).hidden().as(ui.btnEnd, "btnEnd"),
           })

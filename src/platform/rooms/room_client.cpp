@@ -38,6 +38,7 @@ void RoomClient::connect(const std::string& gameVersion) {
 }
 
 void RoomClient::disconnect() {
+    sendHeldCalls();
     connection_.reset();
     forgetRoom(State::Idle);
 }
@@ -56,8 +57,8 @@ void RoomClient::joinRoom(const std::string& name) {
 
 void RoomClient::leaveRoom() {
     if (!inRoom()) return;
-    forgetRoom(State::Leaving);
     send(rooms::LeaveRoom{});
+    forgetRoom(State::Leaving);
 }
 
 void RoomClient::closeRoom() {
@@ -135,7 +136,12 @@ void RoomClient::handle(const rooms::SetProperties& update) {
 }
 
 void RoomClient::send(const rooms::Request& request, rooms::Delivery delivery) {
+    sendHeldCalls();
     connection_->send(rooms::EncodeRequest(request), delivery);
+}
+
+void RoomClient::sendHeldCalls() {
+    for (rooms::Call& call : std::exchange(room_.heldCalls, {})) send(std::move(call));
 }
 
 void RoomClient::loseConnection() {

@@ -97,6 +97,8 @@ private:
         int masterId = 0;
         RoomProperties properties;
         std::map<int, Ref<RoomView>> views;
+        /// Calls wait for the next poses and share their datagram, whose headers outweigh a call.
+        std::vector<rooms::Call> heldCalls;
     };
 
     void handle(const rooms::LobbyJoined& lobby);
@@ -110,6 +112,7 @@ private:
     void handle(const rooms::Poses& poses);
 
     void send(const rooms::Request& request, rooms::Delivery delivery = rooms::Delivery::Reliable);
+    void sendHeldCalls();
     void loseConnection();
     void failJoining(void (RoomListener::*report)());
     void forgetRoom(State next);

@@ -46,6 +46,8 @@ GameObject& RoomClient::make(const rooms::CreateObject& object) {
     });
     std::erase(objects_, nullptr);
     objects_.emplace_back(view->object());
+    // The introductions that follow should not be kept waiting.
+    nextPosesAt_ = 0;
     if (view->onCreated) view->onCreated();
     return view->object();
 }
@@ -77,6 +79,7 @@ void RoomClient::sendPoses() {
     if (now < nextPosesAt_) return;
     nextPosesAt_ = std::max(nextPosesAt_, now - kSecondsBetweenPoses / 2) + kSecondsBetweenPoses;
 
+    sendHeldCalls();
     rooms::Poses message;
     for (const auto& [viewId, view] : room_.views) {
         if (view && view->isMine() && view->writePose) message.poses.push_back({viewId, view->writePose()});

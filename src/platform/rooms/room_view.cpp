@@ -18,7 +18,7 @@ bool RoomView::isRoomObject() const {
 }
 
 void RoomView::send(std::string name, std::vector<RoomValue> arguments) {
-    if (client_) client_->send(rooms::Call{viewId_, std::move(name), std::move(arguments)});
+    if (client_) client_->room_.heldCalls.push_back({viewId_, std::move(name), std::move(arguments)});
 }
 
 void RoomView::deliver(int senderId, const std::string& name, std::span<const RoomValue> arguments) const {
