@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "battle/bot_roster.h"
 #include "content/figures/catalogue.h"
@@ -67,10 +68,12 @@ Outfit OutfitWith(OutfitPart part, int sex, int type) {
 Image Thumbnail(Mannequin& mannequin, OutfitPart part, int sex, int type) {
     mannequin.dress(OutfitWith(part, sex, type));
     const SKINS& worn = mannequin.look().GetSkins();
-    const std::array<Ref<SkinnedMeshRenderer>, kOutfitCategoryCount> alone{nullptr, nullptr, worn.Tops, worn.Pants, worn.Shoes, worn.Decks};
+    const std::array<Ref<SkinnedMeshRenderer>, kOutfitCategoryCount> alone{nullptr,    nullptr,    worn.Tops,
+                                                                           worn.Pants, worn.Shoes, worn.Decks};
     if (alone[part.category]) mannequin.showOnly(*alone[part.category]);
     const Framing& framing = kFramings[part.category];
-    return mannequin.shoot({framing.centre, framing.span, kThumbnailSide, kThumbnailSide, framing.pitch, kClear}, framing.yaw);
+    return mannequin.shoot({framing.centre, framing.span, kThumbnailSide, kThumbnailSide, framing.pitch, kClear},
+                           framing.yaw);
 }
 
 std::map<std::string, Image> Thumbnails(Mannequin& mannequin) {
@@ -123,6 +126,15 @@ void MakeBotFaces(Studio& studio) {
         }
     }
     studio.saveSheet("bot_faces.png", sheet, 24);
+}
+
+void MakeFeaturedFaces(Studio& studio) {
+    Mannequin mannequin(studio);
+    for (const auto& row : nlohmann::json::parse(ReadDataFile("provision/rows/TavroParkPick.json"))) {
+        const Outfit outfit = ParseOutfit(row.at("OwnerWear").get<std::string>()).value();
+        const auto owner = row.at("OwnerName").get<std::string>();
+        studio.save(DataPath(fmt::format("provision/objects/imgFace/f_{}.jpg", owner)), Face(mannequin, outfit));
+    }
 }
 
 }  // namespace velmora

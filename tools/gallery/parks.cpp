@@ -112,6 +112,25 @@ void MakeFeaturedParkPictures(Studio& studio) {
     }
 }
 
+void MakeMissionPictures(Studio& studio) {
+    constexpr Shot kCard{.eye = {}, .target = {}, .width = 640, .height = 360, .fieldOfView = 45, .background = {}};
+    constexpr struct {
+        Vec3 eye, target;
+    } kViews[DBMission::kMissionCount] = {
+        {{17, 5.5f, -12}, {0, 0, 0}},  {{25, 7, -14}, {0, 0.5f, 0}},     {{-2, 13, -36}, {62, 3, 0}},
+        {{58, 22, -46}, {4, -2, -2}},  {{-235, 50, -150}, {-50, 15, 0}}, {{128, 26, 186}, {69, 13, 120}},
+        {{54, 9, 47}, {12, 0, 67}},    {{184, 7, 174}, {146, 1, 187}},   {{104, 19, 84}, {166, 1, 128}},
+        {{60, 34, 70}, {150, 2, 136}}, {{4, 7, -14}, {-24, -1, 1}},      {{-14, 17, -56}, {-32, 0, 0}},
+        {{14, 17, -34}, {-60, -3, 0}}, {{48, 27, 38}, {0, -4, -32}},     {{-150, 62, -165}, {-20, -12, -15}},
+    };
+    ParkEditor& editor = AddParkScene(studio.scene());
+    for (int mission = 0; mission < DBMission::kMissionCount; ++mission) {
+        Show(editor, DBMission::GetJsonMission(mission), mission);
+        studio.save(DataPath(fmt::format("missions/pictures/{}.jpg", mission)),
+                    Shoot(studio, kCard, kViews[mission].eye, kViews[mission].target));
+    }
+}
+
 void ShowParks(Studio& studio) {
     ParkEditor& editor = AddParkScene(studio.scene());
     ShowStarterParks(studio, editor);

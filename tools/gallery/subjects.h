@@ -15,6 +15,8 @@ void ShowParks(Studio& studio);
 void MakeOutfitPictures(Studio& studio);
 void MakeBotFaces(Studio& studio);
 void MakeFeaturedParkPictures(Studio& studio);
+void MakeFeaturedFaces(Studio& studio);
+void MakeMissionPictures(Studio& studio);
 void MakeCataloguePictures(Studio& studio);
 
 /// What the gallery can show, by its name on the command line. Each gets a fresh studio.
@@ -23,7 +25,9 @@ inline std::map<std::string, std::function<void(Studio&)>> Subjects() {
         {"bot-faces", MakeBotFaces},
         {"catalogue", MakeCataloguePictures},
         {"clips", ShowClips},
-        {"featured", MakeFeaturedParkPictures},
+        {"featured-faces", MakeFeaturedFaces},
+        {"featured-parks", MakeFeaturedParkPictures},
+        {"mission-pictures", MakeMissionPictures},
         {"objects", ShowObjects},
         {"outfit-pictures", MakeOutfitPictures},
         {"outfits", ShowOutfits},

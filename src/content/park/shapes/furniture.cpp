@@ -102,7 +102,7 @@ void AddStage(JibShape& shape) {
 void AddContainer(JibShape& shape) {
     constexpr Vec3 kSize{3, 3, 8};
     // The lines of the underside serve a container that has been turned over; they lie clear of a rider beside it.
-    constexpr float kUndersideLines = -0.45f;
+    constexpr float kUndersideLines = -0.3f;
     shape.wallIn(Finish::Container).box({0, kSize.y / 2, 0}, kSize - kOne * 0.14f);
     AddContainerFrame(shape, kSize);
     shape.solid.box({0, kSize.y / 2, 0}, kSize);
