@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 
 constexpr int kVisitsPerOwner = 100;
 constexpr int kQueriesAtOnce = 6;
+/// A prime, so that the queries visit every owner in a scattered order.
+constexpr int kStride = 7919;
 
 std::string OwnerName(std::int64_t number) {
     return fmt::format("{:032}", number);
@@ -47,18 +49,24 @@ void SignedQuery(benchmark::State& state) {
     const auto check = [&state](const HttpResponse& response) {
         if (!response.succeeded()) state.SkipWithError(response.body.c_str());
     };
-    while (state.KeepRunningBatch(kQueriesAtOnce)) {
+    const std::int64_t owners = state.range() / kVisitsPerOwner;
+    const auto askBatch = [&] {
         for (int i = 0; i < kQueriesAtOnce; ++i) {
-            const auto owner = Attribute::text(OwnerName(sent++ * 7919 % (state.range() / kVisitsPerOwner)));
+            const auto owner = Attribute::text(OwnerName(sent++ * kStride % owners));
             const QueryRows query{"TavroVisit", "OwnerName", owner, kVisitsPerOwner};
             client.send(endpoint.url, EncodeRequest(query, endpoint, keys, WallClock()),
                         std::chrono::steady_clock::now() + 10s, check);
         }
         while (!client.idle()) client.poll(100ms);
-    }
-    state.SetItemsProcessed(sent);
+    };
+
+    // A server that has been up for a while has read every page once.
+    while (sent < owners) askBatch();
+    while (state.KeepRunningBatch(kQueriesAtOnce)) askBatch();
+    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(SignedQuery)->Arg(1'000)->Arg(100'000)->UseRealTime()->MinTime(2)->Unit(benchmark::kMicrosecond);
+// A fixed count, because every trial run would store all the rows again.
+BENCHMARK(SignedQuery)->Arg(1'000)->Arg(100'000)->UseRealTime()->Iterations(24'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

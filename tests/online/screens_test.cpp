@@ -23,7 +23,8 @@ protected:
         play.waitForRiding();
         for (const auto& [owner, order] : {std::pair{kAnn, -2}, {kBen, -1}}) {
             ask(SaveRequestFor(DDBParkPick{.OwnerName = owner, .OwnerWear = "99,x", .Order = order}));
-            ask(PostObject{db().connect->connectStrage->BucketJsonPark, "pj_" + owner + ".json", DBMission::GetJsonMission(0)});
+            ask(PostObject{db().connect->connectStrage->BucketJsonPark, "pj_" + owner + ".json",
+                           DBMission::GetJsonMission(0)});
         }
     }
 
@@ -119,6 +120,7 @@ TEST_F(OnlineScreens, MovingOnOrGoingHomeFromTheVisitorListSendsTheVisitFirst) {
     db().connect->Visit(4);
     tapAndSettle({"BtnMenu", "btnVisitor", "btnThis[1]", "btnGoPark"});
     EXPECT_EQ(exSentTo(kAnn), std::vector{5});
+    tapAndSettle({"btnCloseAd"});
 
     tapAndSettle({"BtnMenu", "btnVisitor", "btnThis[2]", "btnGoPark", "btnNo"});
     EXPECT_EQ(db().CurrentParkOwnerName, kBen);
