@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "flow/ui_controller.h"
+#include "platform/animation/animation_player.h"
+#include "platform/render/text_mesh.h"
+#include "platform/rooms/room_client.h"
+#include "platform/rooms/room_view.h"
+#include "platform/scene/game_object.h"
+#include "playtest/party.h"
+#include "rider/skater.h"
+#include "rider/skater_state.h"
+#include "state/db.h"
+
+namespace velmora {
+namespace {
+
+using std::string;
+
+/// Two players in one shared park: what `sender` does shows on its copy in the game of `watcher`.
+class RemoteCopy : public testing::Test {
+protected:
+    RemoteCopy() : sender(joinRoom()), watcher(joinRoom()) {}
+
+    Playtest& joinRoom() {
+        Playtest& player = party.arrive();
+        DB& db = player.game().service<DB>();
+        db.IsAllowMO = 1;
+        db.CurrentParkOwnerName = string(32, 'p');
+        db.dbJib.JsonParkOther = R"({"idmg": 2, "parkInfo": []})";
+        player.rider().uiController->GoOtherPark(kOtherParkId, false);
+        player.until([] { return app().service<RoomClient>().inRoom(); }, 5);
+        player.waitForRiding();
+        return player;
+    }
+
+    const std::vector<Ref<Skater>>& watchersRiders() { return watcher.game().service<DB>().Skaters; }
+    Skater& copy() { return *watchersRiders().at(1); }
+
+    Party party;
+    Playtest& sender;
+    Playtest& watcher;
+};
+
+TEST_F(RemoteCopy, PlaysItsOwnersClips) {
+    sender.tap("btnOllie");
+    sender.wait(0.4f);
+    EXPECT_TRUE(copy().skst->object().require<AnimationPlayer>().isPlaying(sender.rider().skst->TrickName));
+}
+
+TEST_F(RemoteCopy, DropsCallsWithBadValues) {
+    const string wear = copy().UserWear;
+    const string name = copy().txmName->text;
+    RoomView& view = *sender.rider().roomView;
+    view.call("receiveWear", string("9,9,9"));
+    view.call("receiveWear", 7);
+    view.call("receiveDisplayName", string(200, 'x'));
+    view.call("receiveAnimation", string("NoSuchClip"), 0.1f);
+    view.call("receiveAnimation", string("Pose"), -1.0f);
+    view.call("receiveTrickInfo", 5000, 1);
+    view.call("receiveTrickInfo", 3, -1);
+    view.call("receiveRgd", true, Vec3{1e6f, 0, 0});
+    view.call("receiveRgd", false, Vec3{});
+    view.call("receiveScore", 100.0f);
+    view.call("startBattle");
+    watcher.wait(0.5f);
+
+    EXPECT_EQ(copy().UserWear, wear);
+    EXPECT_EQ(copy().txmName->text, name);
+    EXPECT_EQ(copy().TrickInfoOnAir, nullptr);
+    EXPECT_NE(copy().skst->state, SkaterState::State::FALLOVER);
+    EXPECT_FALSE(copy().skst->object().require<AnimationPlayer>().isPlaying("Pose"));
+}
+
+TEST_F(RemoteCopy, IsListedOnlyWithASoundProfile) {
+    auto& rooms = sender.game().service<RoomClient>();
+    auto& view = rooms.instantiate("SkaterPeer").require<RoomView>();
+    const string wear(kDefaultOutfitText);
+    const string id(32, 'a');
+    const int player = rooms.playerId();
+    const auto introduce = [&](const string& outfit, const string& user, const char* rank, int index, int p, bool isBot) {
+        sender.game();
+        view.call("receiveEditSkater", outfit, string("NAME"), user, string(rank), index, p, isBot);
+        watcher.wait(0.2f);
+        return watchersRiders().size() == 3;
+    };
+    EXPECT_FALSE(introduce("1,2", id, "A", 1, player, false));
+    EXPECT_FALSE(introduce(wear, "../../prefs", "A", 1, player, false));
+    EXPECT_FALSE(introduce(wear, id, "Z", 1, player, false));
+    EXPECT_FALSE(introduce(wear, id, "A", -1, player, false));
+    EXPECT_FALSE(introduce(wear, id, "A", 1, player + 1, false));
+    EXPECT_FALSE(introduce(wear, id, "A", 1, player, true));
+    EXPECT_TRUE(introduce(wear, id, "A", 1, player, false));
+}
+
+}  // namespace
+}  // namespace velmora
