@@ -55,7 +55,7 @@ TEST_F(RemoteCopy, DropsCallsWithBadValues) {
     view.call("receiveWear", 7);
     view.call("receiveDisplayName", string(200, 'x'));
     view.call("receiveAnimation", string("NoSuchClip"), 0.1f);
-    view.call("receiveAnimation", string("Pose"), -1.0f);
+    view.call("receiveAnimation", string("Running"), -1.0f);
     view.call("receiveTrickInfo", 5000, 1);
     view.call("receiveTrickInfo", 3, -1);
     view.call("receiveRgd", true, Vec3{1e6f, 0, 0});
@@ -68,7 +68,7 @@ TEST_F(RemoteCopy, DropsCallsWithBadValues) {
     EXPECT_EQ(copy().txmName->text, name);
     EXPECT_EQ(copy().TrickInfoOnAir, nullptr);
     EXPECT_NE(copy().skst->state, SkaterState::State::FALLOVER);
-    EXPECT_FALSE(copy().skst->object().require<AnimationPlayer>().isPlaying("Pose"));
+    EXPECT_FALSE(copy().skst->object().require<AnimationPlayer>().isPlaying("Running"));
 }
 
 TEST_F(RemoteCopy, IsListedOnlyWithASoundProfile) {
@@ -77,7 +77,8 @@ TEST_F(RemoteCopy, IsListedOnlyWithASoundProfile) {
     const string wear(kDefaultOutfitText);
     const string id(32, 'a');
     const int player = rooms.playerId();
-    const auto introduce = [&](const string& outfit, const string& user, const char* rank, int index, int p, bool isBot) {
+    const auto introduce = [&](const string& outfit, const string& user, const char* rank, int index, int p,
+                               bool isBot) {
         sender.game();
         view.call("receiveEditSkater", outfit, string("NAME"), user, string(rank), index, p, isBot);
         watcher.wait(0.2f);

@@ -24,7 +24,9 @@ Playtest::Playtest(PlaytestOptions options) : options_(std::move(options)), cloc
     start();
 }
 
-Playtest::~Playtest() { quit(); }
+Playtest::~Playtest() {
+    quit();
+}
 
 Application& Playtest::game() {
     game_->makeCurrent();
@@ -71,7 +73,9 @@ bool Playtest::until(const std::function<bool()>& condition, float seconds) {
 }
 
 void Playtest::waitForRiding() {
-    const auto isRiding = [this] { return findRider() && rider().skst->state == SkaterState::State::IDLE; };
+    const auto isRiding = [this] {
+        return findRider() && rider().skst->state == SkaterState::State::IDLE && rider().DisHigh == 0;
+    };
     until(isRiding, kLongestStart);
     // A new rider is idle for a moment before it finds itself in the air.
     wait(0.6f);
