@@ -153,7 +153,6 @@ Node AddPopup(UIEditPark& screen) {
                              .as(screen.goAddPopCoinThm),
                          Row({TextButton("common.no").grow().as(screen.btnAddPopNo, "btnAddPopNo"),
                               MainButton("common.yes").grow().as(screen.btnAddPopYes, "btnAddPopYes")})})
-                      .color(kPanel.withAlpha(1))
                       .width(760)})
         .as(screen.addPop);
 }

@@ -102,7 +102,13 @@ Node Pill(Nodes children) {
 }
 
 Node Scrim(Nodes children) {
-    return Box(kScrim, std::move(children)).radius(0).fill(-2);
+    // Through a translucent board, the texts of the screen behind would mingle with its own.
+    return Box(kScrim, std::move(children)).radius(0).fill(-2).also([](GameObject& object) {
+        for (const GameObject* child : object.children()) {
+            auto* panel = child->get<Panel>();
+            if (panel && panel->style.color == kPanel) panel->style.color.a = 1;
+        }
+    });
 }
 
 Node Divider() {

@@ -21,7 +21,9 @@ Node BigText() {
 }
 
 Node Verdict(MissionManager& run) {
-    return Board({Row({Icon(icons::kEmojiEvents, 96), Phrase("mission.success").textSize(96)}).textColor(kCoin).as(run.goTxSuccess),
+    return Board({Row({Icon(icons::kEmojiEvents, 96), Phrase("mission.success").textSize(96)})
+                      .textColor(kCoin)
+                      .as(run.goTxSuccess),
                   Phrase("mission.failed").textSize(96).color(kBad).as(run.goTxFailed),
                   Row({Text().textSize(120).as(run.txRecord), Text().textSize(60).color(kMuted).as(run.txMisScore)}),
                   MainButton("mission.next").width(440).as(run.btnNext, "btnNext")})
@@ -45,7 +47,6 @@ Node GachaOffer(MissionManager& run) {
     return Scrim({Board({Icon(icons::kCasino, 96).color(kAccent), Phrase("mission.gachaOffer").textSize(42).wrap(),
                          Row({TextButton("common.no").width(320).as(run.btnToNo, "btnToNo"),
                               MainButton("common.yes").width(320).as(run.btnToYes, "btnToYes")})})
-                      .color(kPanel.withAlpha(1))
                       .align(0.5f)
                       .gap(36)
                       .padding(56)
@@ -64,7 +65,12 @@ void BuildMissionRun(Scene& scene, UIController& hub) {
                .as(run.goTimer)
                .hidden(),
            BigText().at(kCentre, {0, -220}).as(run.txCountDown).hidden(),
-           Group({Phrase("mission.finish").textSize(200).color(kAccent).outlined().at(kCentre, {0, -220}).as(run.goTxFinish),
+           Group({Phrase("mission.finish")
+                      .textSize(200)
+                      .color(kAccent)
+                      .outlined()
+                      .at(kCentre, {0, -220})
+                      .as(run.goTxFinish),
                   Verdict(run).as(run.goVerdict)})
                .fill()
                .as(run.goFinish)

@@ -159,7 +159,6 @@ UIPopGoPark& BuildGoParkPopup(Scene& scene, UIController& hub) {
                   MainKey({Icon(icons::kElectricScooter, 60), Phrase("browser.go").textSize(44)})
                       .as(popup.btnGoPark, "btnGoPark"),
                   NotPublished().as(popup.goNotOpen)})
-               .color(kPanel.withAlpha(1))
                .width(kPreviewWidth + kGap + kPictureSide + 72)
                .at(kCentre, {0, 50})})
         .build(canvas);

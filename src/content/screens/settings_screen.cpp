@@ -51,9 +51,11 @@ Node Setting(const char* icon, std::string key, Node control) {
 
 Node Switches(UISetting& s) {
     return Column({Setting(icons::kLanguage, "settings.language",
-                           SlideSwitch({"English", s.btnLangEn, "btnLangEn"}, {"日本語", s.btnLangJa, "btnLangJa"}, s.rectLang)),
+                           SlideSwitch({"English", s.btnLangEn, "btnLangEn"}, {"日本語", s.btnLangJa, "btnLangJa"},
+                                       s.rectLang)),
                    Setting(icons::kVolumeUp, "settings.sound",
-                           SlideSwitch({"ON", s.btnSoundOn, "btnSoundOn"}, {"OFF", s.btnSoundOff, "btnSoundOff"}, s.rectSound)),
+                           SlideSwitch({"ON", s.btnSoundOn, "btnSoundOn"}, {"OFF", s.btnSoundOff, "btnSoundOff"},
+                                       s.rectSound)),
                    Setting(icons::kSmartToy, "settings.bots",
                            SlideSwitch({"ON", s.btnBotOn, "btnBotOn"}, {"OFF", s.btnBotOff, "btnBotOff"}, s.rectBot)),
                    Setting(icons::kPublic, "settings.multiplayer",
@@ -69,14 +71,14 @@ Node PlayerId(UISetting& settings) {
 
 Node Policy(UISetting& settings) {
     const auto text = [](std::string key) { return Phrase(std::move(key)).regular().left().wrap(); };
-    return Scrim({Board({Heading(icons::kPolicy, "settings.policy"), text("settings.policyJa").as(settings.goTxPolicyJa),
-                         text("settings.policyEn").as(settings.goTxPolicyEn),
-                         Row({TextButton("settings.policyDetail").width(400).as(settings.btnPolicyDetail, "btnPolicyDetail")})
-                             .justify(0.5f)})
-                      .color(kPanel.withAlpha(1))
-                      .gap(36)
-                      .padding(56)
-                      .width(1240)});
+    return Scrim(
+        {Board({Heading(icons::kPolicy, "settings.policy"), text("settings.policyJa").as(settings.goTxPolicyJa),
+                text("settings.policyEn").as(settings.goTxPolicyEn),
+                Row({TextButton("settings.policyDetail").width(400).as(settings.btnPolicyDetail, "btnPolicyDetail")})
+                    .justify(0.5f)})
+             .gap(36)
+             .padding(56)
+             .width(1240)});
 }
 
 }  // namespace
