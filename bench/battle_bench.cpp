@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/time_manager.h"
+#include "frames.h"
 #include "full_park.h"
-#include "platform/render/renderer.h"
 #include "playtest/party.h"
 
 namespace velmora {
@@ -35,9 +35,7 @@ void BattleFrame(benchmark::State& state) {
     Playtest& player = party.hostBattle();
     if (state.range(0) != 0) FillPark(*app().scene().findComponent<ParkEditor>());
     StartRace(player);
-    player.game().service<Renderer>().setAlwaysDraw(true);
-    player.wait(1);
-    for (auto _ : state) player.frame();
+    MeasureFrames(state, player);
 }
 BENCHMARK(BattleFrame)
     ->ArgName("filled")

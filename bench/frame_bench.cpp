@@ -3,7 +3,7 @@
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
 #include "frames.h"
-#include "park/park_editor.h"
+#include "full_park.h"
 #include "platform/render/light.h"
 #include "playtest/playtest.h"
 #include "rider/skater.h"
@@ -20,20 +20,6 @@ UIController& HubOf(Playtest& play) {
 
 void FramesOf(benchmark::internal::Benchmark* frames) {
     frames->Iterations(900)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-}
-
-/// Replaces the park by that many single objects, of every kind that is free to have.
-void ScatterPark(ParkEditor& editor, std::int64_t objects) {
-    constexpr int kFreeKinds = 42;
-    constexpr float kReach = 70;
-    Random random(1);
-    editor.HidePark();
-    for (int i = 0; i < objects; ++i) {
-        editor.AppearJib(i % kFreeKinds, false);
-        editor.SelectTransform->setPose({random.real(-kReach, kReach), 0, random.real(-kReach, kReach)},
-                                        Quat::euler(0, random.real(0, 360), 0));
-    }
-    editor.SelectTransform = nullptr;
 }
 
 // The own park has three bots; the rest are made here.
@@ -63,7 +49,8 @@ BENCHMARK(OwnParkFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Apply(FramesOf);
 void GrowingFrame(benchmark::State& state) {
     Playtest play;
     play.waitForRiding();
-    ScatterPark(*HubOf(play).parkEditor, state.range(1));
+    HubOf(play).parkEditor->HidePark();
+    FillPark(*HubOf(play).parkEditor, state.range(1));
     SetRiderCount(HubOf(play), state.range(0));
     play.stick(Playtest::Stick::Push, kWideCircle);
     MeasureFrames(state, play);

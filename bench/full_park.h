@@ -6,12 +6,12 @@
 
 namespace velmora {
 
-/// Adds single objects of every kind that is free to have, spread about the standing park, until it is full.
-inline void FillPark(ParkEditor& editor) {
+/// Adds single objects of every kind that is free to have, spread about the standing park, until it has that many.
+inline void FillPark(ParkEditor& editor, std::int64_t objects = ParkEditor::NumJibMax) {
     constexpr int kFreeKinds = 42;
     constexpr float kReach = 70;
     Random random(1);
-    for (int i = 0; editor.jibList->GetJibsCount() < ParkEditor::NumJibMax; ++i) {
+    for (int i = 0; editor.jibList->GetJibsCount() < objects; ++i) {
         editor.AppearJib(i % kFreeKinds, false);
         editor.SelectTransform->setPose({random.real(-kReach, kReach), 0, random.real(-kReach, kReach)},
                                         Quat::euler(0, random.real(0, 360), 0));

@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 /// A game that joins the one room there is, or makes it, and writes down what it hears.
-struct Player : RoomListener {
+struct Player final : RoomListener {
     explicit Player(std::shared_ptr<rooms::Transport> transport) {
         for (const char* path : {"Puppet", "Secret"}) {
             game.resources().add(path, Template{[this](GameObject& object) { buildPuppet(object); }});

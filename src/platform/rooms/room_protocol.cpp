@@ -126,7 +126,7 @@ public:
     template <class... Ts>
     void write(const std::variant<Ts...>& choice) {
         writeCount(choice.index());
-        std::visit([this](const auto& value) { write(value); }, choice);
+        std::visit([&](const auto& value) { write(value); }, choice);
     }
 
     void write(const Record auto& record) {
