@@ -53,7 +53,7 @@ Pattern Plain(Color color) {
 
 Pattern Mottled(Color color, float speckle) {
     return [=](Vec2 at) {
-        return color * (Vary(FractalNoise(at, {7, 7}, 3), 0.028f) * Vary(Noise(at, {200, 200}, 1), speckle));
+        return color * (Vary(FractalNoise(at, {8, 8}, 2), 0.024f) * Vary(Noise(at, {200, 200}, 1), speckle));
     };
 }
 

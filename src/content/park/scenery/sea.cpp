@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr float kSeaReach = 2000;
-constexpr float kWaveTileSize = 28;
+constexpr float kWaveTileSize = 20;
 /// In tiles a second.
 constexpr Vec2 kCurrent{0.012f, 0.02f};
 constexpr Color kSand = Color::hex(0xf3e2ae);
@@ -29,10 +29,11 @@ private:
 };
 
 Color WaterAt(Vec2 at) {
-    const Color deep = lerp(Color::hex(0x128cc8), Color::hex(0x22abd5), FractalNoise(at, {6, 10}, 2));
-    const float ripple = std::abs(FractalNoise(at, {12, 22}, 2, 4) - 0.5f);
-    const float glint = (1 - smoothStep(0, 0.045f, ripple)) * smoothStep(0.35f, 0.75f, Noise(at, {14, 14}, 8));
-    return lerp(deep, Color::hex(0xd6f6ff), glint * 0.6f);
+    const Color deep = lerp(Color::hex(0x148fca), Color::hex(0x20a8d3), Noise(at, {6, 10}));
+    const float sparkle = smoothStep(0.45f, 0.8f, Noise(at, {10, 10}, 8));
+    if (sparkle == 0) return deep;
+    const float toCrest = std::abs(FractalNoise(at, {9, 16}, 2, 4) - 0.5f);
+    return lerp(deep, Color::hex(0xd6f6ff), 0.6f * sparkle * (1 - smoothStep(0, 0.055f, toCrest)));
 }
 
 void AddIsland(MeshBuilder& mesh, float radius, Random& random) {
@@ -65,7 +66,7 @@ GameObject& AddSea(Scene& scene) {
     GameObject& sea = scene.create("sea");
     sea.transform().setPosition(kUp * kSeaLevel);
     const auto water = std::make_shared<Material>(Material{.name = "water",
-                                                           .mainTexture = PatternTexture(512, WaterAt),
+                                                           .mainTexture = PatternTexture(256, WaterAt),
                                                            .tiling = Vec2{1, 1} / kWaveTileSize,
                                                            .haze = 0.6f});
     MeshBuilder mesh;

@@ -36,10 +36,10 @@ void AddBeamCollider(JibShape& shape, const Path& top) {
 
 /// The collider ends short of the line, so that a rider who comes in low is lifted on before hitting it.
 void AddLevelGrind(JibShape& shape, GrindLine::Type type, float length, float height) {
-    constexpr float kLeadIn = 0.35f;
+    const float leadIn = type == GrindLine::Type::Boost ? 0.75f : 0.35f;
     const float end = length / 2;
     shape.addGrind(type, {0, height, -end}, {0, height, end});
-    AddBeamCollider(shape, {{0, height, kLeadIn - end}, {0, height, end - kLeadIn}});
+    AddBeamCollider(shape, {{0, height, leadIn - end}, {0, height, end - leadIn}});
 }
 
 void AddFootPlate(MeshBuilder& mesh, float z) {
@@ -126,19 +126,15 @@ void AddShapedRail(JibShape& shape, const Outline& top) {
     AddBeamCollider(shape, line);
 }
 
-void AddGuardRail(JibShape& shape, const Path& foot) {
+void AddGuardRail(JibShape& shape, Vec3 from, Vec3 to) {
     constexpr float kRadius = 0.04f;
     constexpr Vec3 kHeight{0, 1.1f, 0};
     MeshBuilder& mesh = shape.in(Finish::Steel, kBrightSteel);
-    for (std::size_t i = 1; i < foot.size(); ++i) {
-        const Vec3 from = foot[i - 1];
-        const Vec3 to = foot[i];
-        for (const float share : {0.5f, 1.0f})
-            mesh.cylinder(from + kHeight * share, to + kHeight * share, kRadius, 4, kOpen);
-        for (const float share : Stations(1, Bays(distance(from, to), 2.5f))) {
-            const Vec3 post = from + (to - from) * (share + 0.5f);
-            if (i == 1 || post != from) mesh.cylinder(post, post + kHeight, kRadius, 4, kOpen);
-        }
+    for (const float share : {0.5f, 1.0f})
+        mesh.cylinder(from + kHeight * share, to + kHeight * share, kRadius, 4, kOpen);
+    for (const float share : Stations(1, Bays(distance(from, to), 2.5f))) {
+        const Vec3 post = lerp(from, to, share + 0.5f);
+        mesh.cylinder(post, post + kHeight, kRadius, 4, kOpen);
     }
 }
 

@@ -15,7 +15,7 @@ void AddBoostRail(JibShape& shape, float length);
 /// A round rail whose top follows a line of (z, height), with a grind line on each piece of it.
 void AddShapedRail(JibShape& shape, const Outline& top);
 
-/// A guard rail standing on a line, for the back of a high deck. It is only for the eye.
-void AddGuardRail(JibShape& shape, const Path& foot);
+/// A guard rail for a high deck. It is only for the eye.
+void AddGuardRail(JibShape& shape, Vec3 from, Vec3 to);
 
 }  // namespace velmora

@@ -57,11 +57,12 @@ void AddHill(JibShape& shape, float width, const std::function<Outline(int)>& li
     AddSkirt(shape.solid, ridden, width);
 }
 
-/// Round three sides of a deck that reaches from `front` to `back` along z.
-void AddDeckRail(JibShape& shape, float width, float height, float front, float back) {
-    const float x = (width / 2) - 0.1f;
-    const float z = back - 0.1f;
-    AddGuardRail(shape, {{-x, height, front}, {-x, height, z}, {x, height, z}, {x, height, front}});
+/// Along both sides of a tower's deck. Its back stays open, for a rider who comes from there and for the camera.
+void AddSideRails(JibShape& shape, float height, float front, float back) {
+    constexpr float kInset = 0.1f;
+    for (const float x : {kInset - kTowerWidth / 2, kTowerWidth / 2 - kInset}) {
+        AddGuardRail(shape, {x, height, front}, {x, height, back - kInset});
+    }
 }
 
 /// Two of a ramp, the second turned about the pivot, each with its centre `offset` along its own z.
@@ -106,7 +107,7 @@ void AddRollIn(JibShape& shape) {
         line.push_back({24, kHeight});
         return line;
     });
-    AddDeckRail(shape, kTowerWidth, kHeight, 15, 24);
+    AddSideRails(shape, kHeight, 15, 24);
 }
 
 void AddBigAir(JibShape& shape) {
@@ -122,7 +123,7 @@ void AddBigAir(JibShape& shape) {
         for (Vec2& point : line) point.y = std::max(point.y, 0.04f);
         return line;
     });
-    AddDeckRail(shape, kTowerWidth, kHeight, 21, 28);
+    AddSideRails(shape, kHeight, 21, 28);
 }
 
 void AddVertRamp(JibShape& shape) {
@@ -132,7 +133,8 @@ void AddVertRamp(JibShape& shape) {
     AddPair(shape, kWall, kWidth, kEnd - (kWall.depth() / 2));
     for (const float yaw : {0.0f, 180.0f}) {
         shape.place({0, 0, 0}, yaw);
-        AddDeckRail(shape, kWidth, kWall.height, kEnd - kWall.deck + 0.3f, kEnd);
+        const Vec3 corner{kWidth / 2 - 0.1f, kWall.height, kEnd - 0.1f};
+        AddGuardRail(shape, corner * Vec3{-1, 1, 1}, corner);
     }
 }
 

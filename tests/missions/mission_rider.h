@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "support/ride.h"
+
+namespace velmora {
+
+/// One leg of a line through a park, which ends at a place on the map.
+struct Leg {
+    enum class Move {
+        Roll,
+        /// Take off at the end of the leg.
+        Jump,
+        /// One jump after another on the way.
+        Hop,
+    };
+
+    Move move = Move::Roll;
+    float x = 0;
+    float z = 0;
+};
+
+/// Rides a timed mission with nothing but the push stick and the ollie button.
+class MissionRider : public Ride {
+public:
+    /// Counts the earlier missions as cleared, starts the run and waits for the countdown.
+    void start(int mission);
+    /// Follows the line, then the lap for as long as the run lasts.
+    void ride(const std::vector<Leg>& line, const std::vector<Leg>& lap);
+    /// Waits for the verdict, and gives the record that was saved.
+    int record();
+
+private:
+    bool isRunOn();
+    bool isRolling();
+    void follow(const Leg& leg);
+    void steer(Vec3 point);
+    void jump(const std::function<Vec3()>& aim, const std::function<bool()>& release);
+
+    int mission_ = 0;
+    Vec3 legStart_;
+};
+
+}  // namespace velmora
