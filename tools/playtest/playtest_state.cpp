@@ -25,6 +25,7 @@ json RiderState(const Skater* rider) {
             {"scoreSum", rider->score->SumExScore},
             {"name", rider->txmName->text},
             {"bot", rider->IsAi},
+            {"outfit", rider->UserWear},
             {"battleScore", rider->score->TotalScoreBattle}};
 }
 
