@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <cstdlib>
+#include <random>
 #include <regex>
 
 #include <CLI/CLI.hpp>
@@ -49,6 +50,11 @@ std::filesystem::path DefaultDataDir() {
     const char* home = std::getenv("HOME");
     if (!home) throw StartupError("there is no home folder; name a folder for the save with --data-dir");
     return std::filesystem::path(home) / ".local/share/velmora";
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    return std::uint64_t{entropy()} << 32 | entropy();
 }
 
 ApplicationOptions OptionsFor(const Launch& launch) {

@@ -25,6 +25,9 @@ void AddLaunchFlags(CLI::App& commandLine, Launch& launch);
 /// `$XDG_DATA_HOME/velmora`.
 std::filesystem::path DefaultDataDir();
 
+/// A seed that no other game has. A new player's id is drawn from it.
+std::uint64_t FreshSeed();
+
 /// Throws `StartupError` for a settings file that cannot be used.
 ApplicationOptions OptionsFor(const Launch& launch);
 

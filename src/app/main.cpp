@@ -1,5 +1,3 @@
-#include <random>
-
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
@@ -11,11 +9,6 @@
 
 namespace velmora {
 namespace {
-
-std::uint64_t FreshSeed() {
-    std::random_device entropy;
-    return std::uint64_t{entropy()} << 32 | entropy();
-}
 
 int Play(Launch launch, bool fullscreen, bool log) {
     if (launch.dataDir.empty()) launch.dataDir = DefaultDataDir();
