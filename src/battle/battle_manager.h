@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "state/db.h"
 
 namespace velmora {
 
@@ -18,7 +19,7 @@ class UIBattle;
 /// prepare and when to start; every client runs those steps, the ranking and the results for itself.
 class BattleManager : public Component {
 public:
-    static constexpr int kRiders = 10;
+    static constexpr int kRiders = DB::kMostRiders;
 
     /// A rider has joined, with its place in `DB::Skaters`.
     void Entry(int nmb, const std::string& dname);

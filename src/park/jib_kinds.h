@@ -23,6 +23,13 @@ inline constexpr char kJibChildTag[] = "JibChild";
 /// A child that stands for its parent when it is touched.
 inline constexpr char kJibRailTag[] = "JibRail";
 inline constexpr char kRunPlateTag[] = "RunPlate";
+inline constexpr char kGroundTag[] = "Ground";
+inline constexpr char kGrindTriggerTag[] = "GrindCollider";
+
+/// The unseen walls round the park.
+inline constexpr char kWallGuardName[] = "wallguard";
+inline constexpr char kTrampolineMatName[] = "072trampoline";
+inline constexpr char kTrampolineTriggerName[] = "colJump";
 inline constexpr char kTouchColliderName[] = "touchCol";
 inline constexpr char kRunPlateName[] = "runPlate";
 

@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kEasePerFrame = 0.05f;
 
-bool InBattle() {
-    return DB::instance().gameMode == DB::GameMode::BATTLE;
-}
-
 /// A battle is crowded, so its tags are smaller, and those of distant riders vanish.
 float SizeAt(float cameraDistance) {
     const float size = cameraDistance / 30 + 0.2f;

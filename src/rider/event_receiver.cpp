@@ -12,18 +12,18 @@ void EventReceiver::awake() {
 }
 
 void EventReceiver::dispatch(std::string_view event) const {
-    static constexpr std::pair<std::string_view, Action EventReceiver::*> kEvents[] = {
-        {"PushKick", &EventReceiver::actPushKick},
-        {"PauseTrick", &EventReceiver::actPauseTrick},
-        {"ToSpin", &EventReceiver::actToSpinMotion},
-        {"FallOverEnd", &EventReceiver::actFallOverEnd},
-        {"RandingEnd", &EventReceiver::actRandingEnd},
-        {"RunEnd", &EventReceiver::actRunEnd},
-        {"RunRandingEnd", &EventReceiver::actRunRandingEnd},
-        {"ToIdle", &EventReceiver::actToIdle},
+    static constexpr std::pair<std::string_view, void (EventReceiver::*)() const> kEvents[] = {
+        {"PushKick", &EventReceiver::PushKick},
+        {"PauseTrick", &EventReceiver::PauseTrick},
+        {"ToSpin", &EventReceiver::ToSpin},
+        {"FallOverEnd", &EventReceiver::FallOverEnd},
+        {"RandingEnd", &EventReceiver::RandingEnd},
+        {"RunEnd", &EventReceiver::RunEnd},
+        {"RunRandingEnd", &EventReceiver::RunRandingEnd},
+        {"ToIdle", &EventReceiver::ToIdle},
     };
-    for (const auto& [name, action] : kEvents) {
-        if (name == event && this->*action) (this->*action)();
+    for (const auto& [name, handler] : kEvents) {
+        if (name == event) (this->*handler)();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/scene/component.h"
+#include "state/action.h"
 
 namespace velmora {
 
@@ -11,6 +12,16 @@ class EventReceiver : public Component {
 public:
     /// Listens to the animation player on the same object.
     void awake() override;
+
+    // The events, by the names that the clips give them.
+    void PushKick() const { RunIfSet(actPushKick); }
+    void PauseTrick() const { RunIfSet(actPauseTrick); }
+    void ToSpin() const { RunIfSet(actToSpinMotion); }
+    void FallOverEnd() const { RunIfSet(actFallOverEnd); }
+    void RandingEnd() const { RunIfSet(actRandingEnd); }
+    void RunEnd() const { RunIfSet(actRunEnd); }
+    void RunRandingEnd() const { RunIfSet(actRunRandingEnd); }
+    void ToIdle() const { RunIfSet(actToIdle); }
 
     Action actPushKick;
     Action actPauseTrick;

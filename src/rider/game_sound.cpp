@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kSlowestAudibleRoll = 3;
 constexpr float kLoudestGrindSpeed = 4;
+constexpr float kEarliestWaitStart = 5;
+constexpr float kLatestWaitStart = 100;
 constexpr float kWaitVolume = 0.2f;
 constexpr float kWaitFadePerFrame = 0.002f;
 constexpr float kBattleMusicStart = 41.1f;
@@ -53,7 +55,7 @@ void GameSound::switchGrind(float speed) {
 
 void GameSound::StartWait() {
     if (!IsSoundOn()) return;
-    audioBgmWait->setTime(app().random().real(5, 100));
+    audioBgmWait->setTime(app().random().real(kEarliestWaitStart, kLatestWaitStart));
     audioBgmWait->setVolume(0);
     audioBgmWait->play();
 }
@@ -69,7 +71,7 @@ void GameSound::StartBattle() {
 }
 
 void GameSound::update() {
-    if (!IsSoundOn() || DB::instance().gameMode != DB::GameMode::BATTLE) return;
+    if (!IsSoundOn() || !InBattle()) return;
     if (audioBgmWait->isPlaying() && audioBgmWait->volume() < kWaitVolume) {
         audioBgmWait->setVolume(audioBgmWait->volume() + kWaitFadePerFrame);
     }

@@ -204,7 +204,6 @@ private:
     /// The trick id by which a copy is told that the jump is over.
     static constexpr int kNoTrick = -1;
 
-    static bool inBattle();
     static bool isInWaterPark();
     static bool picksTricksByStick();
 
@@ -229,6 +228,7 @@ private:
     void leaveFinishedClip();
 
     // skater_step.cpp
+    void stopTumbling();
     void move();
     bool ridesFreely() const;
     bool isRestingInMenu() const;
@@ -293,6 +293,8 @@ private:
     void enterLandingState();
 
     // skater_fall.cpp
+    /// Goes limp, or gets up again.
+    void rgd();
     void getUp();
     void setLimp(bool isLimp, Vec3 boneVelocity);
     void dropScore();
@@ -302,7 +304,10 @@ private:
     void toFreeSpot();
 
     // skater_preview.cpp
-    Routine playGrindPreview();
+    void ShowTrickOllie();
+    void ShowTrickGrindOllie();
+    void ShowGrind();
+    void EndGrind();
 
     // skater_award.cpp
     void checkRidingTime();
@@ -315,6 +320,7 @@ private:
     void receiveEditSkater(const Profile& profile);
     void takePlaceInList(int index);
     void receiveAnimation(const std::string& name, float fade);
+    static Routine DelayMethod(float waitTime, Action action);
     void receiveChat(const std::string& message);
     void receiveWear(const std::string& wear);
     void receiveDisplayName(const std::string& name);

@@ -2,7 +2,6 @@
 #include "flow/ui_ex.h"
 #include "flow/ui_main_menu.h"
 #include "flow/ui_skate.h"
-#include "platform/device/device.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
 #include "state/connect.h"
@@ -22,7 +21,7 @@ bool HasPeriodPassed(DateTime since, DateTime now) {
 }  // namespace
 
 void Skater::checkRidingTime() {
-    const DateTime now{std::chrono::milliseconds(app().service<Device>().localMilliseconds())};
+    const DateTime now = DeviceTime();
     if (staTime && !HasPeriodPassed(*staTime, now)) return;
     staTime = now;
     if (++cntCheckOnePark < kChecksPerAward) return;

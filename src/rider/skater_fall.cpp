@@ -13,6 +13,7 @@ constexpr float kSecondsLimp = 2;
 constexpr float kGetUpHeight = 5;
 constexpr float kTumbleSlowdown = 1.2f;
 constexpr float kSafeTilt = 60;
+constexpr float kTiltedLift = 0.25f;
 /// A rider that rises faster is still taking off.
 constexpr float kTakeOffRise = 3;
 
@@ -27,14 +28,14 @@ void Skater::TouchBalance() {
     if (skst->state == SkaterState::State::OLLIE) {
         fallOver();
     } else {
-        Tra->translate((Tra->up() + kUp) / 4);
+        Tra->translate((Tra->up() + kUp) * kTiltedLift);
     }
 }
 
 void Skater::fallOver() {
     if (onRagdoll) return;
-    setLimp(true, GetHorizVelocity() / kTumbleSlowdown);
-    invoke("rgd", kSecondsLimp, [this] { getUp(); });
+    rgd();
+    invoke("rgd", kSecondsLimp, [this] { rgd(); });
     spinType = SpinType::NONE;
     releaseJumpInputs();
     IsFakie = false;
@@ -42,6 +43,14 @@ void Skater::fallOver() {
     dropScore();
     clearTrickOnAir();
     SoundPut("fallover", 0.5f);
+}
+
+void Skater::rgd() {
+    if (onRagdoll) {
+        getUp();
+    } else {
+        setLimp(true, GetHorizVelocity() / kTumbleSlowdown);
+    }
 }
 
 void Skater::getUp() {

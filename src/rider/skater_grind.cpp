@@ -3,10 +3,12 @@
 #include "flow/ui_skate.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
+#include "rider/look/skater_edit.h"
 #include "rider/skater.h"
 #include "rider/skater_run.h"
 #include "rider/skater_score.h"
 #include "rider/skater_state.h"
+#include "rider/step_math.h"
 #include "rider/surfaces.h"
 #include "state/db.h"
 
@@ -23,6 +25,8 @@ constexpr int kStraightGrind = 129;
 constexpr float kStraightGap = 0.2f;
 
 constexpr float kSecondsBetweenEntryBoosts = 3;
+constexpr float kRailEntryGain = 1.4f;
+constexpr float kEdgeEntryGain = 1.2f;
 constexpr float kBoostRailEntrySpeed = 15;
 constexpr float kBoostRailGainPerStep = 1.04f;
 /// The share of the jump's clip before which a rail does not take the rider.
@@ -34,6 +38,7 @@ constexpr float kExitBufferWhileGrinding = 0.9f;
 
 constexpr float kStallSpeed = 0.5f;
 constexpr float kLongestStall = 1;
+constexpr float kSecondsBarredAfterStall = 1;
 constexpr float kPopOffTurn = 30;
 constexpr float kPopOffSideForce = 5000;
 constexpr float kPopOffLift = 8000;
@@ -86,15 +91,15 @@ void SkaterGrind::chooseTrick() {
     if (skater->OnManual == Skater::kNoseManual) id = kToothpick;
     if (absGap >= kStraightGap) id = kCrosswiseGrind;
     if (skater->IsSurf) id = DBTrick::kSurfGrind;
-    currentTrick = DB::instance().dbTrick.GetTrickInfo(id);
+    currentTrick = DB::instance().dbTrick.GetTrickNextG(id);
 }
 
 void SkaterGrind::giveEntrySpeed(GrindType type) {
     if (timeBufAccelRail > 0) return;
     timeBufAccelRail = kSecondsBetweenEntryBoosts;
     Vec3 velocity = skater->Rigi->velocity();
-    if (type == GrindType::RAIL) velocity *= 1.4f;
-    if (type == GrindType::EDGE) velocity *= 1.2f;
+    if (type == GrindType::RAIL) velocity *= kRailEntryGain;
+    if (type == GrindType::EDGE) velocity *= kEdgeEntryGain;
     if (type == GrindType::BOOST) velocity = normalized(velocity) * std::max(length(velocity), kBoostRailEntrySpeed);
     skater->Rigi->setVelocity(velocity);
 }
@@ -140,13 +145,13 @@ void SkaterGrind::OnGrind() {
 }
 
 void SkaterGrind::popOffWhenStalled() {
-    if (skater->speed() >= kStallSpeed || transform().up().y <= 0.9f) return;
+    if (skater->speed() >= kStallSpeed || transform().up().y <= kUpright) return;
     railSlowTime += kStep;
     if (railSlowTime <= kLongestStall) return;
     skater->yy = railRot + (signedDegrees(skater->yy - railRot) > 0 ? kPopOffTurn : -kPopOffTurn);
     skater->Rigi->addForce(sideDir * kPopOffSideForce + kUp * kPopOffLift);
     skater->skst->ToState(OLLIE);
-    timeNoGrind = 1;
+    timeNoGrind = kSecondsBarredAfterStall;
     timeBufRailExit = 0;
 }
 
@@ -161,6 +166,7 @@ void SkaterGrind::alignWithRail() {
 void SkaterGrind::ExitRail(GrindType type) {
     if (timeNoGrind > 0) return;
     StopSparks();
+    skater->skedi->GetPersonTransform().setLocalPosition({});
     if (skater->skst->state != GRIND) return;
     timeBufRailExit = kExitBuffer;
     grindType = type;

@@ -2,6 +2,7 @@
 #include "rider/skater.h"
 #include "rider/skater_grind.h"
 #include "rider/skater_state.h"
+#include "rider/step_math.h"
 #include "rider/surfaces.h"
 
 namespace velmora {
@@ -77,6 +78,7 @@ std::optional<RaycastHit> Skater::probeGround() const {
 }
 
 void Skater::toHorizontalGround(Vec3 normal) {
+    if (std::isinf(yy)) LogInfo("yy is infinity");
     turnOnto(normal, kAlignmentPerStep);
 }
 
@@ -116,6 +118,7 @@ bool Skater::isOnWall() const {
     return std::abs(std::abs(signedDegrees(Tra->eulerAngles().z)) - 90) < 1;
 }
 
+// Without the new heading, the next steps on the ground would turn the rider back.
 void Skater::face(Vec3 point) {
     Tra->lookAt(point);
     yy = Tra->eulerAngles().y;

@@ -7,7 +7,7 @@
 #include "rider/skater_run.h"
 #include "rider/skater_score.h"
 #include "rider/skater_state.h"
-#include "rider/surfaces.h"
+#include "rider/step_math.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -79,7 +79,7 @@ bool Skater::landedSideways() const {
 
 void Skater::clearTrickOnAir() {
     TrickInfoOnAir = nullptr;
-    if (inBattle()) roomView->call("receiveTrickInfo", kNoTrick, 0);
+    if (InBattle()) roomView->call("receiveTrickInfo", kNoTrick, 0);
 }
 
 void Skater::putScore() {
@@ -87,7 +87,7 @@ void Skater::putScore() {
     score->PutScore();
     if (!IsAi) skeui->PutScore(score->IsSmooth, score->CurrentBonus, score->CurrentScore);
     score->Reset();
-    if (inBattle() && score->OnBattle) roomView->call("receiveScore", score->TotalScoreBattle);
+    if (InBattle() && score->OnBattle) roomView->call("receiveScore", score->TotalScoreBattle);
     if (!score->IsSmooth && !skrun->OnRun) SoundPut("randing", skst->VelRandY / -20 + 0.1f);
     skst->VelRandY = 0;
 }

@@ -19,6 +19,8 @@ using enum SkaterState::State;
 
 constexpr float kBoostBelow = 15;
 constexpr float kFullBoostBelow = 12;
+constexpr float kFullBoost = 1.2f;
+constexpr float kLesserBoost = 1.15f;
 
 constexpr float kJumpForce = 9000;
 /// A jump adds this for each metre a second by which the rider rises slower than `kJumpRiseLimit`.
@@ -55,7 +57,7 @@ void Skater::OllieBtnDown() {
 void Skater::boostIntoCrouch() {
     if (IsAi || cameraController->mode != CameraController::ModeCamera::SKATE) return;
     if ((speed() < kBoostBelow && skst->state == IDLE) || isMissionBoost()) {
-        Rigi->setVelocity(Rigi->velocity() * (speed() < kFullBoostBelow ? 1.2f : 1.15f));
+        Rigi->setVelocity(Rigi->velocity() * (speed() < kFullBoostBelow ? kFullBoost : kLesserBoost));
     }
 }
 
@@ -83,8 +85,8 @@ void Skater::jump() {
     const TrickInfo& trick = chooseTrick();
     TrickInfoOnAir = &trick;
     Ollie(trick);
-    if (inBattle()) roomView->call("receiveTrickInfo", trick.ID, GetScoreOnAir());
-    score->SetTrick(trick, repeRatioManualTrick, IsAi && inBattle() ? botLvOnAir : 1);
+    if (InBattle()) roomView->call("receiveTrickInfo", trick.ID, GetScoreOnAir());
+    score->SetTrick(trick, repeRatioManualTrick, IsAi && InBattle() ? botLvOnAir : 1);
     if (!IsAi) skeui->SetTrick(trick, score->CurrentScore, repeRatioManualTrick);
     startSpin();
     axisAirRight = Tra->right();
@@ -103,7 +105,7 @@ const TrickInfo& Skater::chooseTrick() {
 const TrickInfo& Skater::nextBotTrick() {
     const auto& queue = queueBotAir.empty() ? Tricks().queueTrickA : queueBotAir;
     const std::size_t position = cntQueueBot < queue.size() ? cntQueueBot : 0;
-    if (inBattle()) botLvOnAir = queueBotAirLv.at(position);
+    if (InBattle()) botLvOnAir = queueBotAirLv.at(position);
     cntQueueBot = position + 1;
     return *queue.at(position);
 }

@@ -24,9 +24,9 @@ struct MissionStart {
 
 /// By mission id.
 constexpr MissionStart kMissionStarts[] = {
-    {{28, 1, 0}},         {{28, 1, 0}},  {{111, 14, 0}},  {{40, 1, -8}},       {{2, 62, 2}},
-    {{69, 1, 170}, 180},  {{62, 1, 64}}, {{188, 1, 187}}, {{224, 15, 125.5f}}, {{216, 27, 133}},
-    {{10, 1, 0}},         {{17, 6, 0}},  {{23, 4, 0}},    {{15, 3, 0}, 180},   {{0, 30, 155}, 180},
+    {{28, 1, 0}},        {{28, 1, 0}},  {{111, 14, 0}},  {{40, 1, -8}},       {{2, 62, 2}},
+    {{69, 1, 170}, 180}, {{62, 1, 64}}, {{188, 1, 187}}, {{224, 15, 125.5f}}, {{216, 27, 133}},
+    {{10, 1, 0}},        {{17, 6, 0}},  {{23, 4, 0}},    {{15, 3, 0}, 180},   {{0, 30, 155}, 180},
 };
 
 constexpr float kFirstClearance = 3;
@@ -52,7 +52,8 @@ void Skater::ToEntry() {
 
 void Skater::toMissionStart() {
     const int id = DB::instance().CurrentMissionId;
-    const MissionStart start = id >= 0 && id < std::ssize(kMissionStarts) ? kMissionStarts[id] : MissionStart{Tra->position()};
+    const MissionStart start =
+        id >= 0 && id < std::ssize(kMissionStarts) ? kMissionStarts[id] : MissionStart{Tra->position()};
     yy = start.heading;
     Tra->setPose(start.position, Quat::euler(0, yy, 0));
     if (!isInWaterPark()) return;

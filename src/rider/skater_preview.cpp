@@ -24,10 +24,12 @@ void Skater::ShowTrick(const std::string& name) {
     }
     skst->TrickName = name;
     skst->ToState(CROUCH, true);
-    invoke("ShowTrickOllie", kCrouchSeconds, [this] {
-        skst->ToState(OLLIE, true);
-        SoundPut("ollie", 0.1f);
-    });
+    invoke("ShowTrickOllie", kCrouchSeconds, [this] { ShowTrickOllie(); });
+}
+
+void Skater::ShowTrickOllie() {
+    skst->ToState(OLLIE, true);
+    SoundPut("ollie", 0.1f);
 }
 
 void Skater::ShowTrickGrind(const std::string& name) {
@@ -35,20 +37,23 @@ void Skater::ShowTrickGrind(const std::string& name) {
     skst->TrickName = "Ollie";
     skst->GrindName = name;
     skst->ToState(CROUCH);
-    startRoutine(playGrindPreview());
+    invoke("ShowTrickGrindOllie", kCrouchSeconds, [this] { ShowTrickGrindOllie(); });
 }
 
-Routine Skater::playGrindPreview() {
-    co_await WaitSeconds(kCrouchSeconds);
+void Skater::ShowTrickGrindOllie() {
     skst->ToState(OLLIE);
     Rigi->addForce(kUp * kHopOnForce);
+    invoke("ShowGrind", kHopOnSeconds, [this] { ShowGrind(); });
+}
 
-    co_await WaitSeconds(kHopOnSeconds);
+void Skater::ShowGrind() {
     skst->ToState(GRIND);
     Rigi->setVelocity({});
     Rigi->useGravity = false;
+    invoke("EndGrind", kGrindSeconds, [this] { EndGrind(); });
+}
 
-    co_await WaitSeconds(kGrindSeconds);
+void Skater::EndGrind() {
     Rigi->useGravity = true;
     skst->ToState(OLLIE);
     Rigi->addForce(kUp * kHopOffForce);

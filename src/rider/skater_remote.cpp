@@ -21,7 +21,6 @@ using From = RoomView::From;
 using std::string;
 
 // What a peer may send. A message with a value outside these is dropped.
-constexpr int kMostRiders = 10;
 constexpr std::size_t kLongestNameBytes = 128;
 constexpr std::size_t kLongestChatBytes = 512;
 constexpr std::string_view kClassLetters = "SABCDEFGN";
@@ -51,7 +50,7 @@ struct Skater::Profile {
     bool fits(const RoomView& view) const {
         return ParseOutfit(wear) && displayName.size() <= kLongestNameBytes && IsUserId(userName) &&
                battleClass.size() == 1 && kClassLetters.find(battleClass) != std::string_view::npos && index >= 0 &&
-               index < kMostRiders && playerId == view.ownerId() && isBot == view.isRoomObject();
+               index < DB::kMostRiders && playerId == view.ownerId() && isBot == view.isRoomObject();
     }
 };
 
@@ -93,7 +92,8 @@ void Skater::SyncMineSkater() {
     const int index = static_cast<int>(std::ranges::find(db.Skaters, Ref<Skater>(this)) - db.Skaters.begin());
     if (IsAi) {
         const BotInfo& bot = skai->botInfo;
-        roomView->call("receiveEditSkater", bot.StrWear, bot.UserDisplayName, bot.UserName, bot.Class, index, Pid, true);
+        roomView->call("receiveEditSkater", bot.StrWear, bot.UserDisplayName, bot.UserName, bot.Class, index, Pid,
+                       true);
         return;
     }
     roomView->call("receiveEditSkater", db.StrWear, db.UserDisplayName, db.UserID,
@@ -117,10 +117,10 @@ void Skater::SyncEditSkater() {
 void Skater::receiveEditSkater(const Profile& profile) {
     DB& db = DB::instance();
     const auto present = std::ranges::count_if(db.Skaters, [](const Ref<Skater>& rider) { return rider.get(); });
-    if (db.GetSkater(object()) || present >= kMostRiders || !profile.fits(*roomView)) return;
+    if (db.GetSkater(object()) || present >= DB::kMostRiders || !profile.fits(*roomView)) return;
     takePlaceInList(profile.index);
     SetOtherPeer();
-    if (inBattle() && Room().isMasterClient()) app().scene().findComponent<ProgressManager>()->AddPlayerCount(1);
+    if (InBattle() && Room().isMasterClient()) app().scene().findComponent<ProgressManager>()->AddPlayerCount(1);
 
     receiveWear(profile.wear);
     txmName->text = profile.displayName;
@@ -129,7 +129,7 @@ void Skater::receiveEditSkater(const Profile& profile) {
     UserClass = profile.battleClass;
     Pid = profile.playerId;
     IsAi = profile.isBot;
-    if (inBattle()) {
+    if (InBattle()) {
         battleManager->Entry(profile.index, profile.displayName);
     } else if (skeui) {
         skeui->ResetPlayerList(true);
@@ -139,7 +139,7 @@ void Skater::receiveEditSkater(const Profile& profile) {
 void Skater::takePlaceInList(int index) {
     auto& riders = DB::instance().Skaters;
     auto place = riders.end();
-    if (inBattle() && index < std::ssize(riders)) {
+    if (InBattle() && index < std::ssize(riders)) {
         place = riders.begin() + index;
         if (*place) place = std::ranges::find_if(riders, [](const Ref<Skater>& rider) { return !rider; });
     }
@@ -156,9 +156,14 @@ void Skater::SyncAnmation(std::string_view name, float fade) {
 
 void Skater::receiveAnimation(const string& name, float fade) {
     if (!skst || !skst->hasClip(name) || fade < 0 || fade > kLongestFade) return;
-    invoke("receiveAnimation", kClipDelayFrames * app().time().delta, [this, name, fade] {
+    startRoutine(DelayMethod(kClipDelayFrames * app().time().delta, [this, name, fade] {
         if (IsOtherPeer) skst->toCrossFade(name, fade);
-    });
+    }));
+}
+
+Routine Skater::DelayMethod(float waitTime, Action action) {
+    co_await WaitSeconds(waitTime);
+    action();
 }
 
 void Skater::SendChat(const string& message) {

@@ -1,11 +1,13 @@
 #include "rider/skater_run.h"
 
 #include "flow/ui_controller.h"
+#include "park/jib_kinds.h"
 #include "park/park_editor.h"
 #include "platform/physics/rigidbody.h"
 #include "rider/skater.h"
 #include "rider/skater_grind.h"
 #include "rider/skater_state.h"
+#include "rider/step_math.h"
 #include "rider/stick.h"
 #include "rider/surfaces.h"
 
@@ -63,11 +65,12 @@ bool SkaterRun::followGround() {
         standUpright();
         return true;
     }
-    if (!IsRideable(*ground->object) && !ground->object->hasTag("RunPlate")) return true;
+    if (!IsRideable(*ground->object) && !ground->object->hasTag(kRunPlateTag)) return true;
     SkaterState& states = *skater->skst;
     if (states.state == RUNJUMP) return false;
     if (ground->distance <= kGroundReach) {
         skater->toHorizontalGround(ground->normal);
+        // A height left over from riding would keep the runner from every state that needs ground.
         if (!states.isAirborne()) skater->DisHigh = 0;
         return true;
     }

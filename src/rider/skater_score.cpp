@@ -7,7 +7,7 @@
 #include "rider/skater.h"
 #include "rider/skater_grind.h"
 #include "rider/skater_state.h"
-#include "rider/surfaces.h"
+#include "rider/step_math.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -20,6 +20,10 @@ constexpr float kSpinPerBonus = 7000;
 constexpr float kSpeedPerBonus = 20;
 constexpr float kDistancePerBonus = 200;
 constexpr float kHeightPerBonus = 5;
+
+constexpr float kFlipWeight = 1.5f;
+constexpr float kFirstFlipTotal = 360 * kFlipWeight;
+constexpr float kSecondSpinTotal = 720;
 
 constexpr float kSmoothFactor = 1.2f;
 constexpr float kWidestSmoothSlip = 30;
@@ -77,9 +81,9 @@ void SkaterScore::startMeasuring() {
 void SkaterScore::SetSpin(float degrees, bool isFlip) {
     if (!scores()) return;
     if (isFlip) {
-        spin += std::abs(degrees) * (spin > 540 ? 3 : 1.5f);
+        spin += std::abs(degrees) * (spin > kFirstFlipTotal ? 2 * kFlipWeight : kFlipWeight);
     } else {
-        spin += std::abs(degrees) * (spin > 720 ? 2.0f : 1.0f);
+        spin += std::abs(degrees) * (spin > kSecondSpinTotal ? 2.0f : 1.0f);
     }
 }
 
@@ -116,10 +120,11 @@ void SkaterScore::PutScore() {
 // Scores are exact in single precision, so the order of these sums matters.
 void SkaterScore::applyLandingBonus() {
     const float flown = distance(posCountStart, transform().position());
-    const float sum = (spin / kSpinPerBonus + 1) + ((entrySpeed / kSpeedPerBonus + 1) + (flown / kDistancePerBonus + 1) +
-                                                    ((highAir - lowAir) / kHeightPerBonus + 1));
-    IsSmooth = IsSmooth && isHeadingDown() &&
-               SlipAngle(transform().forward(), skater->Rigi->velocity()) <= kWidestSmoothSlip;
+    const float sum =
+        (spin / kSpinPerBonus + 1) + ((entrySpeed / kSpeedPerBonus + 1) + (flown / kDistancePerBonus + 1) +
+                                      ((highAir - lowAir) / kHeightPerBonus + 1));
+    IsSmooth =
+        IsSmooth && isHeadingDown() && SlipAngle(transform().forward(), skater->Rigi->velocity()) <= kWidestSmoothSlip;
     CurrentBonus = IsSmooth ? (sum + 1.1f) - 4 : sum - 3;
     if (IsSmooth) CurrentScore *= kSmoothFactor;
     CurrentScore *= CurrentBonus;

@@ -33,10 +33,6 @@ T* Attached() {
 
 }  // namespace
 
-bool Skater::inBattle() {
-    return DB::instance().gameMode == DB::GameMode::BATTLE;
-}
-
 void Skater::StartSkater() {
     DB& db = DB::instance();
     if (skedi || !db.GetSkater(object())) return;
@@ -55,7 +51,7 @@ void Skater::bindModel() {
 }
 
 void Skater::joinRoom() {
-    if (inBattle()) battleManager = Attached<BattleManager>();
+    if (InBattle()) battleManager = Attached<BattleManager>();
     thirdPersonNetwork->setEnabled(true);
 }
 
@@ -65,7 +61,7 @@ void Skater::SetMySkater() {
     Init();
     setSimulated(true);
     txmRank->text.clear();
-    if (!inBattle()) {
+    if (!InBattle()) {
         txmName->style.color = kNameOutsideBattle;
         txmName->style.outlineColor = kWhite;
     }
@@ -77,7 +73,7 @@ void Skater::SetOtherPeer() {
     StartSkater();
     Init();
     setSimulated(false);
-    if (inBattle()) return;
+    if (InBattle()) return;
     // Chat and name changes of a copy go to the local player's display.
     const auto& riders = DB::instance().Skaters;
     const auto local = std::ranges::find_if(riders, [](const auto& rider) { return rider && !rider->IsOtherPeer; });
@@ -134,7 +130,7 @@ void Skater::takePlayerIdentity() {
     UserWear = db.StrWear;
     txmName->text = db.UserDisplayName;
     skedi->SetAllTex(db.Textures);
-    if (inBattle()) return;
+    if (InBattle()) return;
     uiController->SetSelector();
     hideTags();
 }
@@ -147,7 +143,7 @@ void Skater::takeDriver() {
 void Skater::setUpBot() {
     SetMySkater();
     takeDriver();
-    if (inBattle()) {
+    if (InBattle()) {
         setUpBattleBot();
         return;
     }

@@ -18,7 +18,17 @@ using SpinType = Skater::SpinType;
 constexpr float kSpinForce = 420;
 constexpr float kThrowForFullPower = 1.5f;
 constexpr float kFlipSlowdown = 1.3f;
+constexpr float kMostSpinPower = 1.4f;
+constexpr float kMostFlipPower = 1;
+/// The share of its velocity that points up, above which a diagonal flip spins half as fast.
+constexpr float kSteepRise = 0.9f;
+
 constexpr float kFlickSeconds = 0.5f;
+constexpr float kFlickPowerPerThrow = 2;
+constexpr float kFlickedFlipBonus = 0.15f;
+/// Beyond this share of the jump's clip, a flick counts only when the stick has moved out by the next value.
+constexpr float kFlickShare = 0.5f;
+constexpr float kLateFlickThrow = 0.2f;
 constexpr int kFlipsBeforeHint = 3;
 constexpr float kScoreToEndHint = 300;
 
@@ -36,8 +46,8 @@ constexpr SpinKind kSpinKinds[] = {
 };
 
 float SpinRate(const SpinKind& kind, float power, bool isManualSelection) {
-    if (kind.flip == 0) return kSpinForce * std::min(power, 1.4f);
-    return kSpinForce * (std::min(power, 1.0f) + (isManualSelection ? 0.15f : 0));
+    if (kind.flip == 0) return kSpinForce * std::min(power, kMostSpinPower);
+    return kSpinForce * (std::min(power, kMostFlipPower) + (isManualSelection ? kFlickedFlipBonus : 0));
 }
 
 /// Pushing along with a rate restores it; pushing against it brakes it by half.
@@ -77,7 +87,7 @@ void Skater::toSpin(float angleStick, float power) {
     spinType = kind.type;
     if (kind.side != 0) spinForceSide = kind.side * rate;
     if (kind.flip != 0) {
-        if (kind.side != 0 && normalized(Rigi->velocity()).y > 0.9f) spinForceSide /= 2;
+        if (kind.side != 0 && normalized(Rigi->velocity()).y > kSteepRise) spinForceSide /= 2;
         spinForceFlip = kind.flip * rate / kFlipSlowdown;
         spinForceSide /= kFlipSlowdown;
     }
@@ -87,7 +97,7 @@ void Skater::toSpin(float angleStick, float power) {
 // A new player who only ever flips forward has not noticed that the ollie button is a stick.
 void Skater::teachSpins(bool isFrontFlip) {
     int& phase = DB::instance().PhaseOnlyFlontFlip;
-    if (IsAi || picksTricksByStick() || inBattle() || phase <= 0) return;
+    if (IsAi || picksTricksByStick() || InBattle() || phase <= 0) return;
     if (isFrontFlip) {
         if (++phase >= kFlipsBeforeHint) skeui->ShowHowOllie(true);
     } else if (score->SumExScore > kScoreToEndHint) {
@@ -119,12 +129,13 @@ void Skater::PushBtnDown() {
 void Skater::PushBtnUp() {
     if (!picksTricksByStick() || !IsThrown(VecPush) || app().time().now - timePushBtnDown >= kFlickSeconds) return;
     const float angle = stickAngle(VecPush);
-    const float power = 2 * length(VecPush);
+    const float power = kFlickPowerPerThrow * length(VecPush);
     if (skst->state == CROUCH) {
         timeToSpinManual = kFlickSeconds;
         angleStickPushReserve = angle;
         spinPowerReserve_ = power;
-    } else if (skst->state == OLLIE && (skst->GetClipTime() < 0.5f || length(VecPush) - dnMagPush > 0.2f)) {
+    } else if (skst->state == OLLIE &&
+               (skst->GetClipTime() < kFlickShare || length(VecPush) - dnMagPush > kLateFlickThrow)) {
         if (spinType == SpinType::NONE) {
             toSpin(angle, power);
         } else {

@@ -18,10 +18,9 @@ using enum State;
 
 /// In the order of `State`.
 constexpr std::string_view kStateNames[] = {
-    "DEFAULT",      "IDLE",        "FAKIE",      "PUSH",    "TURNRIGHT", "TURNLEFT", "AIR",    "BRAKE",
-    "CROUCH",       "OLLIE",       "RANDING",    "GRIND",   "FALLOVER",  "RUN",      "RUNWAIT", "RUNTURNRIGHT",
-    "RUNTURNLEFT",  "RUNRANDING",  "RUNJUMP",    "RUNEND",  "POSE",      "SURFIN",   "SURFOUT", "TAILMANUAL",
-    "NOSEMANUAL",
+    "DEFAULT", "IDLE",    "FAKIE", "PUSH",     "TURNRIGHT", "TURNLEFT",   "AIR",          "BRAKE",       "CROUCH",
+    "OLLIE",   "RANDING", "GRIND", "FALLOVER", "RUN",       "RUNWAIT",    "RUNTURNRIGHT", "RUNTURNLEFT", "RUNRANDING",
+    "RUNJUMP", "RUNEND",  "POSE",  "SURFIN",   "SURFOUT",   "TAILMANUAL", "NOSEMANUAL",
 };
 
 bool IsOneOf(State state, std::initializer_list<State> states) {

@@ -50,7 +50,7 @@ public:
     /// Finds the rider above the model and the animation player on it.
     void Init();
 
-    /// Asks for a state. Unless forced, a request that the guards refuse changes nothing.
+    /// Asks for a state. Unless forced, a request that the guards refuse changes nothing; while limp, none does.
     void ToState(State next, bool isForced = false);
     /// Back to `IDLE` from a state that lasts only while the stick is held.
     void ToDefault();

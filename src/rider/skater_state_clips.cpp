@@ -22,8 +22,13 @@ constexpr Clips kLeftTurnClips{"TurnLeftHigh", "TurnLeft", "TurnLeftLow"};
 
 constexpr std::string_view kSpinClips[] = {"ToSpinRight", "ToSpinLeft", "ToSpinBack", "ToSpinFront"};
 constexpr std::string_view kGrindClips[] = {
-    "Grind",     "GrindTail",        "GrindNose",          "GrindTail_NoseUp", "GrindTail_NoseDown",
-    "GrindNose_TailUp", "GrindNose_TailDown",
+    "Grind",
+    "GrindTail",
+    "GrindNose",
+    "GrindTail_NoseUp",
+    "GrindTail_NoseDown",
+    "GrindNose_TailUp",
+    "GrindNose_TailDown",
 };
 
 constexpr float kMiddleStanceFrom = 5;

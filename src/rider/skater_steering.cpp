@@ -4,6 +4,7 @@
 #include "rider/skater_grind.h"
 #include "rider/skater_score.h"
 #include "rider/skater_state.h"
+#include "rider/step_math.h"
 #include "rider/stick.h"
 #include "rider/surfaces.h"
 
@@ -19,6 +20,11 @@ constexpr float kAirDriftForce = 200;
 /// For a rider that goes straight up, as out of a quarter pipe.
 constexpr float kAirShoveForce = 1000;
 constexpr float kShortestManual = 3;
+
+/// On a wall the rider's up direction has no more height than this, either way.
+constexpr float kOnWall = 0.1f;
+constexpr float kSlopeSteadiness = 3;
+constexpr float kWallSteadiness = 20;
 
 }  // namespace
 
@@ -69,11 +75,11 @@ void Skater::driftInAir(float side) {
 // Across a slope the nose swings downhill; the less, the faster the rider goes.
 void Skater::driftDownSlope() {
     const float upright = Tra->up().y;
-    if (!skst->isIn(IDLE, PUSH, TURNRIGHT, TURNLEFT) || upright >= 0.9f || upright < -0.1f) return;
+    if (!skst->isIn(IDLE, PUSH, TURNRIGHT, TURNLEFT) || upright >= kUpright || upright < -kOnWall) return;
     const Vec3 angles = Tra->eulerAngles();
     const float roll = signedDegrees(angles.z);
     if (std::abs(signedDegrees(angles.x)) >= std::abs(roll)) return;
-    const float steadiness = upright > 0.1f ? 3 : 20;
+    const float steadiness = upright > kOnWall ? kSlopeSteadiness : kWallSteadiness;
     yy -= roll / (speed() * steadiness + 1);
 }
 

@@ -11,7 +11,7 @@
 #include "rider/skater_run.h"
 #include "rider/skater_score.h"
 #include "rider/skater_state.h"
-#include "rider/surfaces.h"
+#include "rider/step_math.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -54,8 +54,14 @@ void Skater::fixedUpdate() {
     countDownTimers();
     if (isInWaterPark() && Tra->position().y < kWaterLevel) sink();
     if (!IsAi) followSpeed();
-    if (length(Rigi->angularVelocity()) > 1) Rigi->setAngularVelocity({});
+    stopTumbling();
     if (skst->state != FALLOVER) move();
+}
+
+void Skater::stopTumbling() {
+    if (length(Rigi->angularVelocity()) <= 1) return;
+    if (!IsAi) LogInfo("REMOVE ANGULAR VELOCITY");
+    Rigi->setAngularVelocity({});
 }
 
 void Skater::move() {
@@ -71,7 +77,7 @@ void Skater::move() {
 }
 
 bool Skater::ridesFreely() const {
-    return uiController && !inBattle() && !score->OnRecordMission;
+    return uiController && !InBattle() && !score->OnRecordMission;
 }
 
 bool Skater::isRestingInMenu() const {
@@ -95,11 +101,13 @@ void Skater::runPlayerDuties() {
         if (earnsEx && cntCheckSpan == 0) checkRidingTime();
     }
     if (inGacha) wrapAroundGachaStage();
-    if (inBattle() && uiController && uiController->dialog->IsDialogActive()) Rigi->setVelocity({});
+    if (InBattle() && uiController && uiController->dialog->IsDialogActive()) Rigi->setVelocity({});
 }
 
 void Skater::wrapAroundGachaStage() {
-    const auto wrap = [](float coordinate) { return std::abs(coordinate) > kGachaStageReach ? -coordinate : coordinate; };
+    const auto wrap = [](float coordinate) {
+        return std::abs(coordinate) > kGachaStageReach ? -coordinate : coordinate;
+    };
     const Vec3 position = Tra->position();
     Tra->setPosition({wrap(position.x), position.y, wrap(position.z)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "park/jib_kinds.h"
 #include "platform/scene/game_object.h"
 
 namespace velmora {
@@ -11,17 +12,19 @@ inline constexpr const char* kRiderTag = "Skater";
 inline constexpr float kGroundReach = 1.2f;
 /// ...and as gone beyond this.
 inline constexpr float kGroundLost = 1.5f;
+/// A rider whose up direction has more height than this stands on level ground.
+inline constexpr float kUpright = 0.9f;
 
 inline bool IsParkObject(const GameObject& object) {
-    return object.hasTag("Jib") || object.hasTag("JibChild");
+    return object.hasTag(kJibTag) || object.hasTag(kJibChildTag);
 }
 
 inline bool IsLandable(const GameObject& object) {
-    return object.hasTag("Ground") || IsParkObject(object);
+    return object.hasTag(kGroundTag) || IsParkObject(object);
 }
 
 inline bool IsGrindTrigger(const GameObject& object) {
-    return object.hasTag("GrindCollider");
+    return object.hasTag(kGrindTriggerTag);
 }
 
 inline bool IsRideable(const GameObject& object) {
@@ -29,27 +32,11 @@ inline bool IsRideable(const GameObject& object) {
 }
 
 inline bool IsTrampolineTrigger(const GameObject& object) {
-    return object.name() == "colJump";
+    return object.name() == kTrampolineTriggerName;
 }
 
 inline bool IsTrampoline(const GameObject& object) {
-    return IsTrampolineTrigger(object) || object.name() == "072trampoline";
-}
-
-/// Degrees between a rider's line and its direction of travel, 0 to 90: riding backwards is as straight as forwards.
-inline float SlipAngle(Vec3 forward, Vec3 velocity) {
-    const float angle = angleBetween(forward, velocity);
-    return angle > 90 ? 180 - angle : angle;
-}
-
-/// The direction of a velocity, turned a right angle to the right about the vertical.
-inline Vec3 RightOf(Vec3 direction) {
-    return Quat::euler(0, 90, 0) * normalized(direction);
-}
-
-/// Lets a timer run down; it may end slightly below 0.
-inline void CountDown(float& timer, float seconds) {
-    if (timer > 0) timer -= seconds;
+    return IsTrampolineTrigger(object) || object.name() == kTrampolineMatName;
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "state/catalogues.h"
 
 #include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/data_files.h"
@@ -23,8 +24,8 @@ TrickCatalogue LoadTrickCatalogue() {
                                                                {"GRIND", GRIND},   {"OTHER", OTHER}};
     TrickCatalogue catalogue;
     for (const json& row : ReadTable("tricks.json")) {
-        catalogue.tricks.push_back(
-            {row.at("id"), row.at("star"), types.at(row.at("type")), row.at("score"), row.at("name"), row.at("motion")});
+        catalogue.tricks.push_back({row.at("id"), row.at("star"), types.at(row.at("type")), row.at("score"),
+                                    row.at("name"), row.at("motion")});
         catalogue.ownedAtStart.push_back(row.at("owned"));
     }
     return catalogue;

@@ -26,7 +26,8 @@ void Connect::awake() {
 
 // Waits its turn: the dialog holds one message at a time.
 void Connect::update() {
-    if (!_uic->dialog->IsDialogActive() && prefs().takeWriteFailure()) _uic->dialog->PutDialogOk(tr("save.writeFailed"));
+    if (!_uic->dialog->IsDialogActive() && prefs().takeWriteFailure())
+        _uic->dialog->PutDialogOk(tr("save.writeFailed"));
 }
 
 void Connect::SaveUnlockWear(const Action& actSuccess, const Action& /*actFailed*/) const {

@@ -34,6 +34,10 @@ bool TakeServerTime(const CloudReply& reply) {
 
 }  // namespace
 
+void ConnectLambda::Init() {
+    cloud();
+}
+
 void ConnectLambda::GetUtcTime(const Action& actSuccess, const Action& actFailed) {
     const auto report = [actSuccess, actFailed](const CloudReply& reply) {
         RunIfSet(TakeServerTime(reply) ? actSuccess : actFailed);

@@ -10,6 +10,8 @@ namespace velmora {
 /// The client of the cloud function that tells the server's time.
 class ConnectLambda : public Component {
 public:
+    /// Starts the cloud service, which from then on delivers its replies once a frame.
+    static void Init();
     /// Sets the server clock of `DB` and runs `actSuccess`, or leaves the clock as it is and runs `actFailed`.
     void GetUtcTime(const Action& actSuccess, const Action& actFailed);
 };

@@ -11,7 +11,7 @@ namespace {
 
 using namespace save_key;
 
-// In all three, `current` still holds a new player's value.
+// In these three, `current` still holds a new player's value, which a damaged one gives way to.
 
 void LoadEncryptedCount(std::string_view key, int& current) {
     if (const auto count = ParseCount(ZDatabase::ReadEncString(key))) {
@@ -32,9 +32,9 @@ void LoadPlainCount(std::string_view key, int& current) {
 }
 
 template <class Check>
-std::string SoundText(std::string_view key, const std::string& current, Check isSound) {
+std::string LoadText(std::string_view key, const std::string& current, Check isValid) {
     std::string text = ZDatabase::ReadEncString(key);
-    if (isSound(text)) return text;
+    if (isValid(text)) return text;
     ZDatabase::DiscardDamaged(key);
     ZDatabase::WriteEnc(key, current);
     return current;
@@ -50,11 +50,11 @@ void LoadCounts(DB& db) {
 }
 
 void LoadTexts(DB& db) {
-    db.CurrentRankHistory = SoundText(kRankHistory, db.CurrentRankHistory, DB::IsRankHistory);
-    const std::string wear = SoundText(kWear, db.StrWear, ParseOutfit);
-    db.SetStrWear(wear, SoundText(kUnlockWear, db.StrUnlockWear, ParseClothUnlocks));
-    SoundText(kUnlockJib, db.StrUnlockJib, [&db](auto& text) { return db.SetStrJib(text); });
-    SoundText(kTricks, db.dbTrick.StrTrick, [&db](auto& text) { return db.dbTrick.SetTricksByStr(text); });
+    db.CurrentRankHistory = LoadText(kRankHistory, db.CurrentRankHistory, DB::IsRankHistory);
+    const std::string wear = LoadText(kWear, db.StrWear, ParseOutfit);
+    db.SetStrWear(wear, LoadText(kUnlockWear, db.StrUnlockWear, ParseClothUnlocks));
+    LoadText(kUnlockJib, db.StrUnlockJib, [&db](auto& text) { return db.SetStrJib(text); });
+    LoadText(kTricks, db.dbTrick.StrTrick, [&db](auto& text) { return db.dbTrick.SetTricksByStr(text); });
 }
 
 void SaveLoginTime() {
@@ -92,6 +92,7 @@ bool ConnectLocal::GetFromZDB() const {
 
 void ConnectLocal::UpdateLoginData() const {
     DB& db = DB::instance();
+    // Also when they are equal: that is a date which could not be read, and is missing from the store.
     if (db.DateLastLogin <= db.GetUtcTime(true)) SaveLoginTime();
     db.LoginCount = SaturatingAdd(db.LoginCount, 1);
     ZDatabase::Write(kLoginCount, db.LoginCount);

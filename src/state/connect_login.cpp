@@ -7,6 +7,7 @@
 #include "platform/text/texts.h"
 #include "state/action.h"
 #include "state/connect.h"
+#include "state/connect_lambda.h"
 #include "state/connect_local.h"
 #include "state/db.h"
 #include "state/store/save_keys.h"
@@ -59,6 +60,7 @@ Routine Connect::AutoLogin() {
     const Action fail = [succeeded] { *succeeded = false; };
     const Wait answered = WaitUntil([succeeded] { return succeeded->has_value(); });
 
+    ConnectLambda::Init();
     GetUtcTime(succeed, fail);
     co_await answered;
     if (!succeeded->value()) {

@@ -37,7 +37,9 @@ public:
     /// The kinds of EX exchange that `SaveAddPayer` counts.
     static constexpr int kExchangeForX = 2;
     static constexpr int kExchangeForCoin = 3;
-    static constexpr int kBotStockSize = 9;
+    /// A full battle; no scene holds more.
+    static constexpr int kMostRiders = 10;
+    static constexpr int kBotStockSize = kMostRiders - 1;
     static constexpr std::string_view kNoRankHistory = "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
     /// A new player's record of park objects bought: kinds and counts in turn. Only the counts ever change.
     static constexpr std::string_view kDefaultUnlockJib =
@@ -168,7 +170,7 @@ public:
     // The current scene
     Ref<Connect> connect;
     GameMode gameMode = GameMode::MYPARK;
-    int ParkID = 0;  ///< The layout slot on show; see `DBJib::GetJsonPark`.
+    int ParkID = kOwnParkId;  ///< The layout slot on show; see `DBJib::GetJsonPark`.
     std::string CurrentParkOwnerName;
     int CurrentMissionId = -1;
     std::vector<Ref<Skater>> Skaters;  ///< In a battle the index is the entry number, and places may be empty.
@@ -244,6 +246,10 @@ private:
     std::optional<DateTime> dateLastUpdateParkList;
     std::shared_ptr<Texture> defFace;
 };
+
+inline bool InBattle() {
+    return DB::instance().gameMode == DB::GameMode::BATTLE;
+}
 
 /// "MYPARK", "OTHERPARK", "BATTLE" or "MISSIONPARK".
 std::string_view GameModeName(DB::GameMode mode);

@@ -11,6 +11,7 @@ constexpr int kHistoryLength = 10;
 constexpr int kLastPlace = 10;
 constexpr int kNoBattle = -1;
 constexpr std::size_t kBotFields = 5;
+constexpr int kLowestClassNumber = 1;
 
 /// The highest sum of ten places that a class admits.
 struct ClassBand {
@@ -19,8 +20,14 @@ struct ClassBand {
     int bot;
 };
 constexpr std::array<ClassBand, 8> kClassBands = {{
-    {"S", 10, 10}, {"A", 14, 17}, {"B", 19, 26}, {"C", 24, 37},
-    {"D", 32, 50}, {"E", 42, 65}, {"F", 62, 82}, {"G", 100, 100},
+    {"S", 10, 10},
+    {"A", 14, 17},
+    {"B", 19, 26},
+    {"C", 24, 37},
+    {"D", 32, 50},
+    {"E", 42, 65},
+    {"F", 62, 82},
+    {"G", 100, 100},
 }};
 
 /// Ten battles not yet fought for a text that is no history.
@@ -34,7 +41,7 @@ bool IsClassLetter(std::string_view text) {
 
 /// The record comes from another player's game.
 BotInfo ParseBot(std::string_view record) {
-    const std::string plainTricks = DBTrick::GetStrTricksByClass(1);
+    const std::string plainTricks = DBTrick::GetStrTricksByClass(kLowestClassNumber);
     const auto fields = Split(record, ';');
     if (fields.size() != kBotFields) return {"", "", std::string(kDefaultOutfitText), plainTricks, "G"};
     return {std::string(fields[0]), std::string(fields[1]), FormatOutfit(DB::GetHashByStrWear(fields[2])),

@@ -77,7 +77,11 @@ bool DB::IsParkClose() {
 }
 
 bool DB::IsTimeUpdateParkList() const {
-    return !dateLastUpdateParkList || DeviceTime() > *dateLastUpdateParkList + kParkListLifetime;
+    if (!dateLastUpdateParkList) return true;
+    const std::chrono::duration<double, std::ratio<60>> left =
+        *dateLastUpdateParkList + kParkListLifetime - DeviceTime();
+    LogInfo(fmt::format("spanDay.TotalMinutes: {}", left.count()));
+    return left < 0min;
 }
 
 void DB::SetTimeUpdateParkList(bool isSuccess) {

@@ -36,9 +36,9 @@ void DBJib::ResetDeployNum() {
 
 const std::string& DBJib::GetJsonPark(int parkId) const {
     switch (parkId) {
-        case 1: return JsonParkOther;
-        case 2: return JsonParkBattle;
-        case 3: return JsonParkMission;
+        case kOtherParkId: return JsonParkOther;
+        case kBattleParkId: return JsonParkBattle;
+        case kMissionParkId: return JsonParkMission;
         default: return JsonParkMy;
     }
 }

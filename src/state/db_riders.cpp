@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "battle/bots/skater_ai.h"
+#include "platform/render/text_mesh.h"
 #include "platform/rooms/room_client.h"
 #include "rider/skater.h"
 #include "state/connect.h"
@@ -12,7 +13,8 @@ void DB::ChangeName(const std::string& name) {
     UserDisplayName = name;
     connect->ChangeDisplayName();
     if (Skaters.size() < 2 || !app().service<RoomClient>().inRoom()) return;
-    const auto own = std::ranges::find_if(Skaters, [](const Ref<Skater>& rider) { return rider && !rider->IsOtherPeer; });
+    const auto own =
+        std::ranges::find_if(Skaters, [](const Ref<Skater>& rider) { return rider && !rider->IsOtherPeer; });
     if (own != Skaters.end()) (*own)->SendDisplayName();
 }
 
@@ -26,7 +28,7 @@ Ref<Skater> DB::GetSkater(const GameObject& object) const {
 void DB::RemoveBots() {
     for (const Ref<Skater>& rider : std::vector(Skaters)) {
         if (!rider) continue;
-        LogInfo(fmt::format("Remove:{} / isAi:{}", rider->object().name(), rider->IsAi));
+        LogInfo(fmt::format("Remove:{} / isAi:{}", rider->txmName->text, rider->IsAi));
         if (!rider->IsAi) continue;
         std::erase(Skaters, rider);
         rider->object().destroy();

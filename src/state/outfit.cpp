@@ -14,10 +14,22 @@ struct Field {
 };
 
 constexpr std::array<Field, Outfit::kFieldCount> kFields = {{
-    {&Outfit::Persons, 4},    {&Outfit::TexHeads, 9},   {&Outfit::TexTops, 9},    {&Outfit::TexTopsInner, 6},
-    {&Outfit::TexPants, 3},   {&Outfit::TexShoes, 9},   {&Outfit::TexDecks, 9},   {&Outfit::ColorPerson, 9},
-    {&Outfit::ColorBousi, 9}, {&Outfit::ColorHair, 9},  {&Outfit::ColorOuter, 9}, {&Outfit::ColorInner, 9},
-    {&Outfit::ColorPants, 9}, {&Outfit::TypeOuter, 2},  {&Outfit::TypeInner, 2},  {&Outfit::TypeCap, 4},
+    {&Outfit::Persons, 4},
+    {&Outfit::TexHeads, 9},
+    {&Outfit::TexTops, 9},
+    {&Outfit::TexTopsInner, 6},
+    {&Outfit::TexPants, 3},
+    {&Outfit::TexShoes, 9},
+    {&Outfit::TexDecks, 9},
+    {&Outfit::ColorPerson, 9},
+    {&Outfit::ColorBousi, 9},
+    {&Outfit::ColorHair, 9},
+    {&Outfit::ColorOuter, 9},
+    {&Outfit::ColorInner, 9},
+    {&Outfit::ColorPants, 9},
+    {&Outfit::TypeOuter, 2},
+    {&Outfit::TypeInner, 2},
+    {&Outfit::TypeCap, 4},
     {&Outfit::TypeKnit, 2},
 }};
 

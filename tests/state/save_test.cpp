@@ -64,6 +64,10 @@ TEST_F(Save, ReadsAndWritesWhatTheOpensslCommandEncrypts) {
     ZDatabase::WriteEnc("ours", "スクーター, 13");
     EXPECT_EQ(ZDatabase::ReadEncString("theirs"), "スクーター, 13");
     EXPECT_EQ(prefs().getString("ours"), encrypted);
+
+    const std::string otherBuilds = ZCryptoExtensions::EncryptWithAES("bytes", "another phrase", "another salt");
+    EXPECT_EQ(ZCryptoExtensions::DecryptWithAES(otherBuilds, "another phrase", "another salt"), "bytes");
+    EXPECT_NE(ZCryptoExtensions::DecryptWithAES(otherBuilds), "bytes");
 }
 
 TEST_F(Save, EmptyTextsRemoveAndUnreadableNumbersTakeTheDefault) {

@@ -40,7 +40,7 @@ void AddGrindTrigger(GameObject& jib, int kind, const GrindLine& line) {
     const bool edge = line.type == GrindLine::Type::Edge;
     const Vec2 reach = edge ? kEdgeReach : kRailReach;
     const Vec3 scale{reach.x, reach.y, distance(line.from, line.to)};
-    GameObject& trigger = AddChild(jib, line.name, "GrindCollider");
+    GameObject& trigger = AddChild(jib, line.name, kGrindTriggerTag);
     trigger.transform().setLocalPose((line.from + line.to) / 2, Quat::lookRotation(line.to - line.from));
     trigger.transform().setLocalScale(scale);
     trigger.add<BoxCollider>(kOne, Vec3{}, Role::Trigger);
@@ -93,9 +93,9 @@ void AddTrampolineParts(GameObject& trampoline) {
     constexpr float kMatWidth = 2 * kTrampolineMatRadius;
     MeshBuilder mat;
     mat.lathe({{kTrampolineMatRadius, kTrampolineMatHeight}, {0, kTrampolineMatHeight}}, kTrampolineSides);
-    AddChild(trampoline, "072trampoline", "Ground").add<MeshCollider>(mat.finish());
+    AddChild(trampoline, kTrampolineMatName, kGroundTag).add<MeshCollider>(mat.finish());
 
-    GameObject& trigger = AddChild(trampoline, "colJump", "Ground");
+    GameObject& trigger = AddChild(trampoline, kTrampolineTriggerName, kGroundTag);
     trigger.transform().setLocalPosition(kUp * (kTrampolineMatHeight + kBounceDepth / 2));
     trigger.add<BoxCollider>(Vec3{kMatWidth * 0.85f, kBounceDepth, kMatWidth * 0.85f}, Vec3{}, Role::Trigger);
     trigger.add<JumpCol>();

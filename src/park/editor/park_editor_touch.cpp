@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "park/editor/ui_edit_park.h"
+#include "park/jib_kinds.h"
 #include "park/park_editor.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -11,7 +12,6 @@
 namespace velmora {
 namespace {
 
-constexpr char kGroundTag[] = "Ground";
 // A press that pans the camera by less than this, in metres, is a tap.
 constexpr float kObjectTapPan = 3;
 constexpr float kGroundTapPan = 2;

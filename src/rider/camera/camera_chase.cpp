@@ -3,7 +3,7 @@
 #include "rider/skater.h"
 #include "rider/skater_grind.h"
 #include "rider/skater_state.h"
-#include "rider/surfaces.h"
+#include "rider/step_math.h"
 
 namespace velmora {
 namespace {
@@ -126,7 +126,8 @@ void CameraController::turnTowardsAim() {
 
 Vec3 CameraController::pointBehindRider() const {
     const float yaw = transform().eulerAngles().y;
-    return skater->GetCenterOfBodyPosition() + Vec3{-sinDeg(yaw) * kChaseDistance, addHeight, -cosDeg(yaw) * kChaseDistance};
+    return skater->GetCenterOfBodyPosition() +
+           Vec3{-sinDeg(yaw) * kChaseDistance, addHeight, -cosDeg(yaw) * kChaseDistance};
 }
 
 // Straight from behind, the rider would hide the rail.

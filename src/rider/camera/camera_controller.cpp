@@ -103,7 +103,8 @@ void CameraController::Bump() {
 
 void CameraController::shake(std::size_t step) {
     transform().translate(transform().rotation() * (transform().forward() * kShakeSteps[step]));
-    if (step + 1 < std::size(kShakeSteps)) invoke("bump", kShakeStepSeconds, [this, step] { shake(step + 1); });
+    if (step + 1 < std::size(kShakeSteps))
+        invoke("bump" + std::to_string(step + 1), kShakeStepSeconds, [this, step] { shake(step + 1); });
 }
 
 }  // namespace velmora

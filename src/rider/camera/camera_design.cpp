@@ -136,7 +136,8 @@ void CameraController::pinch() {
 void CameraController::zoomFrom(Vec3 start, float spreadPixels) {
     const float away = GetCamDist();
     if (!(spreadPixels < 0 && away < kFarthestZoom) && !(spreadPixels > 0 && away > kNearestZoom)) return;
-    transform().setPosition(start + transform().forward() * (spreadPixels / screenRatio() / kPixelsPerPivotDistance * away));
+    transform().setPosition(start +
+                            transform().forward() * (spreadPixels / screenRatio() / kPixelsPerPivotDistance * away));
     parkEditor->CursorScaling(away, false);
 }
 
@@ -161,8 +162,8 @@ Vec3 CameraController::GetFrontPosition(bool isNoJib) {
     for (int steps = 0; isNoJib && steps < kMostSideSteps && FirstInView(transform(), kJibTag); ++steps) {
         transform().translate(transform().right());
     }
-    const std::optional<RaycastHit> ground = FirstInView(transform(), "Ground");
-    if (ground && ground->object->name() != "wallguard") return horizontal(ground->point);
+    const std::optional<RaycastHit> ground = FirstInView(transform(), kGroundTag);
+    if (ground && ground->object->name() != kWallGuardName) return horizontal(ground->point);
     if (parkEditor->SelectTransform) return parkEditor->SelectTransform->position();
     return transform().position() + transform().forward() * kFrontDistance;
 }

@@ -1,6 +1,6 @@
+#include "platform/scene/game_object.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/look/wardrobe.h"
-#include "platform/scene/game_object.h"
 #include "rider/skater.h"
 #include "rider/skater_state.h"
 
@@ -111,7 +111,8 @@ void CameraController::circleGachaEntry() {
     skater->skst->ToState(SkaterState::State::PUSH);
     skater->VecPush = {0, 1};
     const Transform& rider = *skater->Tra;
-    gachaLocator->rotateAround(rider.position(), rider.forward() * 0.1f + rider.up() * 0.9f, kGachaDegreesPerSecond * kStep);
+    gachaLocator->rotateAround(rider.position(), rider.forward() * 0.1f + rider.up() * 0.9f,
+                               kGachaDegreesPerSecond * kStep);
     const Vec3 local = gachaLocator->localPosition();
     gachaNLocator->setLocalPosition({local.x, local.y, -local.z});
 }

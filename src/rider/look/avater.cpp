@@ -2,6 +2,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
+#include "rider/look/outfit_choices.h"
 #include "rider/look/skater_edit.h"
 #include "rider/look/skins.h"
 #include "rider/look/wardrobe.h"
@@ -53,7 +54,7 @@ void Avater::ChangeTypeTops(int n) {
 
 void Avater::ChangePants(int n) {
     numCurrentTexPants = n;
-    loadPart(skedi->GetSkins().Pants, strCurrentPrefabPants_, PantsModelPath(numThisPerson, n), "pants");
+    loadPart(skedi->GetSkins().Pants, strCurrentPrefabPants, PantsModelPath(numThisPerson, n), "pants");
     ChangeColorPants(pantsColor);
 }
 
@@ -79,9 +80,9 @@ void Avater::ChangeDecks(int n, GameObject& goper) {
 }
 
 void Avater::ResetPrefabName() {
-    strCurrentPrefabHeads_.clear();
-    strCurrentPrefabTops_.clear();
-    strCurrentPrefabPants_.clear();
+    strCurrentPrefabHeads.clear();
+    strCurrentPrefabTops.clear();
+    strCurrentPrefabPants.clear();
 }
 
 void Avater::rememberItems(const Outfit& outfit) {
@@ -95,14 +96,14 @@ void Avater::rememberItems(const Outfit& outfit) {
 
 void Avater::loadHead() {
     const std::string path = HeadModelPath(numThisPerson, numCurrentTexHeads, GetCurrentTypeHeads());
-    loadPart(skedi->GetSkins().Heads, strCurrentPrefabHeads_, path, "hair");
+    loadPart(skedi->GetSkins().Heads, strCurrentPrefabHeads, path, "hair");
     ChangeColorHeads(GetMainColorHeads());
 }
 
 void Avater::loadTop() {
     Ref<SkinnedMeshRenderer>& top = skedi->GetSkins().Tops;
     const std::string path = TopModelPath(numThisPerson, numCurrentTexTops, GetCurrentTypeTops(), numCurrentTexHeads);
-    loadPart(top, strCurrentPrefabTops_, path, "tops");
+    loadPart(top, strCurrentPrefabTops, path, "tops");
     ChangeColorTops(GetMainColorTops());
     if (top->sharedMaterials.size() == 2) SetTexture(*top, 1, TopTexturePath(InnerTexture, innerColor));
 }
@@ -117,16 +118,22 @@ void Avater::loadPart(Ref<SkinnedMeshRenderer>& worn, std::string& loadedPath, s
     loadedPath = std::move(path);
 }
 
-int Avater::GetMainColorHeads() const { return IsHat(numCurrentTexHeads) ? bousiColor : hairColor; }
+int Avater::GetMainColorHeads() const {
+    return IsHat(numCurrentTexHeads) ? bousiColor : hairColor;
+}
 
-int Avater::GetMainColorTops() const { return IsOuterGarment(numCurrentTexTops) ? outerColor : innerColor; }
+int Avater::GetMainColorTops() const {
+    return IsOuterGarment(numCurrentTexTops) ? outerColor : innerColor;
+}
 
 int Avater::GetCurrentTypeHeads() const {
     if (IsCap(numCurrentTexHeads)) return capType;
     return numCurrentTexHeads == kKnit ? knitType : 0;
 }
 
-int Avater::GetCurrentTypeTops() const { return IsOuterGarment(numCurrentTexTops) ? outerType : innerType; }
+int Avater::GetCurrentTypeTops() const {
+    return IsOuterGarment(numCurrentTexTops) ? outerType : innerType;
+}
 
 Outfit Avater::outfit() const {
     return {.Persons = skedi->numCurrentPerson,
@@ -161,7 +168,7 @@ bool Avater::IsChangeFace() const {
 }
 
 bool Avater::IsWearingUnlock() const {
-    const auto lacks = [](int category, int item) { return DB::instance().ClothUnlocks[category].at(item) == 0; };
+    const auto lacks = [](OutfitCategory category, int item) { return !IsOwned({category, item}); };
     return lacks(kOutfitPerson, skedi->numCurrentPerson) || lacks(kOutfitHead, numCurrentTexHeads) ||
            lacks(kOutfitTop, numCurrentTexTops) ||
            (ShowsDesign(numCurrentTexTops, outerType) && lacks(kOutfitTop, InnerTexture)) ||
@@ -169,6 +176,8 @@ bool Avater::IsWearingUnlock() const {
            lacks(kOutfitDeck, numCurrentTexDecks);
 }
 
-void Avater::ReserveTextures() const { DB::instance().SetTextures(outfit()); }
+void Avater::ReserveTextures() const {
+    DB::instance().SetTextures(outfit());
+}
 
 }  // namespace velmora

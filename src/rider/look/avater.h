@@ -81,9 +81,9 @@ private:
     void loadPart(Ref<SkinnedMeshRenderer>& worn, std::string& loadedPath, std::string path, std::string_view mesh);
 
     // A new look already wears the default top and pants.
-    std::string strCurrentPrefabHeads_;
-    std::string strCurrentPrefabTops_ = "Prefab/chara/tops_m1_tp0";
-    std::string strCurrentPrefabPants_ = "Prefab/chara/pants_m2";
+    std::string strCurrentPrefabHeads;
+    std::string strCurrentPrefabTops = "Prefab/chara/tops_m1_tp0";
+    std::string strCurrentPrefabPants = "Prefab/chara/pants_m2";
 };
 
 }  // namespace velmora

@@ -45,8 +45,10 @@ OutfitChoices ChoicesOf(const Outfit& outfit, OutfitCategory category) {
 std::vector<OutfitPart> UnpaidParts(const Outfit& outfit) {
     std::vector<OutfitPart> parts{{kOutfitPerson, outfit.Persons}, {kOutfitDeck, outfit.TexDecks}};
     if (IsHuman(outfit.Persons)) {
-        parts.insert(parts.end(), {{kOutfitHead, outfit.TexHeads}, {kOutfitTop, outfit.TexTops},
-                                   {kOutfitPants, outfit.TexPants}, {kOutfitShoes, outfit.TexShoes}});
+        parts.insert(parts.end(), {{kOutfitHead, outfit.TexHeads},
+                                   {kOutfitTop, outfit.TexTops},
+                                   {kOutfitPants, outfit.TexPants},
+                                   {kOutfitShoes, outfit.TexShoes}});
         if (const auto design = UnpaidDesign(outfit)) parts.push_back({kOutfitTop, *design});
     }
     std::erase_if(parts, IsOwned);
@@ -58,13 +60,18 @@ std::optional<int> UnpaidDesign(const Outfit& outfit) {
     return outfit.TexTopsInner;
 }
 
-bool IsOwned(OutfitPart part) { return DB::instance().ClothUnlocks[part.category].at(part.item) != 0; }
+bool IsOwned(OutfitPart part) {
+    return DB::instance().ClothUnlocks[part.category].at(part.item) != 0;
+}
 
-int PriceOf(OutfitPart part) { return DB::instance().ClothPrices[part.category].at(part.item); }
+int PriceOf(OutfitPart part) {
+    return DB::instance().ClothPrices[part.category].at(part.item);
+}
 
 std::string ItemThumbnailPath(OutfitPart part, int sex) {
     const bool bySex = part.category == kOutfitHead || part.category == kOutfitPants;
-    return fmt::format("Texture/ui/{}{}{}", kCategoryNames[part.category], part.item, bySex && sex == kWoman ? "w" : "");
+    return fmt::format("Texture/ui/{}{}{}", kCategoryNames[part.category], part.item,
+                       bySex && sex == kWoman ? "w" : "");
 }
 
 std::string TypeThumbnailPath(OutfitPart part, int type) {

@@ -2,24 +2,29 @@
 
 #include "platform/render/renderer.h"
 #include "platform/scene/application.h"
+#include "platform/scene/log.h"
 #include "state/connect.h"
 #include "state/db.h"
 
 namespace velmora {
 
 void PictureController::TakePark() {
+    LogInfo("CAPTURE park");
     startRoutine(capture("p_", app().screen().height, kParkSide, [] { DB::instance().connect->SendParkInfo(); }));
 }
 
-void PictureController::TakeFace() { startRoutine(capture("f_", app().screen().height / kFaceDivisor, kFaceSide, [] {})); }
+void PictureController::TakeFace() {
+    LogInfo("CAPTURE Face");
+    startRoutine(capture("f_", app().screen().height / kFaceDivisor, kFaceSide, [] {}));
+}
 
 Routine PictureController::capture(std::string prefix, int side, int publishedSide, Action actEnd) {
     constexpr int kJpegQuality = 75;
     co_await EndOfFrame();
     const Image screen = app().service<Renderer>().captureScreen();
     const Image square = screen.cropped(screen.width() / 2 - side / 2, screen.height() / 2 - side / 2, side, side);
-    DB::instance().connect->SaveThumbnail(prefix, EncodeJpeg(square.resized(publishedSide, publishedSide), kJpegQuality),
-                                          whileAlive(std::move(actEnd)));
+    DB::instance().connect->SaveThumbnail(
+        prefix, EncodeJpeg(square.resized(publishedSide, publishedSide), kJpegQuality), whileAlive(std::move(actEnd)));
 }
 
 }  // namespace velmora

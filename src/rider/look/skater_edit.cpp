@@ -44,8 +44,8 @@ void SkaterEdit::ChangePersons(int n, std::string_view tp) {
     swapModel(n);
     if (IsHuman(n)) dressHuman();
     if (n < kPlayerPersonCount) {
-        ChangeDecks(eachDecks_[n]);
-        ChangeColorPersons(skinColors_[n]);
+        ChangeDecks(eachDecks[n]);
+        ChangeColorPersons(skinColors[n]);
     }
     if (!IsUI) handModelToRider();
 }
@@ -86,7 +86,7 @@ void SkaterEdit::ChangeColorPersons(int n) {
     SkinnedMeshRenderer& body = *GetSkins().PersonBody;
     SetTexture(body, 0, SkinTexturePath(numCurrentPerson, n));
     if (IsHuman(numCurrentPerson)) SetTexture(body, 1, FaceTexturePath(numCurrentPerson, n));
-    skinColors_[numCurrentPerson] = n;
+    skinColors[numCurrentPerson] = n;
 }
 
 void SkaterEdit::SetAllTex(const Outfit& texs) {
@@ -135,10 +135,12 @@ void SkaterEdit::ChangeShoes(int n) {
 }
 
 void SkaterEdit::ChangeDecks(int n) {
-    eachDecks_.at(numCurrentPerson) = n;
+    eachDecks.at(numCurrentPerson) = n;
     avater->ChangeDecks(n, *goPerson);
 }
 
-void SkaterEdit::SetPose() { goPerson->require<AnimationPlayer>().play("PoseOnUI"); }
+void SkaterEdit::SetPose() {
+    goPerson->require<AnimationPlayer>().play("PoseOnUI");
+}
 
 }  // namespace velmora

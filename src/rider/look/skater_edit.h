@@ -46,7 +46,7 @@ public:
 
     void ChangeDecks(int n);
 
-    int GetMainColorPersons() const { return skinColors_.at(numCurrentPerson); }
+    int GetMainColorPersons() const { return skinColors.at(numCurrentPerson); }
     int GetMainColorHeads() const { return avater->GetMainColorHeads(); }
     int GetMainColorTops() const { return avater->GetMainColorTops(); }
     int GetMainColorPants() const { return avater->GetMainColorPants(); }
@@ -90,8 +90,8 @@ private:
     void putOnTop(const Outfit& texs);
 
     // Remembered for each person that a player can be.
-    std::array<int, kPlayerPersonCount> skinColors_{2, 2, 0, 0, 2};
-    std::array<int, kPlayerPersonCount> eachDecks_{};
+    std::array<int, kPlayerPersonCount> skinColors{2, 2, 0, 0, 2};
+    std::array<int, kPlayerPersonCount> eachDecks{};
 };
 
 }  // namespace velmora

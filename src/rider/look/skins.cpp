@@ -4,12 +4,12 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/application.h"
+#include "state/db.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kPlaceCount = 15;
-constexpr int kMostRiders = 10;
 
 struct PartRegistry : Service {
     std::array<SKINS, kPlaceCount> mInstances;
@@ -18,13 +18,17 @@ struct PartRegistry : Service {
 
 }  // namespace
 
-SKINS& SKINS::GetSkinsInstance(int ind) { return app().service<PartRegistry>().mInstances.at(ind); }
+SKINS& SKINS::GetSkinsInstance(int ind) {
+    return app().service<PartRegistry>().mInstances.at(ind);
+}
 
-SKINS& SKINS::instanceUI() { return app().service<PartRegistry>().preview; }
+SKINS& SKINS::instanceUI() {
+    return app().service<PartRegistry>().preview;
+}
 
 void SKINS::RemoveInstance(int ind) {
-    for (int place = ind; place < kMostRiders - 1; ++place) GetSkinsInstance(place) = GetSkinsInstance(place + 1);
-    GetSkinsInstance(kMostRiders - 1) = {};
+    for (int place = ind; place < DB::kMostRiders - 1; ++place) GetSkinsInstance(place) = GetSkinsInstance(place + 1);
+    GetSkinsInstance(DB::kMostRiders - 1) = {};
 }
 
 void SKINS::SetParts(SkinnedMeshRenderer& mesh) const {

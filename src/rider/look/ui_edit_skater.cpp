@@ -17,21 +17,10 @@ void BindEach(const std::vector<Ref<Button>>& buttons, const std::function<void(
     for (int n = 0; n < std::ssize(buttons); ++n) buttons[n]->onClick = [pick, n] { pick(n); };
 }
 
-void FrameCloseUp(CameraController& camera, OutfitCategory category) {
-    switch (category) {
-        case kOutfitPerson: break;
-        case kOutfitHead: camera.SetWearHeads(); break;
-        case kOutfitTop: camera.SetWearTops(); break;
-        case kOutfitPants: camera.SetWearPants(); break;
-        case kOutfitShoes:
-        case kOutfitDeck: camera.SetWearDecks(); break;
-    }
-}
-
 }  // namespace
 
 void UIEditSkater::awake() {
-    BindEach(btnsWearSelect, [this](int n) { openList(static_cast<OutfitCategory>(n)); });
+    BindEach(btnsWearSelect, [this](int n) { toList(static_cast<OutfitCategory>(n), true); });
     BindEach(btnsTex, [this](int n) { changeTex(n); });
     BindEach(btnsColor, [this](int n) { changeColor(n); });
     BindEach(btnsType, [this](int n) { changeType(n); });
@@ -43,48 +32,86 @@ void UIEditSkater::start() {
     for (const auto& panel : {goWearRoot, goThms}) RectOf(*panel).anchoredPosition.x -= DB::instance().WideMargin;
 }
 
-SkaterEdit& UIEditSkater::look() const { return *uiController->skater->skedi; }
+SkaterEdit& UIEditSkater::look() const {
+    return *uiController->skater->skedi;
+}
 
-bool UIEditSkater::IsActive() const { return goWearRoot->activeSelf(); }
+bool UIEditSkater::IsActive() const {
+    return goWearRoot->activeSelf();
+}
 
-bool UIEditSkater::IsThmActive() const { return goThms->activeSelf(); }
+bool UIEditSkater::IsThmActive() const {
+    return goThms->activeSelf();
+}
 
-bool UIEditSkater::hasUnpaidPicks() const { return unpaidTotal() > 0; }
+bool UIEditSkater::hasUnpaidPicks() const {
+    return unpaidTotal() > 0;
+}
 
 void UIEditSkater::ShowRootMenu(bool isStart) {
     goWearRoot->setActive(isStart);
-    if (isStart) defaultCordinate_ = {look().avMan->outfit(), look().avWomen->outfit()};
-    else if (hasUnpaidPicks() || look().avater->IsWearingUnlock()) takeBack();
+    if (isStart)
+        defaultCordinate = {look().avMan->outfit(), look().avWomen->outfit()};
+    else if (hasUnpaidPicks() || look().avater->IsWearingUnlock())
+        takeBack();
     showLook();
 }
 
 // Also from a human who is not on show: what is left on them unpaid would spoil every later visit.
 void UIEditSkater::takeBack() {
-    look().avMan->rememberItems(defaultCordinate_[kMan]);
-    look().avWomen->rememberItems(defaultCordinate_[kWoman]);
+    look().avMan->rememberItems(defaultCordinate[kMan]);
+    look().avWomen->rememberItems(defaultCordinate[kWoman]);
     look().SetAllTex(DB::instance().Textures);
 }
 
-void UIEditSkater::openList(OutfitCategory category) {
+void UIEditSkater::BackRoot() {
+    toList(getCurrentType(), false);
+}
+
+void UIEditSkater::toList(OutfitCategory category, bool isOpen) {
+    static constexpr std::array kLists{&UIEditSkater::toPersons, &UIEditSkater::toHeads, &UIEditSkater::toTops,
+                                       &UIEditSkater::toPants,   &UIEditSkater::toShoes, &UIEditSkater::toDecks};
+    (this->*kLists.at(category))(isOpen);
+}
+
+void UIEditSkater::toPersons(bool isOpen) {
+    showList(kOutfitPerson, isOpen, nullptr);
+}
+
+void UIEditSkater::toHeads(bool isOpen) {
+    showList(kOutfitHead, isOpen, &CameraController::SetWearHeads);
+}
+
+void UIEditSkater::toTops(bool isOpen) {
+    showList(kOutfitTop, isOpen, &CameraController::SetWearTops);
+}
+
+void UIEditSkater::toPants(bool isOpen) {
+    showList(kOutfitPants, isOpen, &CameraController::SetWearPants);
+}
+
+void UIEditSkater::toShoes(bool isOpen) {
+    showList(kOutfitShoes, isOpen, &CameraController::SetWearDecks);
+}
+
+void UIEditSkater::toDecks(bool isOpen) {
+    showList(kOutfitDeck, isOpen, &CameraController::SetWearDecks);
+}
+
+void UIEditSkater::showList(OutfitCategory category, bool isOpen, void (CameraController::*closeUp)()) {
     category_ = category;
-    goWearRoot->setActive(false);
-    goThms->setActive(true);
-    FrameCloseUp(*uiController->cameraController, category);
+    goWearRoot->setActive(!isOpen);
+    goThms->setActive(isOpen);
+    if (closeUp) std::invoke(isOpen ? closeUp : &CameraController::SetMenuPosition, *uiController->cameraController);
     showLook();
 }
 
-void UIEditSkater::BackRoot() {
-    goThms->setActive(false);
-    goWearRoot->setActive(true);
-    if (category_ != kOutfitPerson) uiController->cameraController->SetMenuPosition();
-}
-
 void UIEditSkater::changeTex(int n) {
-    if (n == ChoicesOf(shown_, category_).item.chosen) return;
-    if (category_ == kOutfitPerson && IsHuman(shown_.Persons) && hasUnpaidPicks()) {
+    if (n == ChoicesOf(shown_, getCurrentType()).item.chosen) return;
+    if (getCurrentType() == kOutfitPerson && IsHuman(shown_.Persons) && hasUnpaidPicks()) {
         return uiController->dialog->PutDialogOk(tr("outfit.cannotChange"));
     }
-    switch (category_) {
+    switch (getCurrentType()) {
         case kOutfitPerson: look().ChangePersons(n, SkaterEdit::kKeep); break;
         case kOutfitHead: look().ChangeHeads(n); break;
         case kOutfitTop: look().ChangeTops(n); break;
@@ -97,16 +124,16 @@ void UIEditSkater::changeTex(int n) {
 }
 
 void UIEditSkater::changeColor(int n) {
-    if (category_ == kOutfitPerson) look().ChangeColorPersons(n);
-    if (category_ == kOutfitHead) look().ChangeColorHeads(n);
-    if (category_ == kOutfitTop) look().ChangeColorTops(n);
-    if (category_ == kOutfitPants) look().ChangeColorPants(n);
+    if (getCurrentType() == kOutfitPerson) look().ChangeColorPersons(n);
+    if (getCurrentType() == kOutfitHead) look().ChangeColorHeads(n);
+    if (getCurrentType() == kOutfitTop) look().ChangeColorTops(n);
+    if (getCurrentType() == kOutfitPants) look().ChangeColorPants(n);
     showLook();
 }
 
 void UIEditSkater::changeType(int n) {
-    if (category_ == kOutfitHead) look().ChangeTypeHeads(n);
-    if (category_ == kOutfitTop) look().ChangeTypeTops(n);
+    if (getCurrentType() == kOutfitHead) look().ChangeTypeHeads(n);
+    if (getCurrentType() == kOutfitTop) look().ChangeTypeTops(n);
     look().DesideBody();
     showLook();
 }
@@ -134,6 +161,8 @@ void UIEditSkater::purchase() {
     DB::instance().GetItemSave(saved, [&dialog] { dialog.PutDialogOk(tr("cloud.failed")); });
 }
 
-void UIEditSkater::showLook() { SetAllSelector(look().avater->outfit()); }
+void UIEditSkater::showLook() {
+    SetAllSelector(look().avater->outfit());
+}
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 namespace velmora {
 
 class Button;
+class CameraController;
 class Label;
 class SkaterEdit;
 class UIController;
@@ -59,7 +60,20 @@ private:
     void start() override;
 
     SkaterEdit& look() const;
-    void openList(OutfitCategory category);
+
+    // Each opens or closes one category's list.
+    void toPersons(bool isOpen);
+    void toHeads(bool isOpen);
+    void toTops(bool isOpen);
+    void toPants(bool isOpen);
+    void toShoes(bool isOpen);
+    void toDecks(bool isOpen);
+    void toList(OutfitCategory category, bool isOpen);
+    /// `closeUp` is the framing while the list is open; without one the camera stays.
+    void showList(OutfitCategory category, bool isOpen, void (CameraController::*closeUp)());
+    /// The category of the list that was opened last.
+    OutfitCategory getCurrentType() const { return category_; }
+
     void changeTex(int n);
     void changeColor(int n);
     void changeType(int n);
@@ -69,15 +83,17 @@ private:
 
     void showLook();
     void showItems(Choice items);
+    void setPriceTags(Choice items);
     void showColors(Choice colors, Palette palette);
     void showTypes(Choice types, int item);
     void showDesignMark();
+    void setCheckBtn();
     int unpaidTotal() const;
 
     OutfitCategory category_ = kOutfitPerson;
     Outfit shown_;
     /// What the man and the woman wore when the editor was opened.
-    std::array<Outfit, 2> defaultCordinate_;
+    std::array<Outfit, 2> defaultCordinate;
 };
 
 }  // namespace velmora

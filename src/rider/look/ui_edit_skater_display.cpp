@@ -42,9 +42,14 @@ void UIEditSkater::SetAllSelector(const Outfit& texs) {
     const OutfitChoices choices = ChoicesOf(texs, category_);
     txCategory->setKey(kTitles[category_]);
     showItems(choices.item);
+    setPriceTags(choices.item);
     showColors(choices.color, choices.palette);
     showTypes(choices.type, choices.item.chosen);
     showDesignMark();
+    setCheckBtn();
+}
+
+void UIEditSkater::setCheckBtn() {
     txCheckNum->setText(std::to_string(unpaidTotal()));
     BtnCheck->object().setActive(hasUnpaidPicks() && (IsActive() || IsThmActive()));
 }
@@ -53,8 +58,11 @@ void UIEditSkater::showItems(Choice items) {
     ShowRow(*goWakuBtnsTex, btnsTex, *eachSelectors[kItemCursor], items);
     for (int item = 0; item < items.count; ++item) {
         ShowPicture(*btnsTex[item], ItemThumbnailPath({category_, item}, shown_.Persons));
-        ShowPrice(*priceTags[item], *prices[item], {category_, item});
     }
+}
+
+void UIEditSkater::setPriceTags(Choice items) {
+    for (int item = 0; item < items.count; ++item) ShowPrice(*priceTags[item], *prices[item], {category_, item});
     ShowPrice(*priceTagSelect, *priceSelect, {category_, items.chosen});
 }
 
@@ -67,7 +75,8 @@ void UIEditSkater::showColors(Choice colors, Palette palette) {
 
 void UIEditSkater::showTypes(Choice types, int item) {
     ShowRow(*goWakuBtnsType, btnsType, *eachSelectors[kTypeCursor], types);
-    for (int type = 0; type < types.count; ++type) ShowPicture(*btnsType[type], TypeThumbnailPath({category_, item}, type));
+    for (int type = 0; type < types.count; ++type)
+        ShowPicture(*btnsType[type], TypeThumbnailPath({category_, item}, type));
 }
 
 void UIEditSkater::showDesignMark() {

@@ -32,7 +32,9 @@ std::string PartModelPath(std::string_view part, int sex, int item) {
     return fmt::format("Prefab/chara/{}_{}{}", part, sex == kWoman ? 'w' : 'm', item);
 }
 
-std::string TypeSuffix(int type) { return fmt::format("_tp{}", type); }
+std::string TypeSuffix(int type) {
+    return fmt::format("_tp{}", type);
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ std::string TopModelPath(int sex, int top, int type, int head) {
     return PartModelPath("tops", sex, IsOuterGarment(top) ? top : kShirt) + TypeSuffix(type) + (hoodUp ? "s" : "");
 }
 
-std::string PantsModelPath(int sex, int pants) { return PartModelPath("pants", sex, pants); }
+std::string PantsModelPath(int sex, int pants) {
+    return PartModelPath("pants", sex, pants);
+}
 
 std::string SkinTexturePath(int person, int color) {
     return fmt::format("Texture/persons/{}_c{}", kSkinNames.at(person), color);
@@ -84,10 +88,16 @@ std::string TopTexturePath(int top, int color) {
     return fmt::format("Texture/tops/{}{}", topsTextureNames.at(top), colorNames.at(color));
 }
 
-std::string PantsTexturePath(int color) { return fmt::format("Texture/pants/pants{}", colorNames.at(color)); }
+std::string PantsTexturePath(int color) {
+    return fmt::format("Texture/pants/pants{}", colorNames.at(color));
+}
 
-std::string ShoesTexturePath(int shoes) { return fmt::format("Texture/shoes/shoes{}", shoesTextureNames.at(shoes)); }
+std::string ShoesTexturePath(int shoes) {
+    return fmt::format("Texture/shoes/shoes{}", shoesTextureNames.at(shoes));
+}
 
-std::string DeckTexturePath(int deck) { return fmt::format("Texture/decks/bike{}", decksTextureNames.at(deck)); }
+std::string DeckTexturePath(int deck) {
+    return fmt::format("Texture/decks/bike{}", decksTextureNames.at(deck));
+}
 
 }  // namespace velmora

@@ -26,23 +26,43 @@ enum HeadItem { kCap = 6, kCapReversed, kKnit, kHat };
 /// Tops 1 to 6 are designs printed on one shirt; the last three are worn over a design.
 enum TopItem { kTankTop, kShirt, kShortFlannel = 7, kLongFlannel, kHoodie };
 
-constexpr bool IsHuman(int person) { return person <= kWoman; }
-constexpr bool IsHat(int head) { return head >= kCap; }
-constexpr bool IsCap(int head) { return head == kCap || head == kCapReversed; }
-constexpr bool IsOuterGarment(int top) { return top >= kShortFlannel; }
-constexpr bool IsThinShoe(int shoes) { return shoes >= 5; }
+constexpr bool IsHuman(int person) {
+    return person <= kWoman;
+}
+constexpr bool IsHat(int head) {
+    return head >= kCap;
+}
+constexpr bool IsCap(int head) {
+    return head == kCap || head == kCapReversed;
+}
+constexpr bool IsOuterGarment(int top) {
+    return top >= kShortFlannel;
+}
+constexpr bool IsThinShoe(int shoes) {
+    return shoes >= 5;
+}
 
-constexpr int SkinColorCount(int person) { return IsHuman(person) ? kChoiceCount : kCreatureColorCount; }
+constexpr int SkinColorCount(int person) {
+    return IsHuman(person) ? kChoiceCount : kCreatureColorCount;
+}
 /// How many types the item comes in; 0 when it has only its one shape.
-constexpr int HeadTypeCount(int head) { return IsCap(head) ? kCapTypeCount : head == kKnit ? kTypeCount : 0; }
-constexpr int TopTypeCount(int top) { return top == kTankTop ? 0 : kTypeCount; }
+constexpr int HeadTypeCount(int head) {
+    return IsCap(head) ? kCapTypeCount : head == kKnit ? kTypeCount : 0;
+}
+constexpr int TopTypeCount(int top) {
+    return top == kTankTop ? 0 : kTypeCount;
+}
 
 /// Whether an outer garment is worn open, with the design showing under it.
-constexpr bool ShowsDesign(int top, int type) { return IsOuterGarment(top) && type >= (top == kHoodie ? 1 : 2); }
+constexpr bool ShowsDesign(int top, int type) {
+    return IsOuterGarment(top) && type >= (top == kHoodie ? 1 : 2);
+}
 /// Whether the head item is close-fitting enough for the hood of the open hoodie to go over it.
 bool FitsUnderHood(int sex, int head);
 /// Whether a hat model has the hat on its first material and the hair on its second, not the other way round.
-constexpr bool HasHatFirst(int sex, int head) { return sex == kMan && head >= kKnit; }
+constexpr bool HasHatFirst(int sex, int head) {
+    return sex == kMan && head >= kKnit;
+}
 
 inline constexpr std::array<std::string_view, 6> kBodyVariants{"t0p0", "t0p1", "t1p0", "t1p1", "t2p0", "t2p1"};
 /// The body that leaves out the skin under these clothes. The first digit is 0 for bare shoulders, 1 for short

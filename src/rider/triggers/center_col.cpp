@@ -1,7 +1,5 @@
 #include "rider/triggers/center_col.h"
 
-#include <charconv>
-
 #include "battle/battle_manager.h"
 #include "battle/third_person_network.h"
 #include "platform/physics/rigidbody.h"
@@ -14,6 +12,7 @@
 #include "rider/skater_state.h"
 #include "rider/surfaces.h"
 #include "state/db.h"
+#include "state/store/z_conversion_extensions.h"
 
 namespace velmora {
 namespace {
@@ -37,14 +36,6 @@ struct Claim {
 int TrickGap(int ownPoints, int otherPoints) {
     const float gap = std::min(static_cast<float>(otherPoints - ownPoints) / kPointsPerGap, kWidestGap);
     return roundToInt(gap == 0 ? 0 : std::copysign(std::max(std::abs(gap), 1.0f), gap));
-}
-
-std::optional<int> PlaceOf(const Skater& rider) {
-    const std::string& sign = rider.txmRank->text;
-    int place = 0;
-    const auto [end, error] = std::from_chars(sign.data(), sign.data() + sign.size(), place);
-    if (error != std::errc{} || end != sign.data() + sign.size()) return std::nullopt;
-    return place;
 }
 
 Claim ScoredTrick(const Skater& rider) {
@@ -72,7 +63,7 @@ void CenterCol::onTriggerEnter(Collider& other) {
     }
     const Ref<Skater> opponent = DB::instance().GetSkater(*owner);
     if (!opponent) return;
-    if (DB::instance().gameMode == DB::GameMode::BATTLE) {
+    if (InBattle()) {
         bumpInBattle(*opponent);
     } else if (skater->skst->state != SkaterState::State::POSE) {
         skater->Rigi->addForce((awayFrom(*opponent) + kUp) * kPlainBumpForce);
@@ -105,9 +96,9 @@ void CenterCol::compareTricks(Skater& opponent) {
 
 void CenterCol::compareRanks(Skater& opponent) {
     if (skater->score->TotalScoreBattle <= 0 && opponent.score->TotalScoreBattle <= 0) return;
-    const std::optional<int> own = PlaceOf(*skater);
+    const std::optional<int> own = ParseInt(skater->txmRank->text);
     if (!own) return;
-    const int other = PlaceOf(opponent).value_or(*own);
+    const int other = ParseInt(opponent.txmRank->text).value_or(*own);
     settle(opponent, *own - other);
     ShowBump(*skater, {"Rank", std::to_string(*own)}, {"Rank", std::to_string(other)}, other - *own);
 }

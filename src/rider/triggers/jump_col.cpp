@@ -24,7 +24,8 @@ float JumpCol::angleOfTravel(const Skater& rider) const {
 void JumpCol::onTriggerEnter(Collider& other) {
     const Ref<Skater> rider = RiderOf(other);
     if (!rider || rider->IsOtherPeer) return;
-    if (distance(rider->Tra->position(), transform().position()) > kReach * transform().parent()->localScale().x) return;
+    if (distance(rider->Tra->position(), transform().position()) > kReach * transform().parent()->localScale().x)
+        return;
     currentSkater = angleOfTravel(*rider) >= kFallingInAngle ? rider : nullptr;
     timeBounding = 0;
 }

@@ -1,9 +1,9 @@
 #include "state/store/z_conversion_extensions.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
+
+#include <fmt/format.h>
 
 #include "platform/text/split.h"
 

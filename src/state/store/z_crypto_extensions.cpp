@@ -9,14 +9,28 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-ZCryptoExtensions::ZCryptoExtensions() : cipher_(PublicKey2Str(), PublicKey()) {}
+ZCryptoExtensions::ZCryptoExtensions() : cipher_(BuildAESKeys(PublicKey2Str(), PublicKey())) {}
+
+Cipher ZCryptoExtensions::BuildAESKeys(std::string_view passPhrase, std::string_view salt) {
+    return {passPhrase, salt};
+}
 
 std::string ZCryptoExtensions::EncryptWithAES(std::string_view bytes) {
     return bytes.empty() ? std::string() : app().service<ZCryptoExtensions>().cipher_.encrypt(bytes);
 }
 
+std::string ZCryptoExtensions::EncryptWithAES(std::string_view bytes, std::string_view passPhrase,
+                                              std::string_view salt) {
+    return bytes.empty() ? std::string() : BuildAESKeys(passPhrase, salt).encrypt(bytes);
+}
+
 std::optional<std::string> ZCryptoExtensions::DecryptWithAES(std::string_view bytes) {
     return app().service<ZCryptoExtensions>().cipher_.decrypt(bytes);
+}
+
+std::optional<std::string> ZCryptoExtensions::DecryptWithAES(std::string_view bytes, std::string_view passPhrase,
+                                                             std::string_view salt) {
+    return BuildAESKeys(passPhrase, salt).decrypt(bytes);
 }
 
 std::string ZCryptoExtensions::StringToBytes(std::string_view text) {

@@ -17,8 +17,13 @@ public:
 
     /// No bytes give no bytes.
     static std::string EncryptWithAES(std::string_view bytes);
+    static std::string EncryptWithAES(std::string_view bytes, std::string_view passPhrase, std::string_view salt);
     /// Empty when the bytes do not decrypt.
     static std::optional<std::string> DecryptWithAES(std::string_view bytes);
+    static std::optional<std::string> DecryptWithAES(std::string_view bytes, std::string_view passPhrase,
+                                                     std::string_view salt);
+    /// Slow by design, so the store's own pair is derived only once.
+    static Cipher BuildAESKeys(std::string_view passPhrase, std::string_view salt);
 
     /// A text's UTF-8 behind a byte-order mark; no bytes for an empty text.
     static std::string StringToBytes(std::string_view text);

@@ -75,7 +75,11 @@ Vec3 ZDatabase::ReadVector3(std::string_view key) {
 }
 
 void ZDatabase::WriteEnc(std::string_view key, std::string_view text) {
-    Write(key, EncodeBase64(Crypto::EncryptWithAES(Crypto::StringToBytes(text))));
+    WriteEnc(key, Bytes{Crypto::StringToBytes(text)});
+}
+
+void ZDatabase::WriteEnc(std::string_view key, const Bytes& bytes) {
+    Write(key, EncodeBase64(Crypto::EncryptWithAES(bytes.content)));
 }
 
 void ZDatabase::WriteEnc(std::string_view key, int number) {

@@ -15,6 +15,10 @@ namespace velmora {
 class ZDatabase {
 public:
     using Fields = std::map<std::string, std::string>;
+    /// A value that is encrypted as it stands; a text gets a byte-order mark first.
+    struct Bytes {
+        std::string content;
+    };
 
     static void Write(std::string_view key, std::string_view text);
     static void Write(std::string_view key, int number);
@@ -31,6 +35,7 @@ public:
     static Vec3 ReadVector3(std::string_view key);
 
     static void WriteEnc(std::string_view key, std::string_view text);
+    static void WriteEnc(std::string_view key, const Bytes& bytes);
     static void WriteEnc(std::string_view key, int number);
     static void WriteEnc(std::string_view key, float number);
     static void WriteEnc(std::string_view key, Vec3 vector);

@@ -1,6 +1,7 @@
 #include "content/park/scenery/scenery.h"
 #include "content/park/shapes/greenery.h"
 #include "content/park/surface_patterns.h"
+#include "park/jib_kinds.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
@@ -148,7 +149,7 @@ void AddSide(GameObject& city, std::size_t index, const std::vector<MaterialPtr>
 
     MeshRenderer& houses = AddBackdrop(city, "houses", mesh, materials);
     houses.transform().setPose(corner(1), Quat::euler(0, headingOf(along) - 90, 0));
-    houses.object().setTag("Ground");
+    houses.object().setTag(kGroundTag);
     houses.object().add<MeshCollider>(solid.finish());
 }
 

@@ -1,5 +1,6 @@
 #include "content/park/park_surfaces.h"
 #include "content/park/scenery/scenery.h"
+#include "park/jib_kinds.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
@@ -24,7 +25,7 @@ GameObject& AddSurface(Scene& scene, std::string name, MeshBuilder& mesh, Materi
 
 void AddSlab(GameObject& object, float top) {
     constexpr float kSide = 2 * (kPromenadeReach + kWallThickness);
-    object.setTag("Ground");
+    object.setTag(kGroundTag);
     object.add<BoxCollider>(Vec3{kSide, kSlabThickness, kSide}, kUp * (top - kSlabThickness / 2));
 }
 
@@ -53,8 +54,8 @@ GameObject& AddGuards(Scene& scene) {
     GameObject& guards = scene.create("fallguard");
     AddSlab(guards, kSafetyFloorHeight);
     for (const float yaw : kQuarterTurns) {
-        GameObject& wall = guards.createChild("wallguard");
-        wall.setTag("Ground");
+        GameObject& wall = guards.createChild(kWallGuardName);
+        wall.setTag(kGroundTag);
         wall.transform().setEulerAngles({0, yaw, 0});
         wall.add<BoxCollider>(Vec3{2 * (kPromenadeReach + kWallThickness), kWallHeight, kWallThickness},
                               Vec3{0, kWallHeight / 2 + kSafetyFloorHeight, kPromenadeReach + kWallThickness / 2});
