@@ -13,6 +13,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports the last two inside the standard library's own strings and optionals.
     add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang 19 reports the first inside GCC 12's stable_sort, and the second for generic lambdas that do need `this`.
+    add_compile_options(-Wno-deprecated-declarations -Wno-unused-lambda-capture)
 endif()
 add_link_options(-pthread LINKER:--as-needed)
 

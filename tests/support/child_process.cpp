@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -20,21 +21,30 @@ int PortAtEndOf(const std::string& line) {
     return std::stoi(line.substr(line.rfind(' ')));
 }
 
-}  // namespace
-
-ChildProcess::ChildProcess(std::vector<std::string> arguments) {
+/// The work of becoming that program. Everything is allocated beforehand: the fork of a threaded process must not.
+std::function<void()> Exec(std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    return [argv] { execvp(argv[0], argv.data()); };
+}
 
+[[noreturn]] void RunAsChild(const std::function<void()>& work, int output) noexcept {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(output, STDOUT_FILENO);
+    work();
+    _exit(127);
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(std::vector<std::string> arguments) : ChildProcess(Exec(arguments)) {}
+
+ChildProcess::ChildProcess(const std::function<void()>& work) {
+    std::fflush(stdout);
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start " + arguments[0]);
-    if (id_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(ends[1], STDOUT_FILENO);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
+    if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start a process");
+    if (id_ == 0) RunAsChild(work, ends[1]);
     close(ends[1]);
     output_ = ends[0];
 }

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace velmora {
 class ChildProcess {
 public:
     explicit ChildProcess(std::vector<std::string> arguments);
+    /// Runs the work in a copy of this process, which must have no other threads.
+    explicit ChildProcess(const std::function<void()>& work);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
