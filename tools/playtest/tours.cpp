@@ -1,5 +1,7 @@
 #include "playtest/tours.h"
 
+#include <algorithm>
+
 #include "flow/ui_controller.h"
 #include "playtest/party.h"
 #include "state/db.h"
@@ -8,8 +10,20 @@ namespace velmora {
 namespace {
 
 constexpr float kSecondsInPark = 1;
+constexpr int kLongestBattleSeconds = 240;
 
 static_assert(kSwitchesOfTour == DBMission::kMissionCount + 1);
+
+/// Leaves the results, the advertisement after them, or a notice.
+void TapOnward(Playtest& player) {
+    for (const std::string& name : player.tappable()) {
+        if (name == "btnEnd" || name == "btnCloseAd" || name == "btnOk") return player.tap(name);
+    }
+}
+
+bool IsHome(Playtest& player) {
+    return player.game().scene().name() == "SoloPark" && std::ranges::count(player.tappable(), "BtnMenu") > 0;
+}
 
 }  // namespace
 
@@ -30,11 +44,15 @@ void FightBattle(Playtest& player) {
     // Or the day's limit would end the series.
     player.game().service<DB>().CountBattle = 0;
     EnterBattle(player);
-    player.run(R"(until /tappable contains "btnEnd" 180
-                  tap btnEnd
-                  until /tappable contains "btnOk"
-                  tap btnOk
-                  until /scene == "SoloPark")");
+    LeaveBattleWhenItEnds(player);
+}
+
+void LeaveBattleWhenItEnds(Playtest& player) {
+    for (int second = 0; !IsHome(player); ++second) {
+        if (second > kLongestBattleSeconds) throw PlaytestFailure("the battle did not end");
+        TapOnward(player);
+        player.wait(1);
+    }
     player.waitForRiding();
 }
 

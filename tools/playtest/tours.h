@@ -12,5 +12,7 @@ inline constexpr int kSwitchesOfTour = 16;
 
 /// Through the menu into a battle with bots, on to its results, and home.
 void FightBattle(Playtest& player);
+/// Its second half, from anywhere in a battle.
+void LeaveBattleWhenItEnds(Playtest& player);
 
 }  // namespace velmora

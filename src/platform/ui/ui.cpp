@@ -62,7 +62,7 @@ void Canvas::awake() {
 
 Ui::Ui() {
     app().service<Input>();
-    app().service<Renderer>().setOverlay([this](DrawList& list) { draw(list); });
+    app().service<Renderer>().setOverlay([this](DrawList& list) { drawCanvases(list); });
 }
 
 float Ui::pixelsPerUnit() const {
@@ -96,7 +96,7 @@ std::vector<Ui::Tappable> Ui::tappables() {
     return found;
 }
 
-void Ui::draw(DrawList& list) {
+void Ui::drawCanvases(DrawList& list) {
     layOut();
     list.save();
     list.scale({pixelsPerUnit(), pixelsPerUnit()});

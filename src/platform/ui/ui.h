@@ -61,7 +61,7 @@ private:
     };
 
     void dispatchInput() override;
-    void draw(DrawList& list);
+    void drawCanvases(DrawList& list);
 
     std::vector<RectTransform*> shownCanvases();
     Vec2 toCanvas(Vec2 screenPosition) const;
