@@ -94,6 +94,43 @@ TEST_F(RiderRules, UnpairedWarpPointsLeadToTheirNeighboursInTheList) {
     }
 }
 
+TEST_F(RiderRules, TheGrindPreviewHangsInTheAirAndComesDownAgain) {
+    build({});
+    place({}, 0);
+    rider().ShowTrickGrind("GrindSmith");
+    ASSERT_TRUE(untilState(GRIND, 1));
+    EXPECT_FALSE(rider().Rigi->useGravity);
+    EXPECT_TRUE(untilState(IDLE));
+    EXPECT_TRUE(rider().Rigi->useGravity);
+    EXPECT_NEAR(position().y, 0, 0.1f);
+}
+
+TEST_F(RiderRules, NameTagsGrowWithDistanceAndVanishFarOffInABattle) {
+    build({});
+    place({}, 0);
+    CameraController& camera = *rider().cameraController;
+    camera.WaitSkateUpdate = 100;
+    GameObject& tag = rider().txmName->object();
+    tag.setActive(true);
+
+    using enum DB::GameMode;
+    const struct {
+        DB::GameMode mode;
+        float distance, size, height;
+    } cases[] = {
+        {MYPARK, 10, 0.96f, 2.092f},
+        {BATTLE, 54, 2, 2.2f},
+        {BATTLE, 80, 0, 1.8f},
+    };
+    for (const auto& c : cases) {
+        DB::instance().gameMode = c.mode;
+        camera.transform().setPosition(position() + kRight * c.distance);
+        wait(3);
+        EXPECT_NEAR(tag.transform().localScale().y, c.size, 0.01f) << c.distance;
+        EXPECT_NEAR(tag.transform().position().y - position().y, c.height, 0.01f) << c.distance;
+    }
+}
+
 TEST_F(RiderRules, TheReturnButtonDropsTheRiderAtRestFacingThePark) {
     build({{.idPrefab = 2, .pos = {10, 0, 10}}});
     place({150, 0, 0}, 90, 10);
