@@ -14,7 +14,12 @@ using namespace kit;
 using namespace theme;
 
 Node AdMark() {
-    return Box(kClear, {Phrase("ads.label").textSize(24)}).border(2, kText).radius(8).untouchable().row(0).padding(12, 2);
+    return Box(kClear, {Phrase("ads.label").textSize(24)})
+        .border(2, kText)
+        .radius(8)
+        .untouchable()
+        .row(0)
+        .padding(12, 2);
 }
 
 Node Poster(Ad& ad, Color top, Color bottom, const char* icon, const std::string& key) {
@@ -37,16 +42,17 @@ Node Interstitial(Ad& ad) {
 Node RewardedVideo(Ad& ad) {
     const Node scooter = Icon(icons::kElectricScooter, 84).at(kTopRight, {42, -92});
     const Node track = Box(kSunken, {Box(kAccent, {scooter}).fill().as(ad.progress)}).height(18).grow();
-    const Node status = Group({Text().textSize(56).as(ad.txSecondsLeft),
-                               Icon(icons::kCheckCircle, 84).color(kGood).as(ad.goRewarded)})
-                            .size(96, 96);
+    const Node status =
+        Group({Text().textSize(56).as(ad.txSecondsLeft), Icon(icons::kCheckCircle, 84).color(kGood).as(ad.goRewarded)})
+            .size(96, 96);
     return Poster(ad, Color::hex(0x7a2c9c), Color::hex(0x1c1238), icons::kEmojiEvents, "ads.battle")
         .with({Row({track, status}).gap(48).at(kBottom, {0, -72}).width(1400)});
 }
 
 Node Banner(Ad& /*ad*/) {
     return Gradient(Color::hex(0x1b6fa8), Color::hex(0x143566),
-                    {Icon(icons::kConstruction, 56).color(kAccent), Phrase("ads.build").textSize(30).left().grow(), AdMark()})
+                    {Icon(icons::kConstruction, 56).color(kAccent), Phrase("ads.build").textSize(30).left().grow(),
+                     AdMark()})
         .untouchable()
         .row(16)
         .padding(20, 0)
@@ -56,7 +62,7 @@ Node Banner(Ad& /*ad*/) {
 
 void AddCard(Resources& resources, Ad::Format format, Node (*card)(Ad&)) {
     const auto build = [=](GameObject& root) {
-        MakeCanvas(root, format == Ad::Format::Banner ? Depth::Riding : Depth::Advertisements);
+        MakeCanvas(root, format == Ad::Format::Banner ? Depth::Sticks : Depth::Advertisements);
         auto& ad = root.add<Ad>();
         ad.format = format;
         card(ad).as(ad.card).hidden().build(root);

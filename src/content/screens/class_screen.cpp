@@ -17,9 +17,9 @@ Node Scale(UIClass& panel) {
     for (std::size_t i = 0; i < UIClass::StrClasses.size(); ++i) {
         rungs.push_back(Rung(UIClass::linePosY.at(i), {Text(UIClass::StrClasses.at(i)).width(120), Divider().grow()}));
     }
-    const Node marker = Rung(UIClass::linePosY.front(),
-                             {Group().width(120), Box(kAccent).height(6).grow(),
-                              Pill({Text().as(panel.txName)}).color(kAccent).textColor(kOnAccent)});
+    const Node marker =
+        Rung(UIClass::linePosY.front(), {Group().width(120), Box(kAccent).height(6).grow(),
+                                         Pill({Text().as(panel.txName)}).color(kAccent).textColor(kOnAccent)});
     return Group(std::move(rungs)).with({Node(marker).as(panel.goLine)}).height(640);
 }
 
@@ -28,8 +28,8 @@ Node Scale(UIClass& panel) {
 UIClass& BuildClassPanel(Scene& scene) {
     GameObject& canvas = NewCanvas(scene, "Class", Depth::Screens);
     auto& panel = canvas.add<UIClass>();
-    Board({Row({Heading(icons::kMilitaryTech, "menu.class").grow(), Text().textSize(44).as(panel.txNum)}), Scale(panel)})
-        .width(1120)
+    SideBoard(
+        {Row({Heading(icons::kMilitaryTech, "menu.class").grow(), Text().textSize(44).as(panel.txNum)}), Scale(panel)})
         .build(canvas);
     canvas.setActive(false);
     return panel;

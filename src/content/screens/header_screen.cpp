@@ -10,10 +10,12 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-Node Chip(Nodes content) { return Pill(std::move(content)).color(kPanel).border(2, kHairline).height(kTarget); }
+Node Chip(Nodes content) {
+    return Pill(std::move(content)).color(kPanel).border(2, kHairline).height(kTarget);
+}
 
 Node Name(UIHeader& header) {
-    return Row({Tappable(Chip({Icon(icons::kPerson).color(kAccent), Text().as(header.txName)}))
+    return Row({Tappable(Chip({Icon(icons::kPerson).color(kAccent), Text().textWidthLimit(740).as(header.txName)}))
                     .padding(32, 0)
                     .as(header.btnNameBase, "btnNameBase"),
                 TextField("header.namePlaceholder").color(kPanel).width(860).as(header.inputName, "inputName").hidden(),
@@ -22,8 +24,9 @@ Node Name(UIHeader& header) {
 }
 
 Node Balances(UIHeader& header) {
-    return Row({Chip({CurrencyMark(Currency::X), Text().right().minWidth(90).as(header.txX)}),
-                Tappable(Chip({CurrencyMark(Currency::Coin), Text().right().minWidth(110).as(header.txCoin),
+    return Row({Chip({CurrencyMark(Currency::X), Text().right().minWidth(90).textWidthLimit(160).as(header.txX)}),
+                Tappable(Chip({CurrencyMark(Currency::Coin),
+                               Text().right().minWidth(110).textWidthLimit(160).as(header.txCoin),
                                Icon(icons::kAddCircle, 56).color(kAccent)}))
                     .as(header.btnAddCoin, "btnAddCoin")});
 }
@@ -39,7 +42,12 @@ UIHeader& BuildHeader(Scene& scene, UIController& hub) {
         .as(header.goHeader)
         .hidden()
         .build(canvas);
-    IconButton(icons::kArrowBack).color(kPanel).at(kTopLeft, {kMargin, 24}).as(hub.BtnBack, "BtnBack").hidden().build(canvas);
+    IconButton(icons::kArrowBack)
+        .color(kPanel)
+        .at(kTopLeft, {kMargin, 24})
+        .as(hub.BtnBack, "BtnBack")
+        .hidden()
+        .build(canvas);
     return header;
 }
 

@@ -93,6 +93,10 @@ Node Board(Nodes children) {
     return Box(kPanel, std::move(children)).radius(kPanelRadius).border(2, kHairline).column(kGap).padding(36);
 }
 
+Node SideBoard(Nodes children) {
+    return Board(std::move(children)).gap(24).at(kMidRight, {-kMargin, kHeaderHeight / 2 - 20}).width(940);
+}
+
 Node Card(Nodes children) {
     return Box(kRaised.withAlpha(0.55f), std::move(children)).row(kGap).padding(24, 16);
 }
@@ -102,11 +106,11 @@ Node Pill(Nodes children) {
 }
 
 Node Scrim(Nodes children) {
-    // Through a translucent board, the texts of the screen behind would mingle with its own.
-    return Box(kScrim, std::move(children)).radius(0).fill(-2).also([](GameObject& object) {
-        for (const GameObject* child : object.children()) {
-            auto* panel = child->get<Panel>();
-            if (panel && panel->style.color == kPanel) panel->style.color.a = 1;
+    return Box(kScrim, std::move(children)).radius(0).fill(-2).also([](GameObject& scrim) {
+        // What lies behind a popup is mostly text, which must not show through.
+        for (const GameObject* child : scrim.children()) {
+            auto* board = child->get<Panel>();
+            if (board && board->style.color == kPanel) board->style.color = kPopup;
         }
     });
 }

@@ -41,11 +41,13 @@ Node Box(Color color, Nodes children = {});
 Node Gradient(Color top, Color bottom, Nodes children = {});
 /// The dark panel of a screen: a padded column.
 Node Board(Nodes children);
+/// A board where the main menu's buttons were, which leaves the rider in view.
+Node SideBoard(Nodes children);
 /// A padded row on a board.
 Node Card(Nodes children);
 /// A compact row with round ends, over the park or on a board.
 Node Pill(Nodes children);
-/// Dims and blocks the whole screen behind its children.
+/// Dims and blocks the whole screen behind its children. A board on it is opaque.
 Node Scrim(Nodes children);
 Node Divider();
 /// The accent frame that marks the chosen one of several. It fills its parent and takes no press.

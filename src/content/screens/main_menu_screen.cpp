@@ -20,13 +20,16 @@ Node SideButton(Node mark, std::string key, Nodes figure = {}) {
         .size(400, kTarget);
 }
 
-Node SideIcon(const char* icon) { return Icon(icon).color(kAccent); }
+Node SideIcon(const char* icon) {
+    return Icon(icon).color(kAccent);
+}
 
 Node SideColumn(UIMainMenu& menu) {
     return Column({
         SideButton(SideIcon(icons::kMilitaryTech), "menu.class", {Text().textSize(48).as(menu.txClass)})
             .as(menu.btnClass, "btnClass"),
-        SideButton(SideIcon(icons::kGroup), "menu.visitors", {Text().as(menu.txVisitor)}).as(menu.btnVisitor, "btnVisitor"),
+        SideButton(SideIcon(icons::kGroup), "menu.visitors", {Text().as(menu.txVisitor)})
+            .as(menu.btnVisitor, "btnVisitor"),
         SideButton(CurrencyMark(Currency::Ex), "menu.exchange", {Text().as(menu.txEx)}).as(menu.btnEx, "btnEx"),
         SideButton(SideIcon(icons::kSettings), "menu.settings").as(menu.btnSetting, "btnSetting"),
     });
@@ -67,12 +70,13 @@ UIMainMenu& BuildMainMenu(Scene& scene, UIController& hub) {
     GameObject& canvas = NewCanvas(scene, "MainMenu", Depth::Screens);
     auto& menu = canvas.add<UIMainMenu>();
     menu.uiController = hub;
-    Group({SideColumn(menu).at(kMidLeft, {kMargin, 40}), MainColumn(menu).at(kMidRight, {-2 * kMargin, 40}).width(kColumnWidth)})
+    Group({SideColumn(menu).at(kMidLeft, {kMargin, 40}),
+           MainColumn(menu).at(kMidRight, {-2 * kMargin, 40}).width(kColumnWidth)})
         .fill()
         .as(menu.goMainBtns)
         .hidden()
         .build(canvas);
-    VisitNotice(menu).at(kTop, {0, kHeaderHeight}).as(menu.goInfoVisit).hidden().build(canvas);
+    VisitNotice(menu).at(kBottom, {-60, -24}).as(menu.goInfoVisit).hidden().build(canvas);
     return menu;
 }
 

@@ -179,6 +179,10 @@ Node& Node::wrap() {
     return also(OnLabels([](Label& label) { label.wraps = true; }));
 }
 
+Node& Node::textWidthLimit(float units) {
+    return also(OnLabels([=](Label& label) { label.widthLimit = units; }));
+}
+
 Node& Node::outlined() {
     return also(OnLabels([](Label& label) {
         label.style.outlineWidth = label.style.size * 0.08f;

@@ -92,6 +92,8 @@ public:
     Node& left();
     Node& right();
     Node& wrap();
+    /// A longer text shrinks.
+    Node& textWidthLimit(float units);
     /// For text straight over the park.
     Node& outlined();
 

@@ -13,7 +13,7 @@ constexpr Vec2 kScoreAlone{kMargin + 12, 150};
 constexpr Vec2 kScoreBesidePlayers{640, 150};
 
 Node Plate(Nodes content) {
-    return Box(kGlass, std::move(content)).untouchable().row(12).padding(25, 6);
+    return Box(kPanel.withAlpha(0.75f), std::move(content)).untouchable().row(12).padding(25, 6);
 }
 
 Node JumpTexts(UISkate& display) {

@@ -71,14 +71,11 @@ Node PlayerId(UISetting& settings) {
 
 Node Policy(UISetting& settings) {
     const auto text = [](std::string key) { return Phrase(std::move(key)).regular().left().wrap(); };
-    return Scrim(
-        {Board({Heading(icons::kPolicy, "settings.policy"), text("settings.policyJa").as(settings.goTxPolicyJa),
-                text("settings.policyEn").as(settings.goTxPolicyEn),
-                Row({TextButton("settings.policyDetail").width(400).as(settings.btnPolicyDetail, "btnPolicyDetail")})
-                    .justify(0.5f)})
-             .gap(36)
-             .padding(56)
-             .width(1240)});
+    return Board({Heading(icons::kPolicy, "settings.policy"), text("settings.policyJa").as(settings.goTxPolicyJa),
+                  text("settings.policyEn").as(settings.goTxPolicyEn), Spacer(),
+                  TextButton("settings.policyDetail").as(settings.btnPolicyDetail, "btnPolicyDetail")})
+        .color(kPopup)
+        .gap(36);
 }
 
 }  // namespace
@@ -87,13 +84,10 @@ UISetting& BuildSettings(Scene& scene, UIController& hub) {
     GameObject& canvas = NewCanvas(scene, "Settings", Depth::Screens);
     auto& settings = canvas.add<UISetting>();
     settings.uiController = hub;
-    Board({Row({Heading(icons::kSettings, "settings.title").grow(), PlayerId(settings)}), Switches(settings),
-           PlainKey({Icon(icons::kPolicy, 44), Phrase("settings.policy")}).as(settings.btnPolicy, "btnPolicy")})
-        .gap(24)
-        .at(kCentre, {0, kHeaderHeight / 2 - 20})
-        .width(1120)
+    SideBoard({Row({Heading(icons::kSettings, "settings.title").grow(), PlayerId(settings)}), Switches(settings),
+               PlainKey({Icon(icons::kPolicy, 44), Phrase("settings.policy")}).as(settings.btnPolicy, "btnPolicy"),
+               Policy(settings).fill().as(settings.goPolicy).hidden()})
         .build(canvas);
-    Policy(settings).as(settings.goPolicy).hidden().build(canvas);
     canvas.setActive(false);
     return settings;
 }

@@ -9,6 +9,7 @@ inline constexpr Color kAccent = Color::hex(0xffb020);
 inline constexpr Color kAccentDeep = Color::hex(0xff8a14);
 inline constexpr Color kOnAccent = Color::hex(0x22160a);
 inline constexpr Color kPanel = Color::hex(0x111a2b, 0.9f);
+inline constexpr Color kPopup = Color::hex(0x1a2640);
 /// Over the park while riding, where it must hide little.
 inline constexpr Color kGlass = Color::hex(0x111a2b, 0.6f);
 /// A card or a button on a panel, and a well sunk into one.

@@ -59,7 +59,10 @@ void InputField::loseFocus() {
 void InputField::show() {
     label->setText(focused_ ? text_ + input().composition() : text_);
     placeholder->setActive(label->text().empty() && !focused_);
-    caret->setActive(focused_ && std::fmod(app().time().real, 1.0) < 0.6);
+    caret->setActive(focused_);
+    RectOf(*caret).opacity = std::fmod(app().time().real, 1.0) < 0.6 ? 1 : 0;
+    // A text too long for the field shows its end, where the typing goes on.
+    rect().justify = label->rect().extent().x > rect().extent().x - 2 * rect().padding.x ? 1 : 0;
 }
 
 }  // namespace velmora

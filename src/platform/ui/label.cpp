@@ -29,7 +29,8 @@ float Label::preferredWidth() const {
 }
 
 Vec2 Label::preferredSize(float availableWidth) {
-    return blockFor(style.size, availableWidth).extent;
+    const Vec2 extent = blockFor(style.size, availableWidth).extent;
+    return {std::min(extent.x, widthLimit), extent.y};
 }
 
 void Label::draw(DrawList& list, const DrawRect& bounds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     /// 0 left, 0.5 centred, 1 right.
     float alignment = 0.5f;
     bool wraps = false;
+    /// It asks for no more than this, however long its text.
+    float widthLimit = HUGE_VALF;
 
 private:
     struct Line {
