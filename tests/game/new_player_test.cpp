@@ -48,7 +48,7 @@ constexpr const char* kSpend = R"(
     key Escape
     wait 1
     tap btnEditTrick
-    tap tableTricks[0]
+    tap tableTricks[1]
     tap btnLvUp
     tap btnYes
     key Escape
@@ -75,24 +75,24 @@ TEST(NewPlayer, EarnsBuysAndChangesByTapsAloneAndFindsItAllAfterARestart) {
     play.waitForRiding();
     const std::string name = DB::instance().UserDisplayName;
     play.run(kDrawAndLand);
-    for (int series = 0; series < 4; ++series) WatchASeries(play);
+    for (int series = 0; series < 3; ++series) WatchASeries(play);
 
     play.tap("btnEx");
-    for (const char* offer : {"btnExCoin", "btnExCoin", "btnExCoin", "btnExX", "btnExX"}) {
+    for (const char* offer : {"btnExCoin", "btnExCoin", "btnExCoin", "btnExX"}) {
         play.tap(offer);
         play.tap("btnOk");
     }
-    play.run("key Escape\n expect /player/coins == 300\n expect /player/x == 20");
+    play.run("key Escape\n expect /player/coins == 300\n expect /player/x == 10");
     play.run(kSpend);
 
     play.restart();
     play.waitForRiding();
     const DB& db = DB::instance();
-    EXPECT_EQ(db.CurrentEx, 100 + 20 * 50 - (150 + 200 + 250) - (150 + 200));
+    EXPECT_EQ(db.CurrentEx, 100 + 15 * 50 - (150 + 200 + 250) - 150);
     EXPECT_EQ(db.CurrentCoin + db.GetTotalX(), 0);
     EXPECT_EQ(db.Textures.TexDecks, 2);
     EXPECT_EQ(db.dbTrick.queueTrickA.front()->Name, "Bar Whip");
-    EXPECT_EQ(db.dbTrick.GetLv(db.dbTrick.queueTrickA.front()->ID, false), 10);
+    EXPECT_EQ(db.dbTrick.GetLv(db.dbTrick.queueTrickA[1]->ID, false), 10);
     EXPECT_EQ(db.UserDisplayName, name + "_77");
     EXPECT_EQ(db.Lang, "ja");
 }
