@@ -129,6 +129,17 @@ TEST_F(SceneTest, ALoadReplacesAllButTheKeptObjectsAndWakesThemWhenBuilt) {
     EXPECT_EQ(game.scene().find("hidden"), nullptr);
 }
 
+TEST_F(SceneTest, ALoadLetsGoOfTheResourcesThatNothingHolds) {
+    game.resources().add("Next", SceneTemplate{[](Scene&) {}});
+    game.resources().provide<int>("", [](std::string_view) { return std::make_shared<int>(); });
+    const auto held = game.resources().load<int>("held");
+    const std::weak_ptr<int> forgotten = game.resources().load<int>("forgotten");
+    game.scene().load("Next");
+    game.runFrame();
+    EXPECT_TRUE(forgotten.expired());
+    EXPECT_EQ(game.resources().load<int>("held"), held);
+}
+
 TEST_F(SceneTest, AMissingTemplateNamesItsPath) {
     try {
         game.scene().instantiate("Prefab/nothing");

@@ -89,6 +89,8 @@ void Scene::loadPending() {
     if (pendingLoad_.empty()) return;
     std::string name = std::exchange(pendingLoad_, {});
     const auto source = application_.resources().load<SceneTemplate>(name);
+    // While the old scene stands, so that what the two scenes share is not made again.
+    application_.resources().releaseUnused();
     destroyRoots(false);
     name_ = std::move(name);
     assemble([&] { source->build(*this); });

@@ -1,6 +1,7 @@
 #include "content/park/shapes/ramps.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 namespace {
