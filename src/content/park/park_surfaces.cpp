@@ -99,10 +99,11 @@ std::array<Surface, kMaterialCount> Catalogue() {
 std::array<Pattern, kGroundCount> Grounds() {
     constexpr Bond kBays{.columns = 2, .rows = 2, .jointWidth = 0.0028f, .variety = 0.022f};
     constexpr Bond kFlags{.columns = 8, .rows = 8, .jointWidth = 0.003f, .variety = 0.045f};
+    constexpr Bond kSetts{.columns = 16, .rows = 16, .jointWidth = 0.0028f, .variety = 0.07f};
     return {
         Mottled(hex(0x62666e), 0.11f),
         Slabs(hex(0x8b929c), kBays),
-        Slabs(hex(0xb0b3b5), kBays, 0.035f),
+        Banded(Slabs(hex(0xc2beb6), kBays, 0.03f), Slabs(hex(0x8199ad), kSetts), kSetts),
         Slabs(hex(0xe2d2b0), kFlags),
         Bricks(hex(0xbf6a4e), 16, 32),
         Cobbles(hex(0xa9a6a0), 16),

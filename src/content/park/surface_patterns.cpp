@@ -98,6 +98,15 @@ Pattern Chequered(Pattern first, Pattern second, int count) {
     };
 }
 
+Pattern Banded(Pattern field, Pattern band, Bond pieces) {
+    return [=](Vec2 at) {
+        const auto isMiddle = [](float share, int count) {
+            return static_cast<int>(share * static_cast<float>(count)) == count / 2;
+        };
+        return isMiddle(at.x, pieces.columns) || isMiddle(at.y, pieces.rows) ? band(at) : field(at);
+    };
+}
+
 Pattern Striped(Color first, Color second) {
     return [=](Vec2 at) { return lerp(first, second, smoothStep(0.23f, 0.27f, ToGridLine(at.x + at.y))); };
 }

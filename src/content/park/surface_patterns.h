@@ -38,6 +38,8 @@ Pattern Laid(Pattern material, Bond bond, Color joint);
 Pattern Screwed(Pattern sheets, Bond bond);
 /// `first` and `second` in turn, `count` squares across.
 Pattern Chequered(Pattern first, Pattern second, int count);
+/// One row and one column of those pieces cross the field.
+Pattern Banded(Pattern field, Pattern band, Bond pieces);
 Pattern Striped(Color first, Color second);
 Pattern Cobbles(Color color, int count);
 Pattern TreadPlate(Color color);

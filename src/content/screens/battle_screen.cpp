@@ -126,7 +126,7 @@ UIBattle& BuildBattleScreen(Scene& scene, TimeManager& clock) {
     ui.colorBumpWin = kGood;
     ui.colorBumpLose = kBad;
     const Vec2 besideList{kMargin + kListWidth + kGap, 24};
-    const Vec2 besideResults{kMargin + kResultsWidth + kGap, 420};
+    const Vec2 inResultsHeading{kMargin + kResultsWidth - 276, -408};
     Group({
               LiveList(ui).at(kTopLeft, {kMargin, 24}),
               Timer(clock).at(kTopLeft, besideList),
@@ -135,7 +135,7 @@ UIBattle& BuildBattleScreen(Scene& scene, TimeManager& clock) {
               Text().textSize(240).outlined().at(kCentre, {0, -290}).hidden().as(clock.txCountDown),
               EntryList(ui).at(kBottom, {0, -kMargin}),
               ResultList(ui).at(kMidLeft, {kMargin, 0}),
-              MainButton("battle.end").at(kMidLeft, besideResults).hidden().as(ui.btnEnd, "btnEnd"),
+              MainButton("battle.end").height(88).at(kMidLeft, inResultsHeading).hidden().as(ui.btnEnd, "btnEnd"),
           })
         .fill()
         .build(canvas);

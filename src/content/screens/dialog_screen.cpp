@@ -29,7 +29,7 @@ Node CoinOffer(int coins, Ref<Button>& button) {
 }
 
 Node CoinPanel(UIDialog& dialog) {
-    return Scrim({Board({Row({Heading(icons::kMonetizationOn, "dialog.coinTitle").grow(),
+    return Scrim({Board({Row({CurrencyMark(Currency::Coin, 60), Title("dialog.coinTitle").left().grow(),
                               IconButton(icons::kClose).as(dialog.btnCoinBack, "btnCoinBack")}),
                          Grid(2, {CoinOffer(100, dialog.btnCoin100), CoinOffer(500, dialog.btnCoin500),
                                   CoinOffer(1000, dialog.btnCoin1000), CoinOffer(3000, dialog.btnCoin3000)})

@@ -34,7 +34,7 @@ Node MainTool(const char* icon, const char* key) {
 }
 
 Node Choosable(Node button) {
-    return button.with({Highlight().named(UIEditPark::kHighlightName).hidden()});
+    return button.with({Highlight().radius(kButtonRadius - 4).fill(4).named(UIEditPark::kHighlightName).hidden()});
 }
 
 Node ToolColumn(UIEditPark& screen) {
@@ -83,15 +83,15 @@ Node TextureBoard(UIEditPark& screen) {
     Nodes tabs;
     for (const char* key :
          {"editor.tab.ground", "editor.tab.bank", "editor.tab.edge", "editor.tab.rail", "editor.tab.container"}) {
-        tabs.push_back(Choosable(Tappable(Box(kGlass, {Phrase(key).fill(12)})))
+        tabs.push_back(Choosable(Tappable(Box(kRaised, {Phrase(key).fill(12)})))
                            .size(260, 88)
                            .into(screen.btnsTabTex, "btnsTabTex"));
     }
-    return Column({Row(std::move(tabs)).gap(14).justify(0.5f),
-                   Board({Swatches(screen, kSlotMaterials[kBankSlot]).as(screen.texBankBoard),
-                          Swatches(screen, kSlotMaterials[kRailSlot]).as(screen.texRailBoard),
-                          Swatches(screen, kSlotMaterials[kContainerSlot]).as(screen.texCtnBoard)})
-                       .padding(20)})
+    return Board({Row(std::move(tabs)).gap(14).justify(0.5f),
+                  Swatches(screen, kSlotMaterials[kBankSlot]).as(screen.texBankBoard),
+                  Swatches(screen, kSlotMaterials[kRailSlot]).as(screen.texRailBoard),
+                  Swatches(screen, kSlotMaterials[kContainerSlot]).as(screen.texCtnBoard)})
+        .padding(20)
         .gap(14)
         .at(kTop, {(kMargin - kToolsWidth) / 2, kMargin})
         .width(kBoardWidth)

@@ -56,7 +56,7 @@ UIGacha& BuildGachaScreen(Scene& scene, UIController& hub) {
     Group({TrickCard(stage).hidden().as(stage.goCard), TapAnywhere().hidden().as(stage.btnTap, "btnTap"),
            MainButton("common.ok")
                .width(kCardWidth)
-               .at(kBottom, {kCardX, -120})
+               .at(kCentre, {kCardX, 320})
                .hidden()
                .as(stage.btnOkSingle, "btnOkSingle"),
            Results(stage).hidden().as(stage.goResult)})

@@ -10,16 +10,24 @@ namespace {
 using namespace kit;
 using namespace theme;
 
+/// Small enough for the longest name to fit the field.
+constexpr float kNameText = 32;
+
 Node Chip(Nodes content) {
     return Pill(std::move(content)).color(kPanel).border(2, kHairline).height(kTarget);
 }
 
 Node Name(UIHeader& header) {
-    return Row({Tappable(Chip({Icon(icons::kPerson).color(kAccent), Text().textWidthLimit(740).as(header.txName)}))
+    return Row({Tappable(Chip({Icon(icons::kPerson).color(kAccent), Text().textSize(kNameText).textWidthLimit(740).as(header.txName)}))
                     .padding(32, 0)
                     .as(header.btnNameBase, "btnNameBase"),
-                TextField("header.namePlaceholder").color(kPanel).width(860).as(header.inputName, "inputName").hidden(),
-                IconButton(icons::kEdit).as(header.btnName, "btnName").hidden()})
+                TextField("header.namePlaceholder")
+                    .color(kPanel)
+                    .textSize(kNameText)
+                    .width(1040)
+                    .as(header.inputName, "inputName")
+                    .hidden(),
+                IconButton(icons::kEdit).color(kPanel).as(header.btnName, "btnName").hidden()})
         .gap(12);
 }
 

@@ -47,7 +47,6 @@ inline constexpr const char* kLock = "\ue897";
 inline constexpr const char* kMap = "\ue55b";
 inline constexpr const char* kMenu = "\ue5d2";
 inline constexpr const char* kMilitaryTech = "\uea3f";
-inline constexpr const char* kMonetizationOn = "\ue263";
 inline constexpr const char* kNorthEast = "\uf1e1";
 inline constexpr const char* kOpenWith = "\ue89f";
 inline constexpr const char* kPalette = "\ue40a";

@@ -110,9 +110,20 @@ Node Scrim(Nodes children) {
         // What lies behind a popup is mostly text, which must not show through.
         for (const GameObject* child : scrim.children()) {
             auto* board = child->get<Panel>();
-            if (board && board->style.color == kPanel) board->style.color = kPopup;
+            if (!board || board->style.color != kPanel) continue;
+            board->style.color = kPopup;
+            board->style.borderWidth = 3;
+            board->style.borderColor = kMuted.withAlpha(0.55f);
         }
     });
+}
+
+Node WideBoard(Nodes children, float width) {
+    // The anchor drifts right by a sixth of the 600 units that 21:9 adds, which is the step that the screen takes left.
+    constexpr float kDrift = 1.0f / 6;
+    return Board(std::move(children))
+        .at({0.5f + kDrift, 0.5f}, {-kDrift * (1920 - width), (kHeaderHeight - kMargin) / 2})
+        .width(width);
 }
 
 Node Divider() {

@@ -49,6 +49,8 @@ Node Card(Nodes children);
 Node Pill(Nodes children);
 /// Dims and blocks the whole screen behind its children. A board on it is opaque.
 Node Scrim(Nodes children);
+/// A board under the header whose screen moves it left by `DB::WideMargin`. It ends up in the middle.
+Node WideBoard(Nodes children, float width);
 Node Divider();
 /// The accent frame that marks the chosen one of several. It fills its parent and takes no press.
 Node Highlight();

@@ -35,10 +35,15 @@ Node SideColumn(UIMainMenu& menu) {
     });
 }
 
+/// Japanese messages call these places by their English names, so their tiles show both.
+Node Place(const char* icon, const std::string& key) {
+    return Tile(icon, key).with({Phrase(key + ".tag").textSize(20).color(kMuted).at(kBottom, {0, -12})}).height(210);
+}
+
 Node Destinations(UIMainMenu& menu) {
     // The way home takes the place of whichever park the player is in.
     const auto place = [](Nodes tiles) { return Group(std::move(tiles)).height(230).grow(); };
-    const auto park = [](const char* icon, std::string key) { return Tile(icon, std::move(key)).fill(); };
+    const auto park = [](const char* icon, const std::string& key) { return Place(icon, key).fill(); };
     return Row({place({park(icons::kFlag, "menu.missions").as(menu.btnGoMission, "btnGoMission")}),
                 place({park(icons::kPublic, "menu.otherParks").as(menu.btnGoOther, "btnGoOther"),
                        park(icons::kHome, "menu.myPark").as(menu.btnGoMy, "btnGoMy").hidden()})});
@@ -46,9 +51,9 @@ Node Destinations(UIMainMenu& menu) {
 
 Node MainColumn(UIMainMenu& menu) {
     return Column({
-        Row({Tile(icons::kCheckroom, "menu.outfit").grow().as(menu.btnEditSkater, "btnEditSkater"),
-             Tile(icons::kElectricScooter, "menu.tricks").grow().as(menu.btnEditTrick, "btnEditTrick"),
-             Tile(icons::kConstruction, "menu.build").grow().as(menu.btnEditPark, "btnEditPark")}),
+        Row({Place(icons::kCheckroom, "menu.outfit").grow().as(menu.btnEditSkater, "btnEditSkater"),
+             Place(icons::kElectricScooter, "menu.tricks").grow().as(menu.btnEditTrick, "btnEditTrick"),
+             Place(icons::kConstruction, "menu.build").grow().as(menu.btnEditPark, "btnEditPark")}),
         Destinations(menu),
         MainKey({Icon(icons::kEmojiEvents, 84), Phrase("menu.battle").textSize(60)})
             .radius(kPanelRadius)
@@ -58,10 +63,10 @@ Node MainColumn(UIMainMenu& menu) {
 }
 
 Node VisitNotice(UIMainMenu& menu) {
-    return Board({Icon(icons::kGroup, 72).color(kAccent), Text().left().as(menu.txInfoVisit),
-                  IconButton(icons::kClose).as(menu.btnCloseInfoVisit, "btnCloseInfoVisit")})
-        .row(28)
-        .padding(32, 24);
+    return Board({Icon(icons::kGroup).color(kAccent), Text().textSize(kSmallText).left().as(menu.txInfoVisit),
+                  IconButton(icons::kClose).size(88, 88).as(menu.btnCloseInfoVisit, "btnCloseInfoVisit")})
+        .row(16)
+        .padding(24, 18);
 }
 
 }  // namespace
@@ -76,7 +81,7 @@ UIMainMenu& BuildMainMenu(Scene& scene, UIController& hub) {
         .as(menu.goMainBtns)
         .hidden()
         .build(canvas);
-    VisitNotice(menu).at(kBottom, {-60, -24}).as(menu.goInfoVisit).hidden().build(canvas);
+    VisitNotice(menu).at(kTopLeft, {kMargin, kHeaderHeight}).as(menu.goInfoVisit).hidden().build(canvas);
     return menu;
 }
 

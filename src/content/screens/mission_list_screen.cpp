@@ -86,11 +86,10 @@ void BuildMissionList(Scene& scene, UIController& hub) {
     auto& list = *(hub.uiMissionPark = canvas.add<UIMissionPark>());
     auto& pop = *(hub.uiPopMisPark = canvas.add<UIPopMissionPark>());
     list.uiController = pop.uiController = hub;
-    Board({Heading(icons::kFlag, "menu.missions"), MissionSet(list, 0, "mission.park"),
-           MissionSet(list, 5, "mission.city"), MissionSet(list, 10, "mission.sea"),
-           Highlight().border(8, kMarker).as(list.rectRedMarker).hidden()})
-        .at(kCentre, {0, kHeaderHeight / 2 - 10})
-        .width(1560)
+    WideBoard({Heading(icons::kFlag, "menu.missions"), MissionSet(list, 0, "mission.park"),
+               MissionSet(list, 5, "mission.city"), MissionSet(list, 10, "mission.sea"),
+               Highlight().border(8, kMarker).as(list.rectRedMarker).hidden()},
+              1560)
         .as(list.goMission)
         .hidden()
         .build(canvas);

@@ -13,7 +13,7 @@ using namespace kit;
 using namespace theme;
 
 Node BigText() {
-    return Text().textSize(240).also([](GameObject& object) {
+    return Text().textSize(180).also([](GameObject& object) {
         TextStyle& style = object.require<Label>().style;
         style.outlineWidth = 14;
         style.outlineColor = kText;
@@ -64,7 +64,7 @@ void BuildMissionRun(Scene& scene, UIController& hub) {
                .at(kTopLeft, {kMargin + 12, 24})
                .as(run.goTimer)
                .hidden(),
-           BigText().at(kCentre, {0, -220}).as(run.txCountDown).hidden(),
+           BigText().at(kTop, {0, 80}).as(run.txCountDown).hidden(),
            Group({Phrase("mission.finish")
                       .textSize(200)
                       .color(kAccent)

@@ -17,8 +17,8 @@ using namespace kit;
 using namespace theme;
 
 constexpr int kBrowserColumns = 4;
-constexpr float kBrowserWidth = 1140;
-constexpr float kThumbnailSide = 247;
+constexpr float kBrowserWidth = 1400;
+constexpr float kThumbnailSide = 312;
 constexpr float kVisitorsWidth = 940;
 constexpr float kFaceSide = 104;
 constexpr float kPictureSide = 540;
@@ -115,13 +115,12 @@ UIOtherPark& BuildParkBrowser(Scene& scene, UIController& hub) {
     GameObject& canvas = NewCanvas(scene, "OtherParks", Depth::Screens);
     auto& browser = canvas.add<UIOtherPark>();
     browser.uiController = hub;
-    Board({Row({Heading(icons::kPublic, "menu.otherParks").grow(),
-                Tab("browser.pick", browser.txTabPick, browser.goMarkPick).as(browser.btnTabPick, "btnTabPick"),
-                Tab("browser.new", browser.txTabNew, browser.goMarkNew).as(browser.btnTabNew, "btnTabNew")}),
-           Page(browser.goContentPick).as(browser.goPick, "goPick"),
-           Page(browser.goContentNew).as(browser.goNew, "goNew").hidden()})
-        .at(kMidRight, {-kMargin, 0})
-        .width(kBrowserWidth)
+    WideBoard({Row({Heading(icons::kPublic, "menu.otherParks").grow(),
+                    Tab("browser.pick", browser.txTabPick, browser.goMarkPick).as(browser.btnTabPick, "btnTabPick"),
+                    Tab("browser.new", browser.txTabNew, browser.goMarkNew).as(browser.btnTabNew, "btnTabNew")}),
+               Page(browser.goContentPick).as(browser.goPick, "goPick"),
+               Page(browser.goContentNew).as(browser.goNew, "goNew").hidden()},
+              kBrowserWidth)
         .spanHeight(kHeaderHeight, kMargin)
         .as(browser.goOther)
         .hidden()

@@ -13,8 +13,9 @@ using namespace kit;
 using namespace theme;
 
 constexpr int kColumns = 5;
-constexpr float kCell = 144;
-constexpr float kCellGap = 14;
+/// Any larger, and the panel would cover the handlebar in the close-up of the shoes.
+constexpr float kCell = 120;
+constexpr float kCellGap = 12;
 constexpr float kRowWidth = kColumns * kCell + (kColumns - 1) * kCellGap;
 /// Light enough for black clothes to stand out.
 constexpr Color kThumbnailGround = Color::hex(0x566a8f);
@@ -26,17 +27,21 @@ Nodes Repeated(int count, const std::function<Node()>& make) {
 }
 
 Node Thumbnail(Nodes marks = {}) {
-    return Tappable(Box(kThumbnailGround, {Picture().radius(kButtonRadius).fill()})).with(std::move(marks)).radius(kButtonRadius).size(kCell, kCell);
+    return Tappable(Box(kThumbnailGround, {Picture().radius(kButtonRadius).fill()}))
+        .with(std::move(marks))
+        .radius(kButtonRadius)
+        .size(kCell, kCell);
 }
 
 Node RootPanel(UIEditSkater& editor) {
     Nodes categories;
-    for (const char* key : {"outfit.person", "outfit.head", "outfit.top", "outfit.pants", "outfit.shoes", "outfit.deck"}) {
-        categories.push_back(Tappable(Box(kThumbnailGround, {Picture().size(200, 200), Phrase(key).textSize(32)}))
+    for (const char* key :
+         {"outfit.person", "outfit.head", "outfit.top", "outfit.pants", "outfit.shoes", "outfit.deck"}) {
+        categories.push_back(Tappable(Box(kThumbnailGround, {Picture().size(180, 180), Phrase(key).textSize(28)}))
                                  .radius(kButtonRadius)
                                  .column(8)
-                                 .padding(16)
-                                 .size(245, 285)
+                                 .padding(10, 16)
+                                 .size(202, 260)
                                  .into(editor.btnsWearSelect, "btnsWearSelect"));
     }
     return Board({Heading(icons::kCheckroom, "menu.outfit"), Grid(3, std::move(categories)).width(kRowWidth)});
@@ -58,7 +63,11 @@ Node ItemGrid(UIEditSkater& editor) {
 
 Node ColorGrid(UIEditSkater& editor) {
     const auto color = [&] {
-        return Tappable(Box(kWhite)).border(2, kHairline).radius(kButtonRadius).size(kCell, 80).into(editor.btnsColor, "btnsColor");
+        return Tappable(Box(kWhite))
+            .border(2, kHairline)
+            .radius(kButtonRadius)
+            .size(kCell, 80)
+            .into(editor.btnsColor, "btnsColor");
     };
     return Column({Divider(), Grid(kColumns, Repeated(kChoiceCount, color)).gap(kCellGap)}).as(editor.goWakuBtnsColors);
 }
@@ -85,7 +94,12 @@ Node ListPanel(UIEditSkater& editor) {
 void AddCursors(UIEditSkater& editor) {
     GameObject& firstItem = editor.btnsTex.front()->object();
     for (Ref<GameObject>& cursor : editor.eachSelectors) cursor = Highlight().build(firstItem);
-    Tappable(Box(kClear)).border(6, kEx).radius(kButtonRadius + 4).fill(-4).as(editor.btnInnerSelector, "btnInnerSelector").build(firstItem);
+    Tappable(Box(kClear))
+        .border(6, kEx)
+        .radius(kButtonRadius + 4)
+        .fill(-4)
+        .as(editor.btnInnerSelector, "btnInnerSelector")
+        .build(firstItem);
 }
 
 std::vector<Color> Listed(Color (*colorOf)(int), int count) {
@@ -109,7 +123,8 @@ UIEditSkater& BuildOutfitScreen(Scene& scene, UIController& hub) {
     RootPanel(editor).at(kTopRight, kBelowHeader).as(editor.goWearRoot).hidden().build(canvas);
     ListPanel(editor).at(kTopRight, kBelowHeader).as(editor.goThms).hidden().build(canvas);
     AddCursors(editor);
-    MainKey({Icon(icons::kShoppingCart), Phrase("outfit.checkout"), CurrencyMark(Currency::Coin).border(3, kOnAccent), Text().textSize(48).as(editor.txCheckNum)})
+    MainKey({Icon(icons::kShoppingCart), Phrase("outfit.checkout"), CurrencyMark(Currency::Coin).border(3, kOnAccent),
+             Text().textSize(48).as(editor.txCheckNum)})
         .at(kBottomLeft, {2 * kMargin, -2 * kMargin})
         .as(editor.BtnCheck, "BtnCheck")
         .hidden()

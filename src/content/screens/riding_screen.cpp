@@ -91,7 +91,7 @@ Node Buttons(UISkate& display) {
             .at(kTopRight, {-kMargin, 150})
             .as(display.btnHowto, "btnHowto")
             .hidden(),
-        SpinHint().at(kBottomRight, {-440, -120}).as(display.goHowOllie).hidden(),
+        SpinHint().at(kBottomRight, {-kMargin, -548}).as(display.goHowOllie).hidden(),
     });
 }
 

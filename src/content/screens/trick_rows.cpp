@@ -23,26 +23,36 @@ void FillBox(GameObject& object) {
     Tappable(Box(kRaised, {Text().textSize(32).left().at(kTop, {0, 10}).spanWidth(72, 16).as(box.txTrickName),
                            Row({Text().textSize(26).color(kEx).as(box.txLv), Progress(box).grow(),
                                 Text().textSize(30).color(kAccent).as(box.txScore)})
-                               .gap(14).at(kBottom, {0, -10}).spanWidth(72, 18)}))
+                               .gap(14)
+                               .at(kBottom, {0, -10})
+                               .spanWidth(72, 18)}))
         .as(box.button)
         .buildOn(object);
 }
 
 Node TypeBadge(UITrickBar& bar) {
-    return Box(kSunken, {Text().color(kMuted).fill().as(bar.txIconType),
-                         Box(kGood, {Icon(icons::kCheck, 26).color(kOnAccent)})
-                             .size(32, 32).at(kTopLeft, {-8, -10}).hidden().as(bar.goBarOnList)})
-        .size(68, 68);
+    return Box(kSunken,
+               {Text().color(kMuted).fill().as(bar.txIconType), Box(kGood, {Icon(icons::kCheck, 26).color(kOnAccent)})
+                                                                    .size(32, 32)
+                                                                    .at(kTopLeft, {-8, -10})
+                                                                    .hidden()
+                                                                    .as(bar.goBarOnList)})
+        .radius(16)
+        .size(56, 56);
 }
 
 void FillBar(GameObject& object) {
     auto& bar = object.add<UITrickBar>();
     bar.colorAdd = kEx;
-    const Node name = Row({Text().textSize(32).left().grow().as(bar.txTrickName), Text().textSize(32).color(kAccent).as(bar.txScore)});
-    const Node level = Row({Text().textSize(24).color(kCoin).left().width(170).as(bar.txStar), Text().textSize(26).as(bar.txScoreAdd),
-                            Progress(bar).grow()}).gap(14);
+    const Node name = Row(
+        {Text().textSize(32).left().grow().as(bar.txTrickName), Text().textSize(32).color(kAccent).as(bar.txScore)});
+    const Node level = Row({Text().textSize(24).color(kCoin).left().width(130).as(bar.txStar),
+                            Text().textSize(26).as(bar.txScoreAdd), Progress(bar).grow()})
+                           .gap(14);
     Tappable(Box(kRaised, {TypeBadge(bar), Column({name, level}).gap(0).grow()}))
-        .row(18).padding(20, 0).height(kBarHeight)
+        .row(12)
+        .padding(16, 0)
+        .height(kBarHeight)
         .as(bar.button)
         .buildOn(object);
 }

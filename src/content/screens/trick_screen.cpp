@@ -13,9 +13,10 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kPageWidth = 920;
+constexpr float kPageWidth = 750;
 constexpr float kPageHeight = 1080 - kHeaderHeight - kMargin;
-constexpr float kListWidth = 660;
+/// Narrow, so that the rider who shows the chosen trick stays in view.
+constexpr float kListWidth = 530;
 constexpr float kSlotGap = 12;
 constexpr float kSlotsHeight = 4 * kTarget + 3 * kSlotGap;
 constexpr float kToggleHeight = 84;
@@ -28,7 +29,10 @@ Node Page(Nodes children) {
 }
 
 Node SideList(Node heading, Node list) {
-    return Board({std::move(heading), list.grow()}).padding(30).size(kListWidth, kPageHeight).at(kMidRight, {-kPageWidth - kGap, 0});
+    return Board({std::move(heading), list.grow()})
+        .padding(30)
+        .size(kListWidth, kPageHeight)
+        .at(kMidRight, {-kPageWidth - kSlotGap, 0});
 }
 
 Node SlotGrid(const std::function<Node(int slot)>& cell) {
@@ -39,15 +43,18 @@ Node SlotGrid(const std::function<Node(int slot)>& cell) {
 
 /// Lies over the slots and tells how each is reached in one selection mode.
 Node ModePanel(std::string noteKey, const std::function<Node(int slot)>& mark) {
-    return Group({Note(std::move(noteKey)).at(kTop).spanWidth().height(kNoteHeight),
-                  SlotGrid([&mark](int slot) { return Group({Group({mark(slot).color(kMuted)}).size(48, 48).at(kMidLeft, {14, 0})}); })})
+    return Group({Note(std::move(noteKey)).at(kTop).spanWidth().height(kNoteHeight), SlotGrid([&mark](int slot) {
+                      return Group({Group({mark(slot).color(kMuted)}).size(48, 48).at(kMidLeft, {14, 0})});
+                  })})
         .fill();
 }
 
 Node Slots(UIEditTrick& screen) {
     const auto number = [](int slot) { return Text(std::to_string(slot + 1)).textSize(40); };
     const auto arrow = [](int slot) {
-        return Icon(icons::kArrowUpward, 44).layout([slot](RectTransform& rect) { rect.rotation = kDegreesPerSlot * static_cast<float>(slot); });
+        return Icon(icons::kArrowUpward, 44).layout([slot](RectTransform& rect) {
+            rect.rotation = kDegreesPerSlot * static_cast<float>(slot);
+        });
     };
     return Group({SlotGrid([&screen](int) { return TrickBox().into(screen.tableTricks, "tableTricks"); }),
                   ModePanel("trick.auto.note", number).as(screen.goAuto),
@@ -59,20 +66,27 @@ Node Slots(UIEditTrick& screen) {
 /// Lit, unless `cover` is laid over it.
 Node Toggle(const std::string& key, Node cover) {
     return Tappable(Box(kText, {Phrase(key).color(kOnAccent).fill(), cover.with({Phrase(key).color(kMuted).fill()})}))
-        .height(kToggleHeight).grow();
+        .height(kToggleHeight)
+        .grow();
 }
 
 Node Table(UIEditTrick& screen) {
     const auto cover = [] { return Box(kRaised * 0.6f).fill(-1); };
-    return Page({Row({Heading(icons::kElectricScooter, "trick.title").grow(), Phrase("trick.total").textSize(kSmallText).color(kMuted),
-                      Text().textSize(kTitleText).color(kAccent).as(screen.txTotal)}),
-                 Row({Toggle("trick.auto", cover().hidden().as(screen.goTglBgAuto)).as(screen.btnTglAuto, "btnTglAuto"),
-                      Toggle("trick.manual", cover().as(screen.goTglBgManual)).as(screen.btnTglManual, "btnTglManual")})
-                     .gap(kSlotGap),
-                 Slots(screen), Spacer(),
-                 Row({PlainKey({Icon(icons::kTrendingUp), Phrase("trick.levelUp")}).grow().hidden().as(screen.btnLvUp, "btnLvUp"),
-                      MainKey({Icon(icons::kCasino), Phrase("trick.new")}).grow().as(screen.btnNewTrick, "btnNewTrick")})
-                     .gap(kSlotGap)});
+    return Page(
+        {Row({Heading(icons::kElectricScooter, "trick.title").grow(),
+              Phrase("trick.total").textSize(kSmallText).color(kMuted),
+              Text().textSize(kTitleText).color(kAccent).as(screen.txTotal)}),
+         Row({Toggle("trick.auto", cover().hidden().as(screen.goTglBgAuto)).as(screen.btnTglAuto, "btnTglAuto"),
+              Toggle("trick.manual", cover().as(screen.goTglBgManual)).as(screen.btnTglManual, "btnTglManual")})
+             .gap(kSlotGap),
+         Slots(screen), Spacer(),
+         Row({PlainKey({Icon(icons::kTrendingUp), Phrase("trick.levelUp")})
+                  .padding(8, 0)
+                  .grow()
+                  .hidden()
+                  .as(screen.btnLvUp, "btnLvUp"),
+              MainKey({Icon(icons::kCasino), Phrase("trick.new")}).grow().as(screen.btnNewTrick, "btnNewTrick")})
+             .gap(kSlotGap)});
 }
 
 Node Inventory(UIEditTrick& screen) {
@@ -80,32 +94,45 @@ Node Inventory(UIEditTrick& screen) {
 }
 
 Node DrawButton(std::string key, Node stars, Ref<Label>& price) {
-    return Tappable(Box(kRaised, {stars.color(kCoin), Title(std::move(key)),
-                                  Box(kAccent, {Text().textSize(48).color(kOnAccent).fill().as(price)}).height(kTarget)}))
-        .border(2, kHairline).radius(kPanelRadius).column(28).justify(0.5f).padding(36).height(460).grow();
+    return Tappable(
+               Box(kRaised, {stars.color(kCoin), Title(std::move(key)),
+                             Box(kAccent, {Text().textSize(48).color(kOnAccent).fill().as(price)}).height(kTarget)}))
+        .border(2, kHairline)
+        .radius(kPanelRadius)
+        .column(28)
+        .justify(0.5f)
+        .padding(24)
+        .height(460)
+        .grow();
 }
 
 Node GachaPage(UIEditTrick& screen) {
-    return Page({Heading(icons::kCasino, "gacha.title"), Note("gacha.note").textSize(32).left(), Spacer(),
-                 Row({DrawButton("gacha.one", Text("★").textSize(110).height(150), screen.txGet1X).as(screen.btnGet1, "btnGet1"),
-                      DrawButton("gacha.eleven", Text("★ ★ ★\n★ ★ ★ ★ ★\n★ ★ ★").textSize(36).height(150), screen.txGet11X)
-                          .as(screen.btnGet11, "btnGet11")}),
-                 Spacer(),
-                 PlainKey({Icon(icons::kInfo), Phrase("gacha.odds")}).as(screen.btnGachaData, "btnGachaData"),
-                 PlainKey({Icon(icons::kClose), Phrase("gacha.odds.close")}).hidden().as(screen.btnGachaDataX, "btnGachaDataX")});
+    return Page(
+        {Heading(icons::kCasino, "gacha.title"), Note("gacha.note").left(), Spacer(),
+         Row({DrawButton("gacha.one", Text("★").textSize(110).height(150), screen.txGet1X)
+                  .as(screen.btnGet1, "btnGet1"),
+              DrawButton("gacha.eleven", Text("★ ★ ★\n★ ★ ★ ★ ★\n★ ★ ★").textSize(36).height(150), screen.txGet11X)
+                  .as(screen.btnGet11, "btnGet11")}),
+         Spacer(), PlainKey({Icon(icons::kInfo), Phrase("gacha.odds")}).as(screen.btnGachaData, "btnGachaData"),
+         PlainKey({Icon(icons::kClose), Phrase("gacha.odds.close")})
+             .hidden()
+             .as(screen.btnGachaDataX, "btnGachaDataX")});
 }
 
 Node OddsList(UIEditTrick& screen) {
-    return SideList(Phrase("gacha.odds").left(), Scroll(Column({Text().textSize(32).regular().left().as(screen.txGachaList)})));
+    return SideList(Phrase("gacha.odds").left(),
+                    Scroll(Column({Text().textSize(30).regular().left().as(screen.txGachaList)})));
 }
 
 Node HowTo(UIEditTrick& screen) {
-    const auto text = [](std::string key) { return Note(std::move(key)).textSize(32).color(kText).left(); };
+    const auto text = [](std::string key) { return Note(std::move(key)).color(kText).left(); };
     return Board({Heading(icons::kHelp, "trick.howTo.title"), text("trick.howTo.ja").as(screen.goTxHowJp),
                   text("trick.howTo.en").as(screen.goTxHowEn), Spacer(),
                   TextButton("trick.howTo.never").as(screen.btnHowOkDont, "btnHowOkDont"),
                   MainButton("common.ok").as(screen.btnHowOk, "btnHowOk")})
-        .padding(30).size(kListWidth, kPageHeight).at(kMidRight, {-kPageWidth - kGap, 0});
+        .padding(30)
+        .size(kListWidth, kPageHeight)
+        .at(kMidRight, {-kPageWidth - kSlotGap, 0});
 }
 
 }  // namespace
@@ -117,7 +144,10 @@ UIEditTrick& BuildTrickScreen(Scene& scene, UIController& hub) {
     Group({Table(screen).as(screen.goTable), Inventory(screen).hidden().as(screen.goInventory),
            HowTo(screen).hidden().as(screen.goHowManual), GachaPage(screen).hidden().as(screen.goGacha),
            OddsList(screen).hidden().as(screen.goGachaList)})
-        .fill(kMargin, kHeaderHeight, kMargin, kMargin).hidden().as(screen.goTrick).build(canvas);
+        .fill(kMargin, kHeaderHeight, kMargin, kMargin)
+        .hidden()
+        .as(screen.goTrick)
+        .build(canvas);
     return screen;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/label.h"
 
+#include <utf8.h>
+
 #include "platform/text/texts.h"
 
 namespace velmora {
@@ -7,7 +9,18 @@ namespace {
 
 constexpr std::size_t kBlocksKept = 8;
 constexpr float kUnbounded = 1e6f;
-constexpr float kSmallestWrappedShare = 0.6f;
+constexpr float kSmallestShare = 0.6f;
+
+/// As much of the start of `text` as fits that width with an ellipsis after it.
+std::string Shortened(std::string text, const TextStyle& style, float width) {
+    Font& font = app().service<Font>();
+    while (!text.empty() && font.width(text + "…", style.size, style.weight) > width) {
+        auto lastCharacter = text.end();
+        utf8::unchecked::prior(lastCharacter);
+        text.erase(lastCharacter, text.end());
+    }
+    return text + "…";
+}
 
 }  // namespace
 
@@ -36,16 +49,21 @@ Vec2 Label::preferredSize(float availableWidth) {
 void Label::draw(DrawList& list, const DrawRect& bounds) {
     const Vec2 room = bounds.max - bounds.min;
     const Block* block = &blockFor(style.size, room.x);
-    while (wraps && block->extent.y > room.y + 1 && block->size > style.size * kSmallestWrappedShare) {
+    while (wraps && block->extent.y > room.y + 1 && block->size > style.size * kSmallestShare) {
         block = &blockFor(block->size * 0.9f, room.x);
     }
-    const float fit = std::min(1.0f, room.x / std::max(block->extent.x, 1.0f));
+    const float fit = std::clamp(room.x / std::max(block->extent.x, 1.0f), kSmallestShare, 1.0f);
     TextStyle fitted = style;
     fitted.size = block->size * fit;
     const float pitch = fitted.size * Font::kLineHeight;
     float middle = bounds.min.y + (room.y - block->extent.y * fit + pitch) / 2;
     for (const Line& line : block->lines) {
-        list.text({bounds.min.x + (room.x - line.width * fit) * alignment, middle}, line.text, fitted);
+        const float spare = room.x - line.width * fit;
+        if (spare > -1) {
+            list.text({bounds.min.x + spare * alignment, middle}, line.text, fitted);
+        } else {
+            list.text({bounds.min.x, middle}, Shortened(utf8::replace_invalid(line.text), fitted, room.x), fitted);
+        }
         middle += pitch;
     }
 }

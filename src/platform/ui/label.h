@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-/// Text, centred vertically. It shrinks where it would not fit its rectangle.
+/// Text, centred vertically. It shrinks where it would not fit its rectangle, and ends in an ellipsis rather
+/// than become too small to read.
 class Label : public Widget {
 public:
     const std::string& text() const;

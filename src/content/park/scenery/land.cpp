@@ -9,17 +9,24 @@ constexpr float kWoodsHaze = 0.45f;
 constexpr float kHillsHaze = 0.62f;
 constexpr Color kMeadow = Color::hex(0x6db54c);
 constexpr Color kCrowns[] = {Color::hex(0x3f9440), Color::hex(0x58ab3e), Color::hex(0x2f8248), Color::hex(0x7dbb45)};
+constexpr Color kWallPaints[] = {Color::hex(0x2b9fd0), Color::hex(0x3fb58a), Color::hex(0xf2685a),
+                                 Color::hex(0xf8c93c)};
 constexpr Color kTowers[] = {Color::hex(0xf1ece2), Color::hex(0xc4d8ea), Color::hex(0xe9c9a8), Color::hex(0xa9bdd4)};
 
 // Each function draws what lies beyond the +z side of the ground.
 
-/// The wall shows where the guards stop a rider.
+/// The wall shows where the guards stop a rider; it is painted so that it never melts into the ground.
 void AddBoundary(MeshBuilder& mesh) {
     constexpr float kWallHeight = 3;
     mesh.pen.color = kMeadow;
     AddPatch(mesh, {-kPromenadeReach, kPromenadeReach}, {kLandReach, kLandReach});
-    mesh.pen.color = Color::hex(0xece6d8);
-    mesh.box({0.5f, kWallHeight / 2, kPromenadeReach + 0.5f}, {2 * kPromenadeReach + 1, kWallHeight, 1});
+    constexpr int kPanels = 34;
+    constexpr float kPanelWidth = 2 * kPromenadeReach / kPanels;
+    for (int i = 0; i < kPanels; ++i) {
+        const float x = -kPromenadeReach + kPanelWidth * (static_cast<float>(i) + 0.5f);
+        mesh.pen.color = kWallPaints[i % std::size(kWallPaints)];
+        mesh.box({x, kWallHeight / 2, kPromenadeReach + 0.5f}, {kPanelWidth, kWallHeight, 1});
+    }
 }
 
 void AddFarTree(MeshBuilder& mesh, Vec3 foot, Random& random) {
