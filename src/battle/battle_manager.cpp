@@ -25,10 +25,6 @@ constexpr float kStartDelayAfterTakeover = 3;
 constexpr float kLeaveDelay = 0.05f;
 constexpr Vec3 kStartFocus{0, 10, 0};
 
-bool IsMaster() {
-    return app().service<RoomClient>().isMasterClient();
-}
-
 /// The bots that this client drives: all of them on the master client, none elsewhere.
 std::vector<Skater*> OwnBots() {
     std::vector<Skater*> bots;
@@ -44,7 +40,7 @@ void PauseOwnBots() {
 
 /// Each player acts on the call that arrives on its own rider.
 void TellPlayers(const char* call) {
-    if (!IsMaster()) return;
+    if (!roomClient().isMasterClient()) return;
     for (const Ref<Skater>& rider : DB::instance().Skaters) {
         if (!rider->IsAi) rider->roomView->call(call);
     }
@@ -74,7 +70,8 @@ void BattleManager::awake() {
 // A master client that took over during the entry display has not scheduled the start.
 void BattleManager::update() {
     const bool awaitsStart = phase_ == Phase::Prepared && uiBattle->IsShowEntryList();
-    if (awaitsStart && IsMaster() && !isInvoking("StartBattle")) scheduleStart(kStartDelayAfterTakeover);
+    if (awaitsStart && roomClient().isMasterClient() && !isInvoking("StartBattle"))
+        scheduleStart(kStartDelayAfterTakeover);
 }
 
 void BattleManager::onApplicationPause(bool paused) {
@@ -85,7 +82,7 @@ void BattleManager::Entry(int nmb, const std::string& dname) {
     if (DB::instance().Skaters.size() > kRiders) return;
     uiBattle->SetList(nmb + 1, dname, UIBattle::kBlank);
     uiBattle->ShowMes(tr("battle.joined", dname), kWhite);
-    if (IsMaster()) timeManager->battleParkIn();
+    if (roomClient().isMasterClient()) timeManager->battleParkIn();
 }
 
 void BattleManager::endJoinWait() {
@@ -109,7 +106,7 @@ void BattleManager::PrepareBattle() {
 void BattleManager::showEntry() {
     cameraController->mode = CameraController::ModeCamera::BATTLEPAUSE;
     uiBattle->ShowEntryList(true);
-    if (IsMaster()) scheduleStart(kStartDelay);
+    if (roomClient().isMasterClient()) scheduleStart(kStartDelay);
 }
 
 void BattleManager::scheduleStart(float seconds) {
@@ -174,7 +171,7 @@ void BattleManager::EndBattle() {
     if (std::exchange(phase_, Phase::Leaving) == Phase::Leaving) return;
     cancelAllInvokes();
     timeManager->setEnabled(false);
-    app().service<RoomClient>().disconnect();
+    roomClient().disconnect();
     invoke("endBattle", kLeaveDelay, [this] { endBattle(); });
 }
 

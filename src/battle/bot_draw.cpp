@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/bot_roster.h"
+#include "state/action.h"
 #include "state/connect.h"
 #include "state/db.h"
 
@@ -62,17 +63,14 @@ void Connect::AutoGetBotPlayers(const Action& actSuccess, const Action& actFaile
     std::set<Account> taken;
     for (BotInfo& bot : db.BotStock) {
         const std::optional<Account> account = DrawAccount(roster, playerClass, taken);
-        if (!account) {
-            if (actFailed) actFailed();
-            return;
-        }
+        if (!account) return RunIfSet(actFailed);
         const auto [botClass, slot] = *account;
         const std::string& wear = roster.Wears[botClass][slot];
         std::string displayName = DrawDisplayName(roster, botClass, wear);
         bot = BotInfo(roster.UserNames[botClass][slot], std::move(displayName), wear,
                       DBTrick::GetStrTricksByClass(botClass), std::string(1, kClassLetters[botClass]));
     }
-    if (actSuccess) actSuccess();
+    RunIfSet(actSuccess);
 }
 
 std::string Connect::genRandomName() {

@@ -4,6 +4,7 @@
 
 #include "platform/text/texts.h"
 #include "platform/ui/label.h"
+#include "state/action.h"
 
 namespace velmora {
 namespace {
@@ -18,10 +19,6 @@ constexpr float kLongestWait = 5;
 constexpr double kCountDownBeat = 0.9;
 constexpr int kCountDownFrom = 3;
 constexpr Color kRed = Color::hex(0xff3b3b);
-
-void Run(const Action& action) {
-    if (action) action();
-}
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void TimeManager::runJoinWait() {
     if (!battleInTime || app().time().now - *battleInTime <= maxOneWait) return;
     battleInTime.reset();
     maxOneWait = app().random().real(kShortestWait, kLongestWait);
-    Run(ActBattleWait);
+    RunIfSet(ActBattleWait);
 }
 
 void TimeManager::runClock() {
@@ -75,7 +72,7 @@ void TimeManager::go() {
     phase_ = Phase::Go;
     txCountDown->setText(tr("battle.go"));
     goTimer->setActive(true);
-    Run(ActBattleGo);
+    RunIfSet(ActBattleGo);
 }
 
 void TimeManager::countDownToFinish(double secondsLeft) {
@@ -90,14 +87,14 @@ void TimeManager::finish() {
     txCountDown->style.color = kWhite;
     txCountDown->setText(tr("battle.finish"));
     txCountDown->object().setActive(true);
-    Run(ActOnFinish);
+    RunIfSet(ActOnFinish);
 }
 
 void TimeManager::stop() {
     phase_ = Phase::Stopped;
     hideBigText();
     goTimer->setActive(false);
-    Run(ActEndFinish);
+    RunIfSet(ActEndFinish);
 }
 
 void TimeManager::hideBigText() {

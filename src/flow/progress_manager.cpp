@@ -25,6 +25,7 @@ void ProgressManager::start() {
 
     DB& db = DB::instance();
     db.connect = connect = app().scene().find("Connector")->require<Connect>();
+    app().log().addReceiver(*this, std::bind_front(&ProgressManager::HandleErrorLog, this));
     if (db.UserID.empty()) return logIn();
     if (db.gameMode == DB::GameMode::MYPARK) {
         db.dbJib.ResetDeployNum();

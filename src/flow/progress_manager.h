@@ -54,7 +54,6 @@ public:
     bool DELETEDATA = false;
 
 private:
-    void awake() override;
     void start() override;
 
     /// Reports the first error or exception of this scene to the cloud.

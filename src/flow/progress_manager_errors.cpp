@@ -19,10 +19,6 @@ bool IsDroppedBySampling(const DB& db) {
 
 }  // namespace
 
-void ProgressManager::awake() {
-    app().log().addReceiver(*this, std::bind_front(&ProgressManager::HandleErrorLog, this));
-}
-
 void ProgressManager::HandleErrorLog(const std::string& condition, const std::string& stackTrace, LogType type) {
     if (isReported || (type != LogType::Error && type != LogType::Exception)) return;
     if (condition.find(kHarmlessError) != std::string::npos) return;

@@ -22,10 +22,6 @@ constexpr float kReconnectDelay = 0.1f;
 constexpr double kSecondsDeafToPauses = 1;
 constexpr float kResumeCheckDelay = 1;
 
-RoomClient& Rooms() {
-    return app().service<RoomClient>();
-}
-
 bool IsBattle() {
     return DB::instance().gameMode == DB::GameMode::BATTLE;
 }
@@ -40,44 +36,44 @@ bool NameContains(const RoomInfoTemp& room, std::string_view part) {
 }
 
 void CreateRoom(const std::string& prefix) {
-    Rooms().createRoom(prefix + Connect::GenRandomString(kRoomSuffixLength, false), kPlayersInRoom);
+    roomClient().createRoom(prefix + Connect::GenRandomString(kRoomSuffixLength, false), kPlayersInRoom);
 }
 
 }  // namespace
 
 void ProgressManager::onEnable() {
-    Rooms().setListener(this);
-    Rooms().shareTemplate(kRiderTemplate);
+    roomClient().setListener(this);
+    roomClient().shareTemplate(kRiderTemplate);
 }
 
 void ProgressManager::onDisable() {
-    Rooms().setListener(nullptr);
+    roomClient().setListener(nullptr);
 }
 
 void ProgressManager::ToLobbyOnOthreParks(bool isf) {
-    uiController->dialog->PutDialogLoading("");
+    uiController->dialog->PutDialogLoading();
     isOnFirstOtherList = isf;
-    if (Rooms().isIdle()) {
+    if (roomClient().isIdle()) {
         connectRoomService();
-    } else if (Rooms().inRoom()) {
+    } else if (roomClient().inRoom()) {
         nowConnectingToLobby = true;
         leaveRoomForLobby();
     } else {
-        Rooms().disconnect();
+        roomClient().disconnect();
         invoke("connectRoomService", kReconnectDelay, [this] { connectRoomService(); });
     }
 }
 
 void ProgressManager::connectRoomService() {
     nowConnectingToLobby = true;
-    Rooms().connect(kGameVersion);
+    roomClient().connect(kGameVersion);
 }
 
 void ProgressManager::LeftRoomService() {
-    Rooms().disconnect();
+    roomClient().disconnect();
     RemoveAllSkaters();
     // Copies whose look never came are not listed.
-    Rooms().destroyObjects();
+    roomClient().destroyObjects();
 }
 
 void ProgressManager::onRoomList(const std::vector<RoomListing>& rooms) {
@@ -91,19 +87,19 @@ void ProgressManager::onRoomList(const std::vector<RoomListing>& rooms) {
 
 void ProgressManager::goOnFromFreeRideLobby(bool isForBrowser) {
     const int permission = DB::instance().IsAllowMO;
-    if (permission == 0) {
+    if (permission == DB::kMultiplayerUnasked) {
         uiController->ConfirmMO([this] { answerMultiplayerQuestion(true); },
                                 [this] { answerMultiplayerQuestion(false); });
-    } else if (permission == 1) {
+    } else if (permission == DB::kMultiplayerAllowed) {
         isForBrowser ? openParkBrowser() : ToRoomOnOtherParks();
     }
 }
 
 void ProgressManager::answerMultiplayerQuestion(bool isAllowed) {
-    DB::instance().IsAllowMO = isAllowed ? 1 : -1;
+    DB::instance().IsAllowMO = isAllowed ? DB::kMultiplayerAllowed : DB::kMultiplayerRefused;
     prefs().setInt(save_key::kMultiplayer, DB::instance().IsAllowMO);
     prefs().flush();
-    if (!isAllowed) Rooms().disconnect();
+    if (!isAllowed) roomClient().disconnect();
     openParkBrowser();
 }
 
@@ -124,7 +120,8 @@ void ProgressManager::toBattleRoom() {
 
 void ProgressManager::joinOrMakeRoom(const std::function<bool(const RoomInfoTemp&)>& fits) {
     for (const RoomInfoTemp& room : DB::instance().TempRoomInfoes) {
-        if (room.IsOpen && room.CountPlayers < kPlayersInRoom && fits(room)) return Rooms().joinRoom(room.RoomName);
+        if (room.IsOpen && room.CountPlayers < kPlayersInRoom && fits(room))
+            return roomClient().joinRoom(room.RoomName);
     }
     MakeNewRoom();
 }
@@ -165,7 +162,7 @@ void ProgressManager::onApplicationPause(bool paused) {
     const DB& db = DB::instance();
     if (paused) {
         if (db.gameMode == DB::GameMode::OTHERPARK && !uiController->IsMenu()) connect->SaveVisit();
-    } else if (!IsBattle() && db.IsAllowMO == 1 && !db.UserID.empty()) {
+    } else if (!IsBattle() && db.IsAllowMO == DB::kMultiplayerAllowed && !db.UserID.empty()) {
         invoke("checkRider", kResumeCheckDelay, [this] {
             if (skater) return;
             RemoveAllSkaters();

@@ -24,7 +24,7 @@ constexpr float kRunningStart = 10;
 int BotShare(const DB& db) {
     if (db.gameMode == Mode::MYPARK) return 3;
     // With multiplayer allowed, another player's park is shared with real players instead.
-    return db.gameMode == Mode::OTHERPARK && db.IsAllowMO != 1 ? 1 : 0;
+    return db.gameMode == Mode::OTHERPARK && db.IsAllowMO != DB::kMultiplayerAllowed ? 1 : 0;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void ProgressManager::CreateSkater(Vec3 pos, bool isFirst) {
     skater = app().scene().instantiate(kRiderTemplate).require<Skater>();
     DB::instance().Skaters.push_back(skater);
     skater->transform().setPosition(pos);
-    auto& display = goCanvasSkate->require<UISkate>();
+    UISkate& display = ridingDisplay();
     skater->SetData(*cameraController, *uiController, display);
     skater->SetMySkater();
     isFirst ? uiController->Init(*skater) : uiController->SetS(*skater);
@@ -69,21 +69,22 @@ void ProgressManager::RemoveAllSkaters() {
 
 void ProgressManager::forceLeft() {
     DB::instance().IsForceLeft = true;
-    app().service<RoomClient>().disconnect();
+    roomClient().disconnect();
     DB::instance().gameMode = Mode::MYPARK;
     app().scene().load("SoloPark");
 }
 
 bool ProgressManager::hasRoomForBot() const {
-    const RoomClient& rooms = app().service<RoomClient>();
+    const RoomClient& rooms = roomClient();
     if (rooms.inRoom() || rooms.state() == RoomClient::State::Joining) return false;
     const DB& db = DB::instance();
-    return std::ranges::count_if(db.Skaters, [](const Ref<Skater>& rider) { return rider && rider->IsAi; }) < BotShare(db);
+    return std::ranges::count_if(db.Skaters, [](const Ref<Skater>& rider) { return rider && rider->IsAi; }) <
+           BotShare(db);
 }
 
 Skater& ProgressManager::makeBot() {
     if (DB::instance().gameMode == Mode::BATTLE) {
-        auto& bot = app().service<RoomClient>().instantiateRoomObject(kRiderTemplate).require<Skater>();
+        auto& bot = roomClient().instantiateRoomObject(kRiderTemplate).require<Skater>();
         AddPlayerCount(1);
         return bot;
     }

@@ -36,10 +36,6 @@ constexpr std::array kRollsForWaitingBots{10, 19, 27, 34, 40, 45, 49, 52};
 constexpr int kHighestRoll = 54;
 constexpr float kCameraHoldSeconds = 1;
 
-RoomClient& Rooms() {
-    return app().service<RoomClient>();
-}
-
 /// False for a stock that no master client would have drawn.
 bool LoadBotStock(const RoomValue& value) {
     const auto* text = std::get_if<std::string>(&value);
@@ -55,7 +51,7 @@ bool LoadBotStock(const RoomValue& value) {
 
 void ProgressManager::AwakeBattle() {
     battleManager = object().require<BattleManager>();
-    Rooms().isIdle() ? connectRoomService() : forceLeft();
+    roomClient().isIdle() ? connectRoomService() : forceLeft();
 }
 
 void ProgressManager::onJoinedRoom() {
@@ -79,11 +75,11 @@ void ProgressManager::joinFreeRide() {
 void ProgressManager::joinBattle() {
     if (!readBattleRoom(kMostRidersBeforeJoining)) return forceLeft();
     DB& db = DB::instance();
-    const bool isMaster = Rooms().isMasterClient();
+    const bool isMaster = roomClient().isMasterClient();
     if (isMaster) {
         AddPlayerCount(0);
         putWaitingBots();
-        if (!Rooms().inRoom()) return;
+        if (!roomClient().inRoom()) return;
     }
     // The riders who are here already take these places when their looks arrive.
     db.Skaters.resize(roomPlayerCount);
@@ -100,9 +96,9 @@ void ProgressManager::joinBattle() {
 
 // A room whose maker has not written to it yet is as good as new.
 bool ProgressManager::readBattleRoom(int mostRiders) {
-    const RoomValue* stock = Rooms().property(kBotStockKey);
+    const RoomValue* stock = roomClient().property(kBotStockKey);
     if (stock && !LoadBotStock(*stock)) return false;
-    const RoomValue* value = Rooms().property(kRiderCountKey);
+    const RoomValue* value = roomClient().property(kRiderCountKey);
     const int* count = value ? std::get_if<int>(value) : nullptr;
     roomPlayerCount = count ? *count : 0;
     return !value || (stock && count && *count >= 0 && *count <= mostRiders);
@@ -118,7 +114,7 @@ void ProgressManager::putWaitingBots() {
 }
 
 Skater& ProgressManager::makeSharedRider(Vec3 position) {
-    auto& rider = Rooms().instantiate(kRiderTemplate, {position}).require<Skater>();
+    auto& rider = roomClient().instantiate(kRiderTemplate, {position}).require<Skater>();
     skater = rider;
     DB::instance().Skaters.emplace_back(rider);
     rider.SyncMineSkater();
@@ -135,15 +131,15 @@ void ProgressManager::takeControlOf(Skater& rider) {
 // The stock goes first: a room that has a count always has a stock.
 void ProgressManager::AddPlayerCount(int n) {
     roomPlayerCount += n;
-    Rooms().setProperty(kBotStockKey, DB::instance().GetStrBotStock());
-    Rooms().setProperty(kRiderCountKey, roomPlayerCount);
-    if (roomPlayerCount > kMostRidersBeforeJoining) Rooms().closeRoom();
+    roomClient().setProperty(kBotStockKey, DB::instance().GetStrBotStock());
+    roomClient().setProperty(kRiderCountKey, roomPlayerCount);
+    if (roomPlayerCount > kMostRidersBeforeJoining) roomClient().closeRoom();
 }
 
 // The own rider stays, as a local one.
 void ProgressManager::leaveRoomForLobby() {
-    Rooms().leaveRoom();
-    Rooms().destroyObjects(&skater->object());
+    roomClient().leaveRoom();
+    roomClient().destroyObjects(&skater->object());
     std::erase(DB::instance().Skaters, nullptr);
     ridingDisplay().ResetPlayerList(false);
 }
@@ -156,7 +152,7 @@ void ProgressManager::onPlayerLeft(int playerId) {
         rider->object().destroy();
         riders.erase(riders.begin() + place);
         SKINS::RemoveInstance(place);
-        if (battleManager && Rooms().isMasterClient()) AddPlayerCount(-1);
+        if (battleManager && roomClient().isMasterClient()) AddPlayerCount(-1);
     }
     if (!battleManager) {
         ridingDisplay().ResetPlayerList(true);
@@ -166,9 +162,9 @@ void ProgressManager::onPlayerLeft(int playerId) {
 }
 
 void ProgressManager::onMasterChanged() {
-    if (!battleManager || !Rooms().isMasterClient()) return;
+    if (!battleManager || !roomClient().isMasterClient()) return;
     if (!readBattleRoom(kMostRidersEver)) return forceLeft();
-    if (!Rooms().property(kBotStockKey)) connect->AutoGetBotPlayers({}, [this] { forceLeft(); });
+    if (!roomClient().property(kBotStockKey)) connect->AutoGetBotPlayers({}, [this] { forceLeft(); });
     for (const Ref<Skater>& rider : DB::instance().Skaters) {
         if (!rider || !rider->IsAi) continue;
         rider->ReStartAsBot();

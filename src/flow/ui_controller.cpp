@@ -29,6 +29,7 @@ constexpr float kWideMargin = 100;
 constexpr float kFirstBattleNoticeDelay = 2;
 constexpr int kLoginsBeforeReview = 3;
 constexpr int kWorstPlaceForReview = 3;
+constexpr float kReviewChance = 0.5f;
 
 void ForEachBot(const std::function<void(SkaterAI&)>& action) {
     for (const Ref<Skater>& rider : DB::instance().Skaters) {
@@ -137,7 +138,7 @@ void UIController::ConfirmMO(Action actYes, Action actNo) {
     dialog->ask(tr("flow.allowMultiplayer"), std::move(actYes));
     dialog->ActNo = std::move(actNo);
     dialog->ActDismiss = [this] {
-        app().service<RoomClient>().disconnect();
+        roomClient().disconnect();
         toMain();
     };
 }
@@ -161,7 +162,7 @@ void UIController::checkReview() {
     DB& db = DB::instance();
     if (db.NumAsk != 0 || db.LoginCount < kLoginsBeforeReview || db.GetLastRank() > kWorstPlaceForReview) return;
     db.AskReviewReqest();
-    if (app().random().chance(0.5f)) dialog->PutDialogReview();
+    if (app().random().chance(kReviewChance)) dialog->PutDialogReview();
 }
 
 }  // namespace velmora

@@ -89,7 +89,7 @@ public:
     void GoOtherPark(int parkId, bool isMyMul);
     /// Leaves the room service and makes a local rider where the shared one stood.
     void DisconnectMultiplay();
-    /// Returns to the own park from a visit or a mission.
+    /// Returns to the own park from a visit, whose record it sends, or from a mission.
     void goHome();
     /// Runs the action at once, or in a shared room once the player has agreed to leave it.
     void outsideRoom(const Action& action);
@@ -163,7 +163,6 @@ private:
 
     void lowerPreviewedRider();
     void enterGachaStage(int len);
-    void goHomeForGacha();
 
     void initAds();
     void handleVideoEnd();
@@ -184,6 +183,7 @@ private:
     bool backInOutfitEditor();
     void keepOutfit();
     void askToQuit();
+    void askUnlessLoading(const std::string& question, Action yes);
 
     bool onCapture = false;
     /// Seconds of riding towards the banner.

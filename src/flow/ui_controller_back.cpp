@@ -44,7 +44,7 @@ void UIController::leaveMainMenu() {
     const bool betweenMissions = DB::instance().gameMode == DB::GameMode::MISSIONPARK &&
                                  missionManager->CurrentPhase != MissionManager::PhaseMission::FREE;
     if (!betweenMissions) return OpenSkate();
-    dialog->ask(tr("flow.returnToMyPark"), [this] {
+    askUnlessLoading(tr("flow.returnToMyPark"), [this] {
         ShowInterstitial(kSpanAtParkChange);
         goHome();
     });
@@ -79,8 +79,13 @@ bool UIController::backInParkEditor() {
 }
 
 void UIController::askToQuit() {
-    dialog->ask(tr("flow.quit"), [] { app().quit(); });
+    askUnlessLoading(tr("flow.quit"), [] { app().quit(); });
     skater->Rigi->setVelocity({});
+}
+
+// The loading box must stay: it keeps the player from opening a screen under which the awaited reply switches the park.
+void UIController::askUnlessLoading(const std::string& question, Action yes) {
+    if (!dialog->IsLoading()) dialog->ask(question, std::move(yes));
 }
 
 }  // namespace velmora

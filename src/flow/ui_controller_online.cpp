@@ -13,7 +13,7 @@ namespace velmora {
 
 // The featured list puts parks with riders in them first, so its first loading waits for the room list.
 void UIController::OpenOtherPark() {
-    if (DB::instance().IsAllowMO == -1 || uiOtherPark->IsLoadedPickList()) return SetParkList();
+    if (DB::instance().IsAllowMO == DB::kMultiplayerRefused || uiOtherPark->IsLoadedPickList()) return SetParkList();
     progressManager->ToLobbyOnOthreParks(true);
 }
 
@@ -49,9 +49,10 @@ bool UIController::closeOnlineScreen() {
 
 void UIController::closeParkBrowser() {
     const DB& db = DB::instance();
-    auto& rooms = app().service<RoomClient>();
+    auto& rooms = roomClient();
     uiOtherPark->ShowOtherParks(false);
-    if (db.IsAllowMO == 1 && db.gameMode == DB::GameMode::MYPARK && rooms.inLobby()) rooms.disconnect();
+    if (db.IsAllowMO == DB::kMultiplayerAllowed && db.gameMode == DB::GameMode::MYPARK && rooms.inLobby())
+        rooms.disconnect();
     toMain();
 }
 

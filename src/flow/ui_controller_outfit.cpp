@@ -20,15 +20,23 @@ void UIController::OpenEditSkater(bool isOpen) {
     if (!isOpen) toMain();
 }
 
-void UIController::SetSelector() { uiEditSkater->SetAllSelector(DB::instance().Textures); }
+void UIController::SetSelector() {
+    uiEditSkater->SetAllSelector(DB::instance().Textures);
+}
 
-bool UIController::IsOnEditSkater() const { return uiEditSkater->IsActive(); }
+bool UIController::IsOnEditSkater() const {
+    return uiEditSkater->IsActive();
+}
 
 bool UIController::backInOutfitEditor() {
-    if (uiEditSkater->IsThmActive()) uiEditSkater->BackRoot();
-    else if (!uiEditSkater->IsActive()) return false;
-    else if (uiEditSkater->hasUnpaidPicks()) dialog->ask(tr("outfit.leaveUnpaid"), [this] { OpenEditSkater(false); });
-    else keepOutfit();
+    if (uiEditSkater->IsThmActive())
+        uiEditSkater->BackRoot();
+    else if (!uiEditSkater->IsActive())
+        return false;
+    else if (uiEditSkater->hasUnpaidPicks())
+        dialog->ask(tr("outfit.leaveUnpaid"), [this] { OpenEditSkater(false); });
+    else
+        keepOutfit();
     return true;
 }
 
@@ -42,7 +50,7 @@ void UIController::keepOutfit() {
     if (!faceChanged) return toMain();
 
     CaptureFace();
-    if (app().service<RoomClient>().inRoom()) skater->SendWear();
+    if (roomClient().inRoom()) skater->SendWear();
 }
 
 void UIController::CaptureFace() {

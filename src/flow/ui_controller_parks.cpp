@@ -4,12 +4,14 @@
 #include "flow/ui_dialog.h"
 #include "flow/ui_main_menu.h"
 #include "flow/ui_skate.h"
+#include "online/screens/ui_other_park.h"
 #include "online/word_filter.h"
 #include "park/park_editor.h"
 #include "platform/rooms/room_client.h"
 #include "platform/scene/game_object.h"
 #include "platform/text/texts.h"
 #include "rider/skater.h"
+#include "state/connect.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -20,10 +22,6 @@ using Mode = DB::GameMode;
 Mode ModeOf(int parkId) {
     if (parkId == kOtherParkId) return Mode::OTHERPARK;
     return parkId == kMissionParkId ? Mode::MISSIONPARK : Mode::MYPARK;
-}
-
-bool InRoom() {
-    return app().service<RoomClient>().inRoom();
 }
 
 }  // namespace
@@ -37,17 +35,21 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     parkEditor->ChangePark();
     skater->ChangePark();
     OpenSkate();
+    uiOtherPark->ShowOtherParks(false);
     skater->ToEntry();
     switchRoom(isMyMul);
     ReWaitBanner();
 
-    const bool ridesAlone = db.gameMode == Mode::OTHERPARK ? db.IsAllowMO == -1 : !isMyMul;
+    const bool ridesAlone = db.gameMode == Mode::OTHERPARK ? db.IsAllowMO == DB::kMultiplayerRefused : !isMyMul;
     if (db.IsBot && ridesAlone) progressManager->PutParkBots();
 }
 
 void UIController::goHome() {
     DB& db = DB::instance();
-    if (db.gameMode == Mode::MISSIONPARK) {
+    if (db.gameMode == Mode::OTHERPARK) {
+        connect->SaveVisit();
+        db.CurrentParkOwnerName = db.UserID;
+    } else if (db.gameMode == Mode::MISSIONPARK) {
         db.CurrentMissionId = -1;
         missionManager->CurrentPhase = MissionManager::PhaseMission::NONE;
     }
@@ -57,11 +59,12 @@ void UIController::goHome() {
 void UIController::switchRoom(bool isMyMul) {
     const DB& db = DB::instance();
     const bool isVisit = db.gameMode == Mode::OTHERPARK;
-    if (db.IsAllowMO == 1 && (isVisit || isMyMul)) {
+    if (db.IsAllowMO == DB::kMultiplayerAllowed && (isVisit || isMyMul)) {
         if (isVisit) wordFilter->CntUseNumber = skater->skeui->CntWriteProhibit = 0;
         progressManager->ToLobbyOnOthreParks(false);
-    } else if (!isVisit && InRoom()) {
-        DisconnectMultiplay();
+    } else if (!isVisit) {
+        // The lobby is left too: losing that connection later would replace the rider in a mission or in the editor.
+        roomClient().inRoom() ? DisconnectMultiplay() : roomClient().disconnect();
     }
 }
 
@@ -72,7 +75,7 @@ void UIController::DisconnectMultiplay() {
 }
 
 void UIController::outsideRoom(const Action& action) {
-    if (!InRoom()) return action();
+    if (!roomClient().inRoom()) return action();
     dialog->ask(tr("flow.leaveMultiplayer"), [this, action] {
         DisconnectMultiplay();
         action();

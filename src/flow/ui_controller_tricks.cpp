@@ -8,7 +8,6 @@
 #include "platform/text/texts.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/skater.h"
-#include "state/connect.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -65,14 +64,14 @@ void UIController::StartGacha(int len, int cost) {
         return;
     }
     dialog->ask(DrawQuestion(len, cost), [this, len, cost] {
-        dialog->PutDialogLoading("");
+        dialog->PutDialogLoading();
         DB::instance().dbTrick.GetGachaResult(
             len, cost, [this, len] { enterGachaStage(len); }, [this] { dialog->PutDialogOk(tr("cloud.failed")); });
     });
 }
 
 void UIController::enterGachaStage(int len) {
-    goHomeForGacha();
+    if (DB::instance().gameMode != DB::GameMode::MYPARK) goHome();
     dialog->RemoveDialog();
     OpenEditTrick(false);
     OpenSkate();
@@ -84,15 +83,6 @@ void UIController::enterGachaStage(int len) {
     skater->Tra->setPosition(kStageStart);
     skater->IsFakie = false;
     cameraController->SetGachaPosition();
-}
-
-void UIController::goHomeForGacha() {
-    DB& db = DB::instance();
-    if (db.gameMode == DB::GameMode::OTHERPARK) {
-        connect->SaveVisit();
-        db.CurrentParkOwnerName = db.UserID;
-    }
-    if (db.gameMode != DB::GameMode::MYPARK) goHome();
 }
 
 void UIController::EndGacha() {

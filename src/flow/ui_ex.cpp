@@ -61,7 +61,7 @@ void UIEx::exchange(int kind, int price, const Action& gain, std::string_view me
         dialog.PutDialogOk(tr("exchange.shortEx"));
         return;
     }
-    dialog.PutDialogLoading("");
+    dialog.PutDialogLoading();
     gain();
     const auto pay = [&] {
         db.AddExNum(-price);

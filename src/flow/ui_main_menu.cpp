@@ -16,13 +16,15 @@ namespace {
 using Mode = DB::GameMode;
 
 std::string ButtonFigure(int amount) {
-    return std::to_string(std::min(amount, 999'999));
+    constexpr int kLargestFigure = 999'999;
+    return std::to_string(std::min(amount, kLargestFigure));
 }
 
 }  // namespace
 
 void UIMainMenu::start() {
-    RectOf(*btnClass->object().parent()).anchoredPosition.x += 0.7f * DB::instance().WideMargin;
+    constexpr float kShareOfMargin = 0.7f;
+    RectOf(*btnClass->object().parent()).anchoredPosition.x += kShareOfMargin * DB::instance().WideMargin;
 }
 
 void UIMainMenu::Init() {
@@ -88,12 +90,7 @@ Action UIMainMenu::leadingTo(Action open) {
 }
 
 void UIMainMenu::toMyPark() {
-    DB& db = DB::instance();
-    if (db.gameMode == Mode::MYPARK) return uiController->OpenSkate();
-    if (db.gameMode == Mode::OTHERPARK) {
-        db.connect->SaveVisit();
-        db.CurrentParkOwnerName = db.UserID;
-    }
+    if (DB::instance().gameMode == Mode::MYPARK) return uiController->OpenSkate();
     uiController->ShowInterstitial(UIController::kSpanAtParkChange);
     uiController->goHome();
 }

@@ -43,7 +43,7 @@ void UIMainMenu::reportFailure() {
 }
 
 void UIMainMenu::leaveRoomService() {
-    auto& rooms = app().service<RoomClient>();
+    auto& rooms = roomClient();
     if (rooms.isIdle()) return goBattle();
     rooms.disconnect();
     invoke("goBattle", kDisconnectSeconds, [this] { goBattle(); });

@@ -67,7 +67,7 @@ void UISetting::showState() {
     PlaceKnob(*rectLang, db.Lang != "ja");
     PlaceKnob(*rectSound, db.IsSound);
     PlaceKnob(*rectBot, db.IsBot);
-    PlaceKnob(*rectMul, db.IsAllowMO == 1);
+    PlaceKnob(*rectMul, db.IsAllowMO == DB::kMultiplayerAllowed);
     resetPolicyText();
 }
 
@@ -79,17 +79,16 @@ void UISetting::resetPolicyText() {
 void UISetting::switchMultiplayer(bool isOn) {
     UIDialog& dialog = *uiController->dialog;
     if (isOn) {
-        DB::instance().IsAllowMO = 1;
+        DB::instance().IsAllowMO = DB::kMultiplayerAllowed;
         dialog.PutDialogOk(tr("settings.multiplayerOn"));
-    } else if (app().service<RoomClient>().state() == RoomClient::State::Idle) {
-        DB::instance().IsAllowMO = -1;
+    } else if (roomClient().isIdle()) {
+        DB::instance().IsAllowMO = DB::kMultiplayerRefused;
     } else {
-        dialog.ActYes = [this] {
-            DB::instance().IsAllowMO = -1;
+        dialog.ask(tr("settings.disconnect"), [this] {
+            DB::instance().IsAllowMO = DB::kMultiplayerRefused;
             showState();
             uiController->DisconnectMultiplay();
-        };
-        dialog.PutDialogYesNo(tr("settings.disconnect"));
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "flow/ui_skate.h"
 
+#include "battle/ui_player_bar.h"
 #include "flow/button_ud.h"
 #include "rider/skater.h"
 #include "rider/skater_grind.h"
@@ -15,8 +16,11 @@ void UISkate::start() {
     const DB& db = DB::instance();
     if (!db.IsWide) return;
     RectOf(*btnReturn->object().parent()).anchoredPosition.x -= db.WideMargin / 2;
-    rectAllScore->anchoredPosition.x += db.WideMargin + 20;
-    rectPosScoreDef->anchoredPosition.x += db.WideMargin + 20;
+    constexpr float kGapToMargin = 20;
+    RectTransform& playerList = RectOf(*uiPlayerBars.front()->object().parent());
+    for (RectTransform* part : {&*rectAllScore, &*rectPosScoreDef, &playerList}) {
+        part->anchoredPosition.x += db.WideMargin + kGapToMargin;
+    }
 }
 
 void UISkate::fixedUpdate() {
@@ -96,7 +100,7 @@ bool UISkate::isFallen() const {
 }
 
 bool UISkate::isGrinding() const {
-    return skater->grind->grindType != SkaterGrind::GrindType::NONE;
+    return skater->grind->isGrinding();
 }
 
 }  // namespace velmora

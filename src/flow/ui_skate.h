@@ -92,6 +92,7 @@ private:
 
     void showJumpTexts();
 
+    void RemoveNext();
     void RemoveEx();
     void levelUp(int trickId);
     void openHowto();

@@ -23,7 +23,7 @@ constexpr int kRefusalsTolerated = 2;
 void UISkate::ResetPlayerList(bool visible) {
     const DB& db = DB::instance();
     const bool hasCompany = visible && db.Skaters.size() > 1;
-    const bool showsBars = hasCompany && db.IsAllowMO == 1;
+    const bool showsBars = hasCompany && db.IsAllowMO == DB::kMultiplayerAllowed;
     ccon->setActive(visible && db.Skaters.size() == 1);
     btnChat->object().setActive(hasCompany);
     SwitchScorePosition(!showsBars);

@@ -18,7 +18,7 @@ bool IsFirstRun() {
 }  // namespace
 
 void UISkate::SetTrick(const TrickInfo& trickInfo, float nowScore, float mrat) {
-    goBgTrickNameNext->setActive(false);
+    RemoveNext();
     const int points = roundToInt(static_cast<float>(DB::instance().dbTrick.GetScore(trickInfo.ID)) * mrat);
     txTrick->setText(fmt::format(" + {}   {}", points, trickInfo.Name));
     txScore->style.color = kWhite;
@@ -44,9 +44,13 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
 
 void UISkate::RemoveScore() {
     for (const auto& panel : {goScore, goBgTrickName, goSmooth}) panel->setActive(false);
-    const Action removeNext = [this] { goBgTrickNameNext->setActive(false); };
+
     // A new player gets longer to read which trick comes next.
-    IsFirstRun() ? invoke("RemoveNext", kJumpTextSeconds, removeNext) : removeNext();
+    IsFirstRun() ? invoke("RemoveNext", kJumpTextSeconds, [this] { RemoveNext(); }) : RemoveNext();
+}
+
+void UISkate::RemoveNext() {
+    goBgTrickNameNext->setActive(false);
 }
 
 void UISkate::PutMissionRecord(int rec) {

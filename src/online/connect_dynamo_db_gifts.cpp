@@ -31,7 +31,7 @@ std::vector<DDBCompensation> OwnGifts(const std::vector<Row>& rows) {
 }  // namespace
 
 void ConnectDynamoDB::GetCompensation() {
-    _uic->dialog->PutDialogLoading("");
+    _uic->dialog->PutDialogLoading();
     send(ScanRows{kGiftTable}, [this](const CloudReply& reply) {
         if (reply.failed()) {
             tell(tr("gift.failed"));

@@ -31,7 +31,7 @@ void ListFeaturedParks(const std::vector<Row>& rows) {
     }
     DB& db = DB::instance();
     db.ListParkInfoPick = ArrangeFeaturedParks(std::move(parks), db.GetUtcTime(true));
-    if (db.IsAllowMO == 1) PutOpenRoomsFirst(db.ListParkInfoPick, db.TempRoomInfoes);
+    if (db.IsAllowMO == DB::kMultiplayerAllowed) PutOpenRoomsFirst(db.ListParkInfoPick, db.TempRoomInfoes);
 }
 
 void MarkParkOpen() {

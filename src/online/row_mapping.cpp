@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/http/http.h"
+#include "platform/text/split.h"
 #include "state/dates.h"
 #include "state/user_id.h"
 

@@ -13,14 +13,6 @@ namespace {
 constexpr std::string_view kSeparators = " *-_|#!";
 constexpr int kMostDigits = 6;
 
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return lower;
-}
-
 bool ContainsAny(std::string_view text, const std::vector<std::string>& fragments) {
     return std::ranges::any_of(fragments, [text](const std::string& part) { return text.find(part) != text.npos; });
 }

@@ -28,7 +28,8 @@ float ReachOf(float height) {
     return 5 * height + 22;
 }
 
-void AddSetPieces(std::vector<Jib>& park, Random& random) {
+/// The set pieces in the park's four corners.
+void generateNnJibs(std::vector<Jib>& park, Random& random) {
     const int first = random.pick(kSetPieceKinds);
     int second = random.pick(kSetPieceKinds);
     if (second == first) second = random.pick(kSetPieceKinds);
@@ -48,7 +49,7 @@ std::vector<Jib> PlanStarterPark(Random& random) {
         const std::vector<Jib> objects = PlanStarterBlock(centre, heights[block], block == 0, random);
         park.insert(park.end(), objects.begin(), objects.end());
     }
-    AddSetPieces(park, random);
+    generateNnJibs(park, random);
     return park;
 }
 

@@ -39,7 +39,7 @@ int IdAt(const json& record, const char* key) {
 std::optional<Vec3> VectorAt(const json& record, const char* key, float least, float most) {
     const auto value = record.find(key);
     if (value == record.end() || !value->is_string()) return std::nullopt;
-    const std::optional<Vec3> vector = StrToVec(value->get_ref<const std::string&>());
+    const std::optional<Vec3> vector = strToVec(value->get_ref<const std::string&>());
     if (!vector || maxEach(minEach(*vector, kOne * most), kOne * least) != *vector) return std::nullopt;
     return vector;
 }
@@ -59,7 +59,7 @@ std::optional<Jib> ParseEntry(const json& entry) {
 std::string WriteEntry(const Jib& jib) {
     const auto [bank, edge, rail, container] = jib.idMats;
     return fmt::format(R"({{"a":{},"b":{},"c":"{}","d":"{}","e":"{}","f":{},"g":{},"h":{},"i":{}}})", jib.idPrefab,
-                       jib.idDeploy, VecToStr(jib.pos), VecToStr(jib.rot), VecToStr(jib.sca), bank, edge, rail,
+                       jib.idDeploy, vecToStr(jib.pos), vecToStr(jib.rot), vecToStr(jib.sca), bank, edge, rail,
                        container);
 }
 
@@ -84,13 +84,13 @@ std::string WriteLayout(const JibListForJson& layout) {
     return fmt::format(R"({{"idmg":{},"parkInfo":[{}]}})", layout.idmg, fmt::join(entries, ","));
 }
 
-std::string VecToStr(Vec3 vector) {
+std::string vecToStr(Vec3 vector) {
     // Adding zero turns a negative zero into a plain one.
     const Vec3 plain = vector + Vec3{};
     return fmt::format("{:.7G},{:.7G},{:.7G}", plain.x, plain.y, plain.z);
 }
 
-std::optional<Vec3> StrToVec(std::string_view text) {
+std::optional<Vec3> strToVec(std::string_view text) {
     const auto parts = Split(text, ',');
     if (parts.size() < 3) return std::nullopt;
     const auto x = ParseNumber(parts[0]);

@@ -44,8 +44,8 @@ std::optional<JibListForJson> ParseLayout(std::string_view text);
 std::string WriteLayout(const JibListForJson& layout);
 
 /// "1.5,1,-2.578446E-07": seven significant digits, whatever the device's language.
-std::string VecToStr(Vec3 vector);
+std::string vecToStr(Vec3 vector);
 /// Empty unless the text starts with three finite numbers.
-std::optional<Vec3> StrToVec(std::string_view text);
+std::optional<Vec3> strToVec(std::string_view text);
 
 }  // namespace velmora

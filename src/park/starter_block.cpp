@@ -81,10 +81,10 @@ public:
 
         const std::array counts = {drawCount(sizeX_), drawCount(sizeZ_), drawCount(sizeX_), drawCount(sizeZ_)};
         std::array<std::vector<SideStyle>, 4> styles;
-        for (std::size_t i = 0; i < 4; ++i) styles[i] = addSide(kSides[i], counts[i]);
-        for (std::size_t i = 0; i < 4; ++i) addCorner(i, styles[i].back(), styles[(i + 1) % 4].front());
+        for (std::size_t i = 0; i < 4; ++i) styles[i] = generateSideJibs(kSides[i], counts[i]);
+        for (std::size_t i = 0; i < 4; ++i) generateKadoJibs(i, styles[i].back(), styles[(i + 1) % 4].front());
         addTopSpot();
-        for (const InfoUwamonoPosition& spot : spots_) objects_.push_back(PlanTopObject(spot, height_, random_));
+        for (const InfoUwamonoPosition& spot : spots_) objects_.push_back(generateUwamono(spot, height_, random_));
         return std::move(objects_);
     }
 
@@ -134,7 +134,7 @@ private:
         return tooHard ? kWideStyles[draw(2.999f)] : style;
     }
 
-    std::vector<SideStyle> addSide(const Side& side, int count) {
+    std::vector<SideStyle> generateSideJibs(const Side& side, int count) {
         constexpr float kSeamClearance = 0.1f;
         const float width = 2 * halfExtent(side.towardFirst) / static_cast<float>(count);
         std::vector<SideStyle> styles;
@@ -157,7 +157,8 @@ private:
         return styles;
     }
 
-    void addCorner(std::size_t index, SideStyle before, SideStyle after) {
+    /// The corner between two sides, where their styles allow one.
+    void generateKadoJibs(std::size_t index, SideStyle before, SideStyle after) {
         if ((IsBank(before) && IsCurved(after)) || (IsCurved(before) && IsBank(after))) return;
         const bool followsBefore = before == Bank || before == GentleBank || before == Kicker || before == LongRamp;
         const SideStyle style = followsBefore ? before : after;

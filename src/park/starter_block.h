@@ -37,6 +37,6 @@ struct InfoUwamonoPosition {
 };
 
 /// The rail or ledge for a spot on a block of that height.
-Jib PlanTopObject(const InfoUwamonoPosition& spot, float height, Random& random);
+Jib generateUwamono(const InfoUwamonoPosition& spot, float height, Random& random);
 
 }  // namespace velmora

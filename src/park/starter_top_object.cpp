@@ -63,7 +63,7 @@ void FitFlatBar(Jib& bar, float height, bool tilted) {
 
 }  // namespace
 
-Jib PlanTopObject(const InfoUwamonoPosition& spot, float height, Random& random) {
+Jib generateUwamono(const InfoUwamonoPosition& spot, float height, Random& random) {
     const auto [kind, tilt] = Choose(spot, random);
     Jib jib{.idPrefab = kind, .pos = spot.pos, .rot = {tilt, spot.rot, 0}};
     const auto fit = kind == kFlatBar ? FitFlatBar : kind <= kLedge ? FitLedge : FitHandrail;

@@ -33,7 +33,7 @@ constexpr float kFastestTumble = 1000;
 constexpr float kClipDelayFrames = 5;
 
 RoomClient& Room() {
-    return app().service<RoomClient>();
+    return roomClient();
 }
 
 }  // namespace

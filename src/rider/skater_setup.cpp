@@ -41,7 +41,7 @@ void Skater::StartSkater() {
     skedi->SetSkater();
     bindModel();
     if (IsAi) setUpBot();
-    if (app().service<RoomClient>().inRoom()) joinRoom();
+    if (roomClient().inRoom()) joinRoom();
     if (db.LoginCount == 1 && !IsAi && db.PhaseOnlyFlontFlip == 0) db.PhaseOnlyFlontFlip = 1;
 }
 

@@ -1,11 +1,13 @@
 #include "server/upload_policy.h"
 
-#include <nlohmann/json.hpp>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/wire.h"
 #include "platform/crypto/encoding.h"
+#include "platform/text/split.h"
 
 namespace velmora {
 namespace {
@@ -44,7 +46,8 @@ void CheckPolicy(const json& policy, const HttpFields& form, const std::string& 
     if (!expiry || *expiry < now) Deny("Policy expired.");
 
     std::set<std::string> covered = {"file", "policy", "x-amz-signature"};
-    for (const json& condition : policy.at("conditions")) covered.insert(CheckCondition(AsList(condition), form, bucket));
+    for (const json& condition : policy.at("conditions"))
+        covered.insert(CheckCondition(AsList(condition), form, bucket));
     if (!covered.contains("bucket")) Deny("No condition names the bucket");
     for (const auto& [name, value] : form) {
         if (!covered.contains(name)) Deny("Extra input fields");

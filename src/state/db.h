@@ -37,6 +37,11 @@ public:
     /// The kinds of EX exchange that `SaveAddPayer` counts.
     static constexpr int kExchangeForX = 2;
     static constexpr int kExchangeForCoin = 3;
+    /// The values of `IsAllowMO`, as they are stored.
+    static constexpr int kMultiplayerRefused = -1;
+    static constexpr int kMultiplayerUnasked = 0;
+    static constexpr int kMultiplayerAllowed = 1;
+
     /// A full battle; no scene holds more.
     static constexpr int kMostRiders = 10;
     static constexpr int kBotStockSize = kMostRiders - 1;
@@ -226,7 +231,7 @@ public:
     std::string Lang;  ///< "ja" or "en". The text catalogue follows it.
     bool IsSound = true;
     bool IsBot = true;
-    int IsAllowMO = 0;   ///< Multiplayer: 0 not yet asked, 1 allowed, -1 refused.
+    int IsAllowMO = kMultiplayerUnasked;
     int AutoManual = 0;  ///< Trick selection: 0 automatic, 1 manual.
     int DontShowManual = 0;
     int NumAsk = 0;

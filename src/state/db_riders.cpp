@@ -12,7 +12,7 @@ namespace velmora {
 void DB::ChangeName(const std::string& name) {
     UserDisplayName = name;
     connect->ChangeDisplayName();
-    if (Skaters.size() < 2 || !app().service<RoomClient>().inRoom()) return;
+    if (Skaters.size() < 2 || !roomClient().inRoom()) return;
     const auto own =
         std::ranges::find_if(Skaters, [](const Ref<Skater>& rider) { return rider && !rider->IsOtherPeer; });
     if (own != Skaters.end()) (*own)->SendDisplayName();

@@ -1,9 +1,12 @@
+#include "flow/progress_manager.h"
+#include "flow/ui_dialog.h"
 #include "flow/ui_main_menu.h"
 #include "online/connect_strage.h"
 #include "online/online_fixture.h"
 #include "online/row_mapping.h"
 #include "online/screens/ui_pop_go_park.h"
 #include "online/screens/ui_visitor.h"
+#include "platform/rooms/room_client.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/texts.h"
 #include "platform/ui/label.h"
@@ -64,6 +67,23 @@ protected:
         prefs().setInt("Multiplayer", -1);
     }}};
 };
+
+TEST_F(OnlineScreens, TheBackKeyLeavesTheLoadingBoxInPlace) {
+    HubOf(play).dialog->PutDialogLoading();
+    HubOf(play).back();
+    EXPECT_TRUE(HubOf(play).dialog->IsLoading());
+}
+
+TEST_F(OnlineScreens, GoingHomeFromTheLobbyDisconnects) {
+    tapAndSettle({"BtnMenu", "btnGoOther", "imgThmsPick[0]", "btnGoPark"});
+    tapAndSettle({"BtnMenu"});
+    db().IsAllowMO = DB::kMultiplayerAllowed;
+    HubOf(play).progressManager->ToLobbyOnOthreParks(true);
+    ASSERT_TRUE(play.until([] { return roomClient().inLobby(); }, 5));
+    HubOf(play).goHome();
+    EXPECT_FALSE(HubOf(play).IsOnOtherList());
+    EXPECT_TRUE(roomClient().isIdle());
+}
 
 TEST_F(OnlineScreens, TheBrowserLeadsToAParkAndTheBackKeyStepsOut) {
     tapAndSettle({"BtnMenu", "btnGoOther", "btnTabNew", "imgThms[0]"});

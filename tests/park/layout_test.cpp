@@ -20,10 +20,10 @@ TEST(Layout, IsWrittenAsItWasRead) {
 }
 
 TEST(Layout, NumbersKeepSevenDigits) {
-    EXPECT_EQ(VecToStr({2.5000014f, -20.00005f, 107.9f}), "2.500001,-20.00005,107.9");
-    EXPECT_EQ(VecToStr({-1.526666e-13f, 0.0001f, 0.00001f}), "-1.526666E-13,0.0001,1E-05");
-    EXPECT_EQ(VecToStr({-0.0f, 1234567, 12345678}), "0,1234567,1.234568E+07");
-    EXPECT_EQ(StrToVec("5.257203E-07,-10,0.75,ignored"), (Vec3{5.257203e-7f, -10, 0.75f}));
+    EXPECT_EQ(vecToStr({2.5000014f, -20.00005f, 107.9f}), "2.500001,-20.00005,107.9");
+    EXPECT_EQ(vecToStr({-1.526666e-13f, 0.0001f, 0.00001f}), "-1.526666E-13,0.0001,1E-05");
+    EXPECT_EQ(vecToStr({-0.0f, 1234567, 12345678}), "0,1234567,1.234568E+07");
+    EXPECT_EQ(strToVec("5.257203E-07,-10,0.75,ignored"), (Vec3{5.257203e-7f, -10, 0.75f}));
 }
 
 TEST(Layout, OtherTextsAreRefused) {

@@ -37,7 +37,7 @@ TEST_F(Objects, EveryKindHasALightModelOfItsCatalogueSize) {
         const auto fits = [&](float side) { return std::abs(side - info.Size) <= 0.06f * info.Size; };
         const bool bySide = fits(size.x) || fits(size.y) || fits(size.z);
         // These corners are as wide as their ramps are deep.
-        EXPECT_TRUE(bySide || (info.IdPrefab >= 11 && info.IdPrefab <= 13)) << info.IdPrefab << ": " << VecToStr(size);
+        EXPECT_TRUE(bySide || (info.IdPrefab >= 11 && info.IdPrefab <= 13)) << info.IdPrefab << ": " << vecToStr(size);
     }
     EXPECT_LT(triangles / singles, 250);
 }
@@ -92,7 +92,7 @@ TEST_F(Objects, StarterParksMeetTheirBlocksFlushAllRound) {
             for (const Vec3 out : {kRight, -kRight, kForward, -kForward}) {
                 for (const float along : {-5.5f, -2.5f, 0.5f, 2.5f, 5.5f}) {
                     const Vec3 edge = block.transformPoint(out * 6 + cross(out, kUp) * along);
-                    EXPECT_NEAR(heightAt(edge + out * 0.03f), top, 0.02) << "seed " << seed << " at " << VecToStr(edge);
+                    EXPECT_NEAR(heightAt(edge + out * 0.03f), top, 0.02) << "seed " << seed << " at " << vecToStr(edge);
                 }
             }
         }

@@ -17,7 +17,7 @@ protected:
         std::string text = std::to_string(remaining(kWarpGateKind)) + ' ' + std::to_string(remaining(67));
         for (const GameObject* jib : jibs.placedObjects()) {
             const Transform& where = jib->transform();
-            text += ' ' + jib->name() + VecToStr(where.position()) + VecToStr(where.localScale()) +
+            text += ' ' + jib->name() + vecToStr(where.position()) + vecToStr(where.localScale()) +
                     std::to_string(roundToInt(where.eulerAngles().y));
         }
         EXPECT_EQ(jibs.GetJibsCount(), std::ssize(jibs.placedObjects()));

@@ -85,6 +85,7 @@ private:
     Vec3 directionAlong(const Transform& rail) const;
     bool canLandOn(const Transform& rail) const;
     void aimAtRail(Transform& rail, bool onAir);
+    void setGrindPosition(bool onAir);
     void aimAtRamp(Transform& ramp);
 
     // skater_ai_approach.cpp
@@ -94,6 +95,7 @@ private:
     void approachRailAgain(float offLine);
     void updateRampApproach();
     Vec3 rampPivot() const;
+    void updateNojibApproach();
     void steerTowards(Vec3 point);
 
     Ref<Skater> skater;

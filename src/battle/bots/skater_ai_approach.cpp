@@ -26,7 +26,7 @@ void SkaterAI::approach() {
     if ((targetType == Plan::GRIND || targetType == Plan::AIR) && !targetJib) GetTarget();
     if (targetType == Plan::GRIND) updateRailApproach();
     if (targetType == Plan::AIR) updateRampApproach();
-    if (targetType == Plan::NOJIB) steerTowards({});
+    if (targetType == Plan::NOJIB) updateNojibApproach();
 }
 
 void SkaterAI::updateRailApproach() {
@@ -85,6 +85,11 @@ Vec3 SkaterAI::rampPivot() const {
     // Beyond the ramp, the way leads round it first.
     if (cosDeg(side) > 0) return back + targetJib->right() * (radius * (side > 0 ? 2.0f : -2.0f));
     return horizontal(isTurningIn ? back : targetLipPos);
+}
+
+void SkaterAI::updateNojibApproach() {
+    constexpr Vec3 kParkCentre{};
+    steerTowards(kParkCentre);
 }
 
 void SkaterAI::steerTowards(Vec3 point) {

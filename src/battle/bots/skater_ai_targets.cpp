@@ -120,7 +120,11 @@ void SkaterAI::aimAtRail(Transform& rail, bool onAir) {
     targetJibPosition = rail.position();
     targetRh = targetJibPosition.y;
     jibFor = directionAlong(rail);
-    const float usable = HalfLength(rail) - kRailInset;
+    setGrindPosition(onAir);
+}
+
+void SkaterAI::setGrindPosition(bool onAir) {
+    const float usable = HalfLength(*targetJib) - kRailInset;
     const float beforeMiddle = onAir ? distance(traPos, targetJibPosition) - kFlightSeconds * skater->speed() : usable;
     randPosHoriz = horizontal(targetJibPosition) - jibFor * beforeMiddle;
     grindEndPos = targetJibPosition + jibFor * usable;

@@ -17,6 +17,7 @@ struct JibModel {
     /// Null when the kind has none.
     MeshPtr solid;
     MeshPtr runPlate;
+    MeshPtr circling;
     std::vector<GrindLine> grinds;
     /// Of what shows above the ground.
     Bounds bounds;
@@ -29,6 +30,7 @@ public:
 
     const JibModel& modelOf(int kind);
     const std::vector<MaterialPtr>& catalogue() const { return catalogue_; }
+    const MaterialPtr& glow() const { return fixed_.at(Finish::Glow); }
 
 private:
     JibModel make(int kind) const;

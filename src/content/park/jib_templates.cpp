@@ -6,6 +6,7 @@
 #include "content/park/jib_sections.h"
 #include "content/park/park_surfaces.h"
 #include "content/park/shapes/props.h"
+#include "flow/entry_point.h"
 #include "park/jib_kinds.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -51,6 +52,13 @@ void AddGrindTrigger(GameObject& jib, int kind, const GrindLine& line) {
     grind.OriginalScale = scale;
 }
 
+void AddCirclingLights(GameObject& jib, const MeshPtr& mesh) {
+    GameObject& lights = jib.createChild("lights");
+    lights.setLayer(Layer::Glow);
+    lights.add<MeshRenderer>(mesh, std::vector{app().service<JibModels>().glow()}).castsShadows = false;
+    lights.add<EntryPoint>();
+}
+
 /// What a kind is, whether it stands alone or in a section.
 void AddBody(GameObject& jib, int kind) {
     const JibModel& model = ModelOf(kind);
@@ -62,6 +70,7 @@ void AddBody(GameObject& jib, int kind) {
     if (model.solid) jib.add<MeshCollider>(model.solid);
     for (const GrindLine& line : model.grinds) AddGrindTrigger(jib, kind, line);
     if (model.runPlate) AddChild(jib, kRunPlateName, kRunPlateTag).add<MeshCollider>(model.runPlate);
+    if (model.circling) AddCirclingLights(jib, model.circling);
 }
 
 BoxCollider& AddTouchBox(GameObject& object, const Bounds& bounds) {

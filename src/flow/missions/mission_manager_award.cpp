@@ -15,6 +15,8 @@ namespace {
 /// The missions at which the starting tricks begin to fall short.
 constexpr int kFirstHardMission = 6;
 constexpr int kLastHardMission = 8;
+/// Seconds since the last interstitial before a mission's end may show one.
+constexpr float kSpanAfterMission = 120;
 
 }  // namespace
 
@@ -83,7 +85,7 @@ void MissionManager::endAndShowMissions(bool isNoAd) {
     uiController->uiMainMenu->ToGoMission();
     uiController->cameraController->WaitSkateUpdate = 0;
     const bool isFirstTry = preRecord == 0;
-    if (!isFirstTry && !isNoAd) uiController->ShowInterstitial(120);
+    if (!isFirstTry && !isNoAd) uiController->ShowInterstitial(kSpanAfterMission);
 }
 
 }  // namespace velmora

@@ -51,9 +51,11 @@ void UIEditTrick::Init() {
     btnHowOkDont->onClick = [this] {
         closeHowTo();
         DB::instance().DontShowManual = 1;
-        app().service<Preferences>().setInt(save_key::kDontShowManual, 1);
+        prefs().setInt(save_key::kDontShowManual, 1);
+        prefs().flush();
     };
-    for (int slot = 0; slot < DBTrick::kQueueSlots; ++slot) tableTricks.at(slot)->ActTap = [this, slot] { tapSlot(slot); };
+    for (int slot = 0; slot < DBTrick::kQueueSlots; ++slot)
+        tableTricks.at(slot)->ActTap = [this, slot] { tapSlot(slot); };
     initGachaPage();
 }
 
@@ -196,7 +198,8 @@ void UIEditTrick::buyLevelUp(const TrickInfo& trick, int price) {
         uiController->dialog->ShortX();
         return;
     }
-    DB::instance().PayX(price, true, [this, &trick] { raiseToMaximum(trick); },
+    DB::instance().PayX(
+        price, true, [this, &trick] { raiseToMaximum(trick); },
         [this] { uiController->dialog->PutDialogOk(tr("cloud.failed")); });
 }
 

@@ -79,7 +79,7 @@ void UIEditTrick::showPrices() {
 
 void UIEditTrick::requestDraw(int draws) {
     const Action startGacha = [this, draws] { uiController->StartGacha(draws, priceOf(draws)); };
-    if (!app().service<RoomClient>().inRoom()) return startGacha();
+    if (!roomClient().inRoom()) return startGacha();
     uiController->outsideRoom([this, startGacha] { invoke("startGacha", kLeaveRoomSeconds, startGacha); });
 }
 

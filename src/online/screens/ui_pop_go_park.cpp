@@ -88,8 +88,8 @@ void UIPopGoPark::toChangePark() {
 // In the park, and in its room or not as the player wishes.
 bool UIPopGoPark::isAlreadyThere() const {
     const DB& db = DB::instance();
-    const bool inRoom = app().service<RoomClient>().inRoom();
-    return currentUserName == db.CurrentParkOwnerName && db.IsAllowMO == (inRoom ? 1 : -1);
+    const int wish = roomClient().inRoom() ? DB::kMultiplayerAllowed : DB::kMultiplayerRefused;
+    return currentUserName == db.CurrentParkOwnerName && db.IsAllowMO == wish;
 }
 
 void UIPopGoPark::toOwnPark() {
@@ -102,7 +102,8 @@ void UIPopGoPark::toOwnPark() {
         });
     } else if (db.gameMode == Mode::MYPARK) {
         moveTo(currentUserName);
-        db.IsAllowMO == 1 ? uiController->GoOtherPark(kOwnParkId, true) : uiController->OpenSkate();
+        db.IsAllowMO == DB::kMultiplayerAllowed ? uiController->GoOtherPark(kOwnParkId, true)
+                                                : uiController->OpenSkate();
     }
 }
 

@@ -35,13 +35,15 @@ void Highlight(const Button& button, bool chosen) {
 void UIEditPark::start() {
     const DB& db = DB::instance();
     const float margin = db.IsWide ? db.WideMargin : 0;
-    for (const GameObject* part : {&*RightBoard, &*AddBoard, &btnRedo->object()}) RectOf(*part).anchoredPosition.x -= margin;
+    for (const GameObject* part : {&*RightBoard, &*AddBoard, &btnRedo->object()})
+        RectOf(*part).anchoredPosition.x -= margin;
     btnUndo->rect().anchoredPosition.x += margin;
 
     // On a narrow screen the canvas is higher, and so the picture is wider.
     constexpr float kUsualAspect = 1.777f;
     const float aspect = static_cast<float>(app().screen().width) / static_cast<float>(app().screen().height);
-    for (const auto& bar : {rectBlackL, rectBlackR}) bar->anchoredPosition.x *= std::max(kUsualAspect - aspect, 0.0f) / 2 + 1;
+    for (const auto& bar : {rectBlackL, rectBlackR})
+        bar->anchoredPosition.x *= std::max(kUsualAspect - aspect, 0.0f) / 2 + 1;
 }
 
 void UIEditPark::Init() {
@@ -52,18 +54,18 @@ void UIEditPark::Init() {
 }
 
 void UIEditPark::bindButtons() {
-    btnMove->onClick = [this] { parkEditor->ToMove(); };
-    btnRot->onClick = [this] { parkEditor->ToRot(); };
-    btnScale->onClick = [this] { parkEditor->ToScale(); };
-    btnTexAll->onClick = [this] { toTex(*btnTexAll); };
-    btnTexEach->onClick = [this] { toTex(*btnTexEach); };
+    btnMove->onClick = [this] { toMove(); };
+    btnRot->onClick = [this] { toRot(); };
+    btnScale->onClick = [this] { toScale(); };
+    btnTexAll->onClick = [this] { toTexAll(); };
+    btnTexEach->onClick = [this] { toTexEach(); };
     btnAdd->onClick = [this] { toAdd(); };
-    btnRemove->onClick = [this] { parkEditor->ToRemove(); };
+    btnRemove->onClick = [this] { toRemove(); };
     btnCopy->onClick = [this] { toCopy(); };
     btnRelease->onClick = [this] { toRelease(); };
     btnReserve->onClick = [this] { toReserve(); };
-    btnUndo->onClick = [this] { parkEditor->ToUnRedo(true); };
-    btnRedo->onClick = [this] { parkEditor->ToUnRedo(false); };
+    btnUndo->onClick = [this] { toUndo(); };
+    btnRedo->onClick = [this] { toRedo(); };
     btnEnd->onClick = [this] { toEnd(); };
     btnCapture->onClick = [this] { toCapture(); };
     btnCaptureCancel->onClick = [this] { toCaptureCancel(); };
@@ -83,14 +85,15 @@ void UIEditPark::StartDesign() {
 void UIEditPark::toEnd() {
     LogInfo("toEnd");
     parkEditor->End();
-    for (const auto& board : {TextureBoard, AddBoard, addPop, RightBoard, goOutline, UndoRedoBoard}) board->setActive(false);
+    for (const auto& board : {TextureBoard, AddBoard, addPop, RightBoard, goOutline, UndoRedoBoard})
+        board->setActive(false);
     cameraController->SetMenuPosition();
     uiController->OpenEditPark(false);
 }
 
 void UIEditPark::BackAction() {
     if (publishing_) return;
-    if (btnUndo->object().activeSelf()) return parkEditor->ToUnRedo(true);
+    if (btnUndo->object().activeSelf()) return toUndo();
     if (captureBoard->activeSelf()) return toCaptureCancel();
     if (AddBoard->activeSelf()) return toAdd();
     if (TextureBoard->activeSelf()) return EndTex();
@@ -126,7 +129,8 @@ void UIEditPark::TapGround() {
 }
 
 void UIEditPark::showButtons(bool isshow) {
-    for (const auto& button : {btnEnd, btnTexAll, btnAdd, btnRemove, btnMove, btnRot, btnCopy, btnTexEach, btnReserve, btnRelease}) {
+    for (const auto& button :
+         {btnEnd, btnTexAll, btnAdd, btnRemove, btnMove, btnRot, btnCopy, btnTexEach, btnReserve, btnRelease}) {
         button->object().setActive(isshow);
     }
     UndoRedoBoard->setActive(isshow);

@@ -93,6 +93,14 @@ private:
     void bindButtons();
     void showButtons(bool isshow);
     void showSaveOrPublish();
+    void toMove() { parkEditor->ToMove(); }
+    void toRot() { parkEditor->ToRot(); }
+    void toScale() { parkEditor->ToScale(); }
+    void toRemove() { parkEditor->ToRemove(); }
+    void toUndo() { parkEditor->ToUnRedo(true); }
+    void toRedo() { parkEditor->ToUnRedo(false); }
+    void toTexAll() { toTex(*btnTexAll); }
+    void toTexEach() { toTex(*btnTexEach); }
     void toTex(Button& pressed);
     void toChangeTexTab(int ti);
     void toChangeTex(int id);
@@ -106,6 +114,7 @@ private:
     void toAdd();
     void addJibSelect(int slot);
     void toAddPopYes();
+    void toAddPopNo();
     void exeAddJib();
 
     void toReserve();

@@ -5,8 +5,8 @@
 #include "park/editor/ui_edit_park.h"
 #include "park/editor/ui_park_jib_add_thm.h"
 #include "platform/ui/control.h"
-#include "platform/ui/widget.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget.h"
 #include "rider/camera/camera_controller.h"
 #include "state/db.h"
 
@@ -27,7 +27,7 @@ int PriceOf(int kind) {
 
 void UIEditPark::initCatalogue() {
     btnAddPopYes->onClick = [this] { toAddPopYes(); };
-    btnAddPopNo->onClick = [this] { addPop->setActive(false); };
+    btnAddPopNo->onClick = [this] { toAddPopNo(); };
     btnCoinHeader->onClick = [this] { uiController->uiHeader->ShowAddCoin(); };
     for (int slot = 0; slot < kCatalogueSlots; ++slot) {
         btnsThmObject[slot]->onClick = [this, slot] { addJibSelect(slot); };
@@ -88,6 +88,10 @@ void UIEditPark::toAddPopYes() {
         exeAddJib();
     };
     db.UnlockJibSave(idAdd, price, bought, nullptr);
+}
+
+void UIEditPark::toAddPopNo() {
+    addPop->setActive(false);
 }
 
 void UIEditPark::exeAddJib() {

@@ -1,12 +1,12 @@
 #include "platform/http/http.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <ctime>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace velmora {
 namespace {
@@ -22,12 +22,6 @@ bool IsUnreserved(char c) {
 std::string_view FieldOf(const HttpFields& fields, const std::string& name) {
     const auto found = fields.find(name);
     return found == fields.end() ? std::string_view() : found->second;
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    std::use_facet<std::ctype<char>>(std::locale::classic()).tolower(lower.data(), lower.data() + lower.size());
-    return lower;
 }
 
 std::string EscapePath(std::string_view path) {
@@ -49,7 +43,8 @@ std::optional<std::string> UnescapePath(std::string_view path) {
         auto byte = static_cast<unsigned char>(path[i]);
         if (byte == '%') {
             const std::string_view digits = path.substr(i + 1, 2);
-            if (std::from_chars(digits.begin(), digits.end(), byte, kHex).ptr - digits.begin() != 2) return std::nullopt;
+            if (std::from_chars(digits.begin(), digits.end(), byte, kHex).ptr - digits.begin() != 2)
+                return std::nullopt;
             i += 2;
         }
         plain += static_cast<char>(byte);

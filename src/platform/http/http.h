@@ -32,7 +32,6 @@ struct HttpResponse {
 
 /// Empty when there is no such field.
 std::string_view FieldOf(const HttpFields& fields, const std::string& name);
-std::string LowerCase(std::string_view text);
 
 /// Escapes every byte of a path but letters, digits, "-._~" and "/".
 std::string EscapePath(std::string_view path);

@@ -1,9 +1,11 @@
 #include "platform/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <stdexcept>
 #include <vector>
+
+#include <curl/curl.h>
+
+#include "platform/text/split.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,11 @@
 #include "platform/http/http_server.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <stdexcept>
+#include "platform/text/split.h"
 
 namespace velmora {
 namespace {

@@ -35,7 +35,7 @@ protected:
     ~RoomListener() = default;
 };
 
-/// The game's end of the room service: `app().service<RoomClient>()`. It talks to the server of the setting
+/// The game's end of the room service: `roomClient()`. It talks to the server of the setting
 /// "rooms.server" ("HOST:PORT"), else to that of "cloud.server", else to a hub of its own in this process.
 ///
 /// A request that does not fit the state is ignored. When a room is left, in whatever way, its objects stay behind as
@@ -130,5 +130,9 @@ private:
     std::vector<Ref<GameObject>> objects_;
     double nextPosesAt_ = 0;
 };
+
+inline RoomClient& roomClient() {
+    return app().service<RoomClient>();
+}
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,5 +11,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 /// Without the white space at either end.
 std::string_view Trim(std::string_view text);
+
+/// Changes only the letters A to Z.
+std::string LowerCase(std::string_view text);
 
 }  // namespace velmora

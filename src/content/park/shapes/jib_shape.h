@@ -35,6 +35,8 @@ struct JibShape {
     MeshBuilder solid;
     /// The slope that lets a runner climb stairs.
     MeshBuilder runPlate;
+    /// Lights that keep circling the pivot.
+    MeshBuilder circling;
     std::vector<GrindLine> grinds;
     /// The materials that a new object of the kind comes in.
     MaterialIds materials = kDefaultMaterials;
@@ -46,7 +48,7 @@ struct JibShape {
 
     /// Adds a line named "col", "col (1)", "col (2)" and so on.
     void addGrind(GrindLine::Type type, Vec3 from, Vec3 to);
-    /// Moves the pen of all three meshes.
+    /// Moves the pens of the look, the solid and the run plate.
     void place(Vec3 position, float yaw);
 };
 

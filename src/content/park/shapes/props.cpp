@@ -9,6 +9,19 @@ constexpr Color kWhitePaint = Color::hex(0xf4f1e8);
 constexpr Color kOrangePaint = Color::hex(0xff7a1f);
 constexpr Color kWarpLight = Color::hex(0xc77dff);
 
+/// Two strands that wind round the beam, and seem to rise as they turn.
+void AddWarpSparks(MeshBuilder& sparks) {
+    constexpr int kSparks = 14;
+    constexpr float kTurnPerSpark = 180 + 24;
+    sparks.pen.color = Color::hex(0xf6ebff);
+    for (int i = 0; i < kSparks; ++i) {
+        const float share = (static_cast<float>(i) + 1) / (kSparks + 1);
+        const Vec3 outward = Quat::euler(0, -kTurnPerSpark * static_cast<float>(i), 0) * kForward;
+        sparks.sphere(outward * (kWarpGateRadius * 0.88f) + kUp * (share * kWarpGateHeight),
+                      Vec3{0.09f, 0.15f, 0.09f} * (1.2f - share / 2), 4, 2);
+    }
+}
+
 void AddTrunkCollider(JibShape& shape, float radius, float height) {
     shape.solid.cylinder({0, 0, 0}, {0, height, 0}, radius, 8);
 }
@@ -27,6 +40,7 @@ void AddWarpGate(JibShape& shape) {
     for (const float radius : {0.95f, 0.9f, 0.8f}) {
         shape.in(Finish::Glow, kWarpLight).translate({0, 0.85f, 0}).torus(radius, 0.09f, kSides, 3);
     }
+    AddWarpSparks(shape.circling);
 }
 
 void AddTrampoline(JibShape& shape) {
