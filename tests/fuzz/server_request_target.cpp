@@ -1,5 +1,5 @@
-// The input reads like an HTTP request: "SERVICE METHOD TARGET", lines of "header:value" or "+formField:value", an empty
-// line, the body. A player signs it for that service, unless the service is "-", so that it gets past the door.
+// The input reads like an HTTP request: "SERVICE METHOD TARGET", lines of "header:value" or "+formField:value", an
+// empty line, the body. A player signs it for that service, unless the service is "-", so that it gets past the door.
 
 #include <memory>
 
@@ -8,6 +8,7 @@
 #include "platform/cloud/cloud_settings.h"
 #include "platform/crypto/encoding.h"
 #include "platform/storage/data_files.h"
+#include "platform/text/split.h"
 #include "playtest/temp_dir.h"
 #include "server/cloud_api.h"
 #include "server/operator_credentials.h"
@@ -57,7 +58,8 @@ private:
         const auto expiry = WallClock() + 1h;
         const Credentials player = keyring_.issue({"player"}, expiry);
         const SigningScope scope{FormatUtc(WallClock(), kSignatureTime), "us-east-2", service};
-        request.form.empty() ? SignRequest(request, player, scope) : SignUploadForm(request.form, kBucket, expiry, player, scope);
+        request.form.empty() ? SignRequest(request, player, scope)
+                             : SignUploadForm(request.form, kBucket, expiry, player, scope);
     }
 
     TempDir folder_;
