@@ -23,10 +23,13 @@ void HeapOver(benchmark::State& state, void (*roundTrip)(Playtest&)) {
         roundTrip(player);
         player.shot(pictures.path() / "home.png");
         if (++trips > 1 && trips % (state.max_iterations / kReadings) != 0) continue;
-        state.counters[fmt::format("MB_after_{:02}", trips)] = static_cast<double>(CurrentMemoryUse().allocated) / kMegabyte;
+        state.counters[fmt::format("MB_after_{:02}", trips)] =
+            static_cast<double>(CurrentMemoryUse().allocated) / kMegabyte;
     }
 }
-BENCHMARK_CAPTURE(HeapOver, ParkTours, TourParks)->Iterations(kSwitches / kSwitchesOfTour + 1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(HeapOver, ParkTours, TourParks)
+    ->Iterations(kSwitches / kSwitchesOfTour + 1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(HeapOver, Battles, FightBattle)->Iterations(kBattles)->Unit(benchmark::kSecond);
 
 }  // namespace

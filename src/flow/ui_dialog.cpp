@@ -44,9 +44,13 @@ void UIDialog::update() {
     if (timeLoading > kLoadingPatience) show(tr("dialog.noResponse"), Buttons::None);
 }
 
-void UIDialog::PutDialogOk(const std::string& text) { show(text, Buttons::Ok); }
+void UIDialog::PutDialogOk(const std::string& text) {
+    show(text, Buttons::Ok);
+}
 
-void UIDialog::PutDialogYesNo(const std::string& text) { show(text, Buttons::YesNo); }
+void UIDialog::PutDialogYesNo(const std::string& text) {
+    show(text, Buttons::YesNo);
+}
 
 void UIDialog::PutDialogLoading(const std::string& addedText) {
     show(tr("dialog.loading") + (addedText.empty() ? "" : "\n\n" + addedText), Buttons::None);
@@ -76,13 +80,21 @@ void UIDialog::RemoveDialogWithoutLoad() {
     answer(&UIDialog::ActDismiss);
 }
 
-bool UIDialog::IsDialogActive() const { return goDialog->activeSelf() || goXtoCoin->activeSelf(); }
+bool UIDialog::IsDialogActive() const {
+    return goDialog->activeSelf() || goXtoCoin->activeSelf();
+}
 
-bool UIDialog::IsLoading() const { return goDialog->activeSelf() && goSpinner->activeSelf(); }
+bool UIDialog::IsLoading() const {
+    return goDialog->activeSelf() && goSpinner->activeSelf();
+}
 
-void UIDialog::PutDialogCoin() { goXtoCoin->setActive(true); }
+void UIDialog::PutDialogCoin() {
+    goXtoCoin->setActive(true);
+}
 
-void UIDialog::PutDialogReview() { goReview->setActive(true); }
+void UIDialog::PutDialogReview() {
+    goReview->setActive(true);
+}
 
 void UIDialog::ShortX() {
     invoke("invokeShortX", kNextQuestionDelay, [this] { ask(tr("dialog.shortX"), {}); });
@@ -103,7 +115,7 @@ void UIDialog::show(const std::string& text, Buttons buttons) {
     goDialog->setActive(true);
 }
 
-void UIDialog::answer(Action UIDialog::*chosen) {
+void UIDialog::answer(Action UIDialog::* chosen) {
     goDialog->setActive(false);
     const Action action = this->*chosen;
     ActYes = ActNo = ActDismiss = {};

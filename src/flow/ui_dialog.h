@@ -62,7 +62,7 @@ private:
     void update() override;
 
     void show(const std::string& text, Buttons buttons);
-    void answer(Action UIDialog::*chosen);
+    void answer(Action UIDialog::* chosen);
     void offerCoins(Button& button, int coins);
 
     float timeLoading = 0;

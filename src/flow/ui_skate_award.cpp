@@ -28,7 +28,9 @@ void UISkate::PutAddEx(int num, int p, int s) {
     }
 }
 
-void UISkate::ShowHowOllie(bool isshow) { goHowOllie->setActive(isshow); }
+void UISkate::ShowHowOllie(bool isshow) {
+    goHowOllie->setActive(isshow);
+}
 
 void UISkate::RemoveEx() {
     goEx->setActive(false);

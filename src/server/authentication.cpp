@@ -96,7 +96,8 @@ Caller AuthenticateRequest(const HttpRequest& request, const std::string& servic
     if (!time || !CoversWhatMatters(signedHeaders, request.headers)) Refuse(kMalformed, service);
     if (std::chrono::abs(*time - now) > kMaxClockSkew) Refuse(kSkewed, service);
 
-    const std::string expected = RequestSignature(request, signedHeaders, BodyHashOf(request, service), key.secret, scope);
+    const std::string expected =
+        RequestSignature(request, signedHeaders, BodyHashOf(request, service), key.secret, scope);
     if (!SecretsEqual(AuthorizationPart(authorization, "Signature="), expected)) Refuse(kMismatch, service);
     return key.caller;
 }

@@ -1,7 +1,6 @@
 #include "server/cloud_api.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/cloud_error.h"
@@ -37,16 +36,18 @@ std::string_view OperationOf(const HttpRequest& request) {
 
 HttpResponse JsonResponse(Api api, std::string body) {
     const char* amzJson = api == Api::Tables ? "application/x-amz-json-1.0" : "application/x-amz-json-1.1";
-    return {HttpResponse::kOk, {{"content-type", api == Api::Functions ? "application/json" : amzJson}}, std::move(body)};
+    return {
+        HttpResponse::kOk, {{"content-type", api == Api::Functions ? "application/json" : amzJson}}, std::move(body)};
 }
 
 // The object store's messages never quote the request, so they need no escaping.
 HttpResponse ErrorResponse(Api api, const CloudError& error) {
     if (api == Api::Objects) {
-        return {error.status(),
-                {{"content-type", "application/xml"}},
-                fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><Error><Code>{}</Code><Message>{}</Message></Error>)",
-                            error.code(), error.what())};
+        return {
+            error.status(),
+            {{"content-type", "application/xml"}},
+            fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><Error><Code>{}</Code><Message>{}</Message></Error>)",
+                        error.code(), error.what())};
     }
     const std::string prefix = api == Api::Tables ? "com.amazonaws.dynamodb.v20120810#" : "";
     HttpResponse response = JsonResponse(api, DumpWire({{"__type", prefix + error.code()}, {"message", error.what()}}));

@@ -1,8 +1,8 @@
 #include "server/operator_credentials.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "platform/crypto/digest.h"
 #include "platform/crypto/encoding.h"

@@ -64,7 +64,9 @@ float LargestGap(const SkeletonPose& a, const SkeletonPose& b) {
 
 /// To the middle lines of its crossbar, stem and deck.
 float DistanceToScooter(const SkeletonPose& pose, Vec3 point) {
-    const auto toLine = [point](Vec3 a, Vec3 b) { return distance(point, lerp(a, b, dot(point - a, b - a) / lengthSquared(b - a))); };
+    const auto toLine = [point](Vec3 a, Vec3 b) {
+        return distance(point, lerp(a, b, dot(point - a, b - a) / lengthSquared(b - a)));
+    };
     const Placement& bar = At(pose, Bone::Bar);
     const Vec3 frontAxle = At(pose, Bone::FrontWheel).position;
     return std::min({toLine(bar * Vec3{-0.29f, 0, 0}, bar * Vec3{0.29f, 0, 0}), toLine(bar.position, frontAxle),
@@ -137,13 +139,16 @@ TEST_F(RiderClips, ScooterNeverPassesThroughHeadOrTrunk) {
         Bone bone;
         Vec3 centre;
         float radius;
-    } balls[] = {{Bone::Head, kHeadCentre - RestOf(Bone::Head).position, 0.14f}, {Bone::Chest, {0, 0.06f, 0}, 0.11f}, {Bone::Hips, {}, 0.1f}};
+    } balls[] = {{Bone::Head, kHeadCentre - RestOf(Bone::Head).position, 0.14f},
+                 {Bone::Chest, {0, 0.06f, 0}, 0.11f},
+                 {Bone::Hips, {}, 0.1f}};
     for (const auto& [name, clip] : set->clips) {
         for (const auto& ball : balls) {
             std::pair<float, float> nearest{1, 0};
             for (int frame = 0; frame * kFrameTime <= clip.length; ++frame) {
                 const SkeletonPose pose = Solve(stanceAt(clip, frame * kFrameTime));
-                nearest = std::min(nearest, {DistanceToScooter(pose, At(pose, ball.bone) * ball.centre), frame * kFrameTime / clip.length});
+                nearest = std::min(nearest, {DistanceToScooter(pose, At(pose, ball.bone) * ball.centre),
+                                             frame * kFrameTime / clip.length});
             }
             EXPECT_GT(nearest.first, ball.radius) << name << ' ' << RestOf(ball.bone).name << " at " << nearest.second;
         }

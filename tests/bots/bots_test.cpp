@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
@@ -83,7 +83,7 @@ void ExpectBusy(const Diary& diary) {
     EXPECT_EQ(diary.bot->score->SumExScore, 0);
 }
 
-int Sum(const std::vector<Diary>& diaries, int Diary::*count) {
+int Sum(const std::vector<Diary>& diaries, int Diary::* count) {
     int sum = 0;
     for (const Diary& diary : diaries) sum += diary.*count;
     return sum;
@@ -101,7 +101,7 @@ TEST(Bots, KeepJumpingAndGrindingInTenStarterParks) {
         EXPECT_GE(Sum(diaries, &Diary::grinds), 10);
         all.insert(all.end(), diaries.begin(), diaries.end());
     }
-    const auto rate = [&](int Diary::*count) {
+    const auto rate = [&](int Diary::* count) {
         return static_cast<float>(Sum(all, count)) / static_cast<float>(all.size()) / kMinutes;
     };
     fmt::print("A bot's minute: {:.1f} jumps, {:.1f} of them off ramps, {:.1f} grinds, {:.2f} bails, {:.2f} respawns\n",

@@ -23,7 +23,8 @@ TEST(NetworkCloud, SpeaksWithDynaliteAndS3rver) {
     ProviderSettings settings = ProviderAt(pool.url());
     settings.tables.url = LoopbackUrl(std::stoi(ports));
     settings.objects.url = LoopbackUrl(std::stoi(ports.substr(ports.find(' '))));
-    ASSERT_EQ(ChildProcess({"/usr/bin/python3", SourcePath("tests/cloud/create_table.py"), settings.tables.url}).wait(), 0);
+    ASSERT_EQ(ChildProcess({"/usr/bin/python3", SourcePath("tests/cloud/create_table.py"), settings.tables.url}).wait(),
+              0);
 
     NetworkCloud cloud(settings, folder.path());
     ExpectTablesAndObjectsWork(cloud);
@@ -47,7 +48,8 @@ TEST(NetworkCloud, GivesUpOnAStalledServerWithoutEverWaitingForIt) {
 
     // More requests than connections: the time limit holds for those in the queue too.
     int failures = 0;
-    for (int i = 0; i < 48; ++i) cloud.send(VisitsOf("a"), [&](const CloudReply& reply) { failures += reply.failed(); });
+    for (int i = 0; i < 48; ++i)
+        cloud.send(VisitsOf("a"), [&](const CloudReply& reply) { failures += reply.failed(); });
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(Ask(cloud, VisitsOf("a")).failed());
     EXPECT_EQ(failures, 48);
@@ -64,8 +66,9 @@ TEST(NetworkCloud, TakesGarbageForAFailure) {
     for (const HttpResponse& response : garbage) {
         for (const bool poolWorks : {false, true}) {
             const TempDir folder;
-            const ScriptedServer server(
-                [&](const HttpRequest& request) { return poolWorks && IsIdentityCall(request) ? IdentityReply() : response; });
+            const ScriptedServer server([&](const HttpRequest& request) {
+                return poolWorks && IsIdentityCall(request) ? IdentityReply() : response;
+            });
             NetworkCloud cloud(ProviderAt(server.url()), folder.path());
             // Whether an object or a function's result is garbage is for their readers to tell.
             const std::size_t checked = poolWorks && response.succeeded() ? 4 : kOneOfEach.size();
@@ -119,9 +122,10 @@ TEST(NetworkCloud, RefreshesCredentialsThatEndOrAreRefusedButKeepsItsIdentity) {
 
 TEST(NetworkCloud, RefusesACertificateThatNobodyVouchesFor) {
     const TempDir folder;
-    const std::string script = "cd \"$0\" && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
-                               "-subj /CN=127.0.0.1 -keyout key -out certificate 2>/dev/null && exec openssl s_server "
-                               "-www -no_dhe -accept 127.0.0.1:0 -key key -cert certificate 2>/dev/null";
+    const std::string script =
+        "cd \"$0\" && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+        "-subj /CN=127.0.0.1 -keyout key -out certificate 2>/dev/null && exec openssl s_server "
+        "-www -no_dhe -accept 127.0.0.1:0 -key key -cert certificate 2>/dev/null";
     const ChildProcess server({"sh", "-c", script, folder.path()});
     const std::string listening = server.readLine();
     NetworkCloud cloud(ProviderAt("https://" + listening.substr(listening.find(' ') + 1)), folder.path());

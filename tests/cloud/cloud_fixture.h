@@ -1,10 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "platform/cloud/cloud_settings.h"
 #include "platform/cloud/network_cloud.h"
@@ -52,7 +52,8 @@ inline void ExpectTablesAndObjectsWork(CloudBackend& cloud) {
                                 VisitRow("a", kDate, 7)}) {
         ASSERT_EQ(Ask(cloud, save).error, "");
     }
-    EXPECT_EQ(Ask(cloud, VisitsOf("a", 2)).rows, (std::vector{VisitRow("a", kDate + 1).row, VisitRow("a", kDate, 7).row}));
+    EXPECT_EQ(Ask(cloud, VisitsOf("a", 2)).rows,
+              (std::vector{VisitRow("a", kDate + 1).row, VisitRow("a", kDate, 7).row}));
     EXPECT_EQ(Ask(cloud, ScanRows{"TavroVisit"}).rows.size(), 4);
     EXPECT_EQ(Ask(cloud, VisitsOf("nobody")).error, "");
     EXPECT_TRUE(Ask(cloud, ScanRows{"NoSuchTable"}).failed());

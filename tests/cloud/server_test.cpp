@@ -69,7 +69,8 @@ TEST(Server, RefusesAFolderOrAPortThatIsInUse) {
 TEST(Authentication, RefusesARequestThatIsStaleOrWasChangedOnTheWay) {
     const Keyring keyring({"operator key", "operator secret"});
     const auto now = WallClock();
-    const HttpRequest sent = EncodeRequest(VisitsOf("a"), {"http://host", "us-east-2"}, keyring.issue({"me"}, now + 1h), now);
+    const HttpRequest sent =
+        EncodeRequest(VisitsOf("a"), {"http://host", "us-east-2"}, keyring.issue({"me"}, now + 1h), now);
     const auto outcome = [&](std::chrono::minutes delay, const std::function<void(HttpRequest&)>& change) {
         HttpRequest request = sent;
         if (change) change(request);

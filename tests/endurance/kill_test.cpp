@@ -22,7 +22,9 @@ int Kills() {
 }
 
 /// A few saves long, so that the kill may fall anywhere within one.
-microseconds AnyMoment(Random& random) { return microseconds(random.integer(0, 30'000)); }
+microseconds AnyMoment(Random& random) {
+    return microseconds(random.integer(0, 30'000));
+}
 
 void ExpectNothingSetAside(const std::filesystem::path& folder) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
@@ -38,7 +40,8 @@ void SaveForever(const std::filesystem::path& folder, std::uint64_t seed) {
     DB& db = DB::instance();
     ParkEditor& park = *app().scene().findComponent<ParkEditor>();
     do {
-        fmt::print("{} {} {} {}\n", db.CurrentCoin, db.UserID, park.jibList->GetJibsCount(), db.CurrentEx - db.CurrentCoin);
+        fmt::print("{} {} {} {}\n", db.CurrentCoin, db.UserID, park.jibList->GetJibsCount(),
+                   db.CurrentEx - db.CurrentCoin);
         std::fflush(stdout);
         db.FluctCoin(1, /*isSave=*/true);
         db.AddExNum(1);
@@ -68,7 +71,9 @@ TEST(Kill, TheGameStartsAgainWithAllThatItHadSaved) {
 }
 
 /// Spans many pages of the store, and shows which write it came from in every byte.
-std::string Upload(int write) { return std::string(40'000, static_cast<char>(write)); }
+std::string Upload(int write) {
+    return std::string(40'000, static_cast<char>(write));
+}
 
 /// Saves row after row, each followed by an upload, until the server is gone. Counts on from `acknowledged`.
 void WriteUntilRefused(CloudBackend& cloud, int& acknowledged) {

@@ -1,6 +1,7 @@
+#include "platform/device/memory.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/device/memory.h"
 #include "playtest/tours.h"
 
 namespace velmora {
@@ -16,9 +17,13 @@ double HeapGrowth(void (*roundTrip)(Playtest&), int warmUps, int repeats) {
     return static_cast<double>(CurrentMemoryUse().allocated) - before;
 }
 
-TEST(Memory, StaysFlatOverParkSwitches) { EXPECT_LT(HeapGrowth(TourParks, 2, 3), 1e6); }
+TEST(Memory, StaysFlatOverParkSwitches) {
+    EXPECT_LT(HeapGrowth(TourParks, 2, 3), 1e6);
+}
 
-TEST(Memory, StaysFlatOverBattles) { EXPECT_LT(HeapGrowth(FightBattle, 2, 2), 1e6); }
+TEST(Memory, StaysFlatOverBattles) {
+    EXPECT_LT(HeapGrowth(FightBattle, 2, 2), 1e6);
+}
 
 }  // namespace
 }  // namespace velmora

@@ -23,7 +23,8 @@ void ReadRow(const Row& row) {
 void ReadReply(std::string_view input) {
     const int status = ParseInt(TakeUntil('\n', input)).value_or(HttpResponse::kOk);
     const HttpResponse response{status, {}, std::string(input)};
-    for (const CloudRequest& request : std::initializer_list<CloudRequest>{SaveRow{}, ScanRows{}, PostObject{}, InvokeFunction{}}) {
+    for (const CloudRequest& request :
+         std::initializer_list<CloudRequest>{SaveRow{}, ScanRows{}, PostObject{}, InvokeFunction{}}) {
         const CloudReply reply = DecodeReply(request, response);
         Require(response.succeeded() || status == 0 || reply.failed(), "a refusal is a failure");
         for (const Row& row : reply.rows) ReadRow(row);
@@ -34,6 +35,8 @@ void ReadReply(std::string_view input) {
 
 }  // namespace
 
-Feed CloudReplyTarget() { return ReadReply; }
+Feed CloudReplyTarget() {
+    return ReadReply;
+}
 
 }  // namespace velmora::fuzz

@@ -8,7 +8,9 @@
 namespace velmora::fuzz {
 namespace {
 
-bool HasFiniteLength(Vec3 vector) { return std::isfinite(length(vector)); }
+bool HasFiniteLength(Vec3 vector) {
+    return std::isfinite(length(vector));
+}
 
 void ReadLayout(std::string_view text) {
     const auto layout = ParseLayout(text);
@@ -24,6 +26,8 @@ void ReadLayout(std::string_view text) {
 
 }  // namespace
 
-Feed LayoutTarget() { return ReadLayout; }
+Feed LayoutTarget() {
+    return ReadLayout;
+}
 
 }  // namespace velmora::fuzz

@@ -60,7 +60,8 @@ void BuildPuppet(GameObject& object) {
     auto& view = object.add<RoomView>();
     view.writePose = [&object] { return RoomPose{object.transform().position()}; };
     view.readPose = [&object](const RoomPose& pose) { object.transform().setPosition(pose.position); };
-    view.receive<std::string>("name", RoomView::From::Owner, [&object](const std::string& name) { object.setName(name); });
+    view.receive<std::string>("name", RoomView::From::Owner,
+                              [&object](const std::string& name) { object.setName(name); });
     view.receive<>("go", RoomView::From::Master, [&object] { object.destroy(); });
 }
 
@@ -104,6 +105,8 @@ void PlayPackets(std::string_view input) {
 
 }  // namespace
 
-Feed RoomPacketsTarget() { return PlayPackets; }
+Feed RoomPacketsTarget() {
+    return PlayPackets;
+}
 
 }  // namespace velmora::fuzz

@@ -49,6 +49,8 @@ void LoadSave(std::string_view input) {
 
 }  // namespace
 
-Feed SaveTarget() { return LoadSave; }
+Feed SaveTarget() {
+    return LoadSave;
+}
 
 }  // namespace velmora::fuzz

@@ -18,7 +18,8 @@ constexpr ScreenSize kScreen{640, 360};
 
 /// Runs the real game to its end, and gives its exit code and what it printed.
 std::pair<int, std::string> RunGame(const std::string& environment, const std::string& arguments) {
-    ChildProcess shell({"sh", "-c", fmt::format("env {} '{}' {} 2>&1", environment, ProgramBesideThisOne("velmora"), arguments)});
+    ChildProcess shell(
+        {"sh", "-c", fmt::format("env {} '{}' {} 2>&1", environment, ProgramBesideThisOne("velmora"), arguments)});
     std::string printed;
     for (std::string line; !(line = shell.readLine()).empty();) printed += line + '\n';
     return {shell.wait(), printed};
@@ -77,10 +78,13 @@ public:
 private:
     bool showsNow(DrawRect region, bool (*test)(int, int, int)) const {
         const std::string file = ReadFile(folder_.path() / "Xvfb_screen0").value();
-        const std::string_view pixels = std::string_view(file).substr(file.size() - std::size_t{4} * kScreen.width * kScreen.height);
+        const std::string_view pixels =
+            std::string_view(file).substr(file.size() - std::size_t{4} * kScreen.width * kScreen.height);
         for (int y = roundToInt(region.min.y); y < roundToInt(region.max.y); ++y) {
             for (int x = roundToInt(region.min.x); x < roundToInt(region.max.x); ++x) {
-                const auto channel = [&](int index) { return static_cast<unsigned char>(pixels[4 * (y * kScreen.width + x) + index]); };
+                const auto channel = [&](int index) {
+                    return static_cast<unsigned char>(pixels[4 * (y * kScreen.width + x) + index]);
+                };
                 if (test(channel(2), channel(1), channel(0))) return true;
             }
         }
@@ -92,8 +96,12 @@ private:
     std::string variable_;
 };
 
-bool IsAccent(int red, int green, int blue) { return red > 240 && green > 130 && green < 190 && blue < 50; }
-bool IsLandedScore(int red, int green, int blue) { return red < 20 && green > 235 && blue > 235; }
+bool IsAccent(int red, int green, int blue) {
+    return red > 240 && green > 130 && green < 190 && blue < 50;
+}
+bool IsLandedScore(int red, int green, int blue) {
+    return red < 20 && green > 235 && blue > 235;
+}
 
 /// Where the elements are, asked of a game of the same size that has no window.
 DrawRect Around(Playtest& twin, std::string_view name) {
@@ -112,8 +120,8 @@ TEST(Program, IsPlayedWithRealKeysInARealWindowAndQuitsCleanly) {
 
     const Display display;
     const TempDir dataDir;
-    ChildProcess game({"env", "-u", "WAYLAND_DISPLAY", "LANG=C", display.variable(), ProgramBesideThisOne("velmora"), "--data-dir",
-                       dataDir.path(), "--size", fmt::format("{}x{}", kScreen.width, kScreen.height)});
+    ChildProcess game({"env", "-u", "WAYLAND_DISPLAY", "LANG=C", display.variable(), ProgramBesideThisOne("velmora"),
+                       "--data-dir", dataDir.path(), "--size", fmt::format("{}x{}", kScreen.width, kScreen.height)});
     ASSERT_TRUE(display.shows(jumpButton, IsAccent)) << "the riding display";
 
     display.xdotool("mousemove 320 100 keydown w sleep 1.5 keyup w keydown space sleep 0.4 keyup space");
@@ -121,7 +129,8 @@ TEST(Program, IsPlayedWithRealKeysInARealWindowAndQuitsCleanly) {
 
     display.xdotool("key Escape");
     ASSERT_TRUE(display.shows(yesButton, IsAccent)) << "the question whether to quit";
-    display.xdotool(fmt::format("mousemove {} {} click 1", roundToInt(yesButton.min.x + 14), roundToInt(yesButton.min.y + 14)));
+    display.xdotool(
+        fmt::format("mousemove {} {} click 1", roundToInt(yesButton.min.x + 14), roundToInt(yesButton.min.y + 14)));
     EXPECT_EQ(game.wait(), 0);
     EXPECT_TRUE(std::filesystem::exists(dataDir.path() / "prefs.json"));
 }

@@ -65,8 +65,10 @@ std::set<std::string> EveryTexturePath() {
         for (int item = 0; item < kChoiceCount; ++item) {
             const int person = item % kPlayerPersonCount;
             paths.insert({TopTexturePath(item, color), SkinTexturePath(person, color % SkinColorCount(person))});
-            for (const int sex : {kMan, kWoman}) paths.insert({HairTexturePath(sex, item, color), FaceTexturePath(sex, color)});
-            for (int type = 0; type < kTypeCount && IsHat(item); ++type) paths.insert(HatTexturePath(item, type, color));
+            for (const int sex : {kMan, kWoman})
+                paths.insert({HairTexturePath(sex, item, color), FaceTexturePath(sex, color)});
+            for (int type = 0; type < kTypeCount && IsHat(item); ++type)
+                paths.insert(HatTexturePath(item, type, color));
         }
     }
     return paths;
@@ -95,12 +97,14 @@ TEST_F(Look, EveryNameThatTheRulesCanAskForResolves) {
 
     const auto textures = EveryTexturePath();
     EXPECT_EQ(textures.size(), 245);
-    for (const std::string& path : textures) EXPECT_FALSE(game.resources().load<Texture>(path)->image().empty()) << path;
+    for (const std::string& path : textures)
+        EXPECT_FALSE(game.resources().load<Texture>(path)->image().empty()) << path;
     EXPECT_FALSE(DB::instance().GetDefaultFace()->image().empty());
 
     auto& player = look->goPerson->require<AnimationPlayer>();
     EXPECT_TRUE(player.state("PoseOnUI"));
-    for (const TrickInfo& trick : DB::instance().dbTrick.TrickInfoes) EXPECT_TRUE(player.state(trick.MotionName)) << trick.MotionName;
+    for (const TrickInfo& trick : DB::instance().dbTrick.TrickInfoes)
+        EXPECT_TRUE(player.state(trick.MotionName)) << trick.MotionName;
 }
 
 TEST_F(Look, EveryButtonOfTheEditorHasItsThumbnail) {
@@ -142,7 +146,8 @@ TEST_F(Look, AnOutfitPicksItsModels) {
 TEST_F(Look, AnOutfitPicksItsTexturesAndReadsBack) {
     constexpr std::string_view kText = "0,8,8,3,3,7,4,9,3,5,6,7,8,2,1,0,2";
     dress(kText);
-    EXPECT_TRUE(shows(worn().PersonBody, 0, "persons/male_body_c9") && shows(worn().PersonBody, 1, "persons/male_face_c9"));
+    EXPECT_TRUE(shows(worn().PersonBody, 0, "persons/male_body_c9") &&
+                shows(worn().PersonBody, 1, "persons/male_face_c9"));
     EXPECT_TRUE(shows(worn().Heads, 0, "heads/knitC_brown") && shows(worn().Heads, 1, "heads/hair_mid_c5"));
     EXPECT_TRUE(shows(worn().Tops, 0, "tops/flannel_red") && shows(worn().Tops, 1, "tops/t_ride_purple"));
     EXPECT_TRUE(shows(worn().Pants, 0, "pants/pants_gb") && shows(worn().Decks, 0, "decks/bike_purple"));
@@ -182,7 +187,8 @@ TEST_F(Look, APersonComesBackAsTheyWereLeft) {
 }
 
 TEST_F(Look, AnOutfitOutOfRangeShowsAsTheDefault) {
-    for (const Outfit& bad : {Outfit{.Persons = 5}, {.TexHeads = -1}, {.TexPants = 4}, {.Persons = kBear, .ColorPerson = 5}}) {
+    for (const Outfit& bad :
+         {Outfit{.Persons = 5}, {.TexHeads = -1}, {.TexPants = 4}, {.Persons = kBear, .ColorPerson = 5}}) {
         dress("0,4,3,3,1,1,1,5,2,6,0,3,3,0,1,0,0");
         look->SetAllTex(bad);
         EXPECT_EQ(FormatOutfit(look->avater->outfit()), kDefaultOutfitText);

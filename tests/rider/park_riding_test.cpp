@@ -27,7 +27,8 @@ void ExpectNoFalseCrash(Ride& ride, const std::string& where) {
         const bool wasRolling = ride.riderState() == IDLE && rider.DisHigh == 0 && velocity.y > -3;
         ride.frame();
         if (!wasRolling || rider.speed() > length(velocity) - 2) continue;
-        const auto obstacle = app().service<Physics>().sphereCast(ball + kUp * 0.15f, 0.25f, velocity, 1, &rider.object());
+        const auto obstacle =
+            app().service<Physics>().sphereCast(ball + kUp * 0.15f, 0.25f, velocity, 1, &rider.object());
         EXPECT_TRUE(obstacle) << where << " at " << ball.x << ", " << ball.y << ", " << ball.z;
         return;
     }

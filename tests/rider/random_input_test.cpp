@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"

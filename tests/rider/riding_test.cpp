@@ -64,11 +64,8 @@ TEST_F(Riding, FlipsAndSpinsLandFromFlatGround) {
         float spun;
         SkaterState::State after;
     } cases[] = {
-        {{0, 2.1f}, 360, 0, IDLE},
-        {{0, -2.1f}, -360, 0, IDLE},
-        {{1.4f, 0}, 0, 360, IDLE},
-        {{-1.4f, 0}, 0, -360, IDLE},
-        {{2.1f, 0}, 0, 540, FAKIE},
+        {{0, 2.1f}, 360, 0, IDLE},   {{0, -2.1f}, -360, 0, IDLE}, {{1.4f, 0}, 0, 360, IDLE},
+        {{-1.4f, 0}, 0, -360, IDLE}, {{2.1f, 0}, 0, 540, FAKIE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flick.x << ", " << c.flick.y);
@@ -172,7 +169,8 @@ TEST_F(Riding, EveryStateIsReachedAndLeftAgain) {
     play({}, -6, "wait 1.5\nstick push 0 1\nwait 2");
     play({}, 9, "press btnOllie\nstick trick 0 1\nwait 0.3\nrelease btnOllie\nstick trick 0 0\nwait 4");
     play({50, 0, 0}, 9, "wait 4");
-    play({}, 9, "tap btnTailManual\nwait 1\ntap btnSkateBack\nwait 0.5\ntap btnNoseManual\nwait 1\nstick push 0 -1\nwait 1");
+    play({}, 9,
+         "tap btnTailManual\nwait 1\ntap btnSkateBack\nwait 0.5\ntap btnNoseManual\nwait 1\nstick push 0 -1\nwait 1");
     play({}, 9, "tap btnCoffin\nwait 2\ntap btnOllie\nwait 2\ntap btnSkateBack");
     play({}, 0,
          "tap btnRun\nwait 0.5\nstick push 1 0\nwait 0.5\nstick push 0 0\nwait 0.5\nstick push -1 0\nwait 0.5\n"

@@ -48,7 +48,8 @@ protected:
 
     void publishAs(const std::string& owner, std::chrono::hours ago) {
         const DateTime time = db().GetUtcTime(false) - ago;
-        ask(SaveRequestFor(DDBParkNew{.Day = DayKey(time), .ReleaseDate = ToDateNumber(time), .OwnerName = owner, .EpochTimeTTL = 4e9}));
+        ask(SaveRequestFor(DDBParkNew{
+            .Day = DayKey(time), .ReleaseDate = ToDateNumber(time), .OwnerName = owner, .EpochTimeTTL = 4e9}));
     }
 
     Row visitAt(std::int64_t date, int ex) {
@@ -70,8 +71,9 @@ TEST_F(CloudClients, VisitsSinceTheLastLoginArePaidOnceAndOnlyWhenTheyCouldBeFet
     EXPECT_EQ(dialogText(), tr("cloud.published"));
     Row wrongType = visitAt(20260601120004000, 1);
     wrongType["Ex"] = Attribute::text("1");
-    for (const Row& row : {visitAt(20260601115959999, 100), visitAt(20260601120000000, 1), visitAt(20260601120001000, 5),
-                           visitAt(20260601120002000, -50), visitAt(20260601126100000, 50), wrongType}) {
+    for (const Row& row :
+         {visitAt(20260601115959999, 100), visitAt(20260601120000000, 1), visitAt(20260601120001000, 5),
+          visitAt(20260601120002000, -50), visitAt(20260601126100000, 50), wrongType}) {
         ask(SaveRow{kVisitTable, row});
     }
 
@@ -121,7 +123,8 @@ TEST_F(CloudClients, ErrorsAreReportedOnlyAfterALoginButAlsoInLaterScenes) {
     connect().ErrorReport("second", "origin", "BATTLE");
     const auto rows = rowsOf(kErrorReportTable);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(std::pair(rows[0].at("Condition").value, rows[0].at("Version")), std::pair(std::string("second"), Attribute::text("1005")));
+    EXPECT_EQ(std::pair(rows[0].at("Condition").value, rows[0].at("Version")),
+              std::pair(std::string("second"), Attribute::text("1005")));
 }
 
 TEST_F(CloudClients, NewParksAreAWeeksNewestOfEachOwner) {
@@ -133,7 +136,8 @@ TEST_F(CloudClients, NewParksAreAWeeksNewestOfEachOwner) {
 
     int queries = 0;
     meddler = [&queries](const CloudRequest& request) {
-        return std::holds_alternative<QueryRows>(request) && ++queries == 3 ? FlakyCloud::failing<QueryRows>(request) : std::nullopt;
+        return std::holds_alternative<QueryRows>(request) && ++queries == 3 ? FlakyCloud::failing<QueryRows>(request)
+                                                                            : std::nullopt;
     };
     EXPECT_EQ(listNewParks(48), "F");
     EXPECT_EQ(listNewParks(48), "S") << "although no picture exists";
@@ -169,7 +173,8 @@ TEST(FeaturedParks, MoreThanFiftyTakeTurnsByTheHour) {
     for (const auto& [time, expected] : cases) {
         const auto shown = ArrangeFeaturedParks(parks, ParseDateTime(time).value());
         ASSERT_EQ(shown.size(), 48);
-        EXPECT_EQ((std::array{shown[0].Order, shown[1].Order, shown[2].Order, shown[24].Order, shown[47].Order}), expected);
+        EXPECT_EQ((std::array{shown[0].Order, shown[1].Order, shown[2].Order, shown[24].Order, shown[47].Order}),
+                  expected);
     }
     parks.pop_back();
     EXPECT_EQ(ArrangeFeaturedParks(parks, {}).size(), 50);
@@ -178,7 +183,10 @@ TEST(FeaturedParks, MoreThanFiftyTakeTurnsByTheHour) {
 TEST_F(CloudClients, FeaturedParksWithAnOpenRoomComeFirst) {
     std::vector<DDBParkPick> parks;
     for (const char owner : std::string("abcde")) parks.push_back({.OwnerName = Id(owner)});
-    PutOpenRoomsFirst(parks, {{"free_" + Id('b'), 1, true}, {"free_" + Id('c'), 1, false}, {"free_" + Id('d'), 1, true}, {"battle_" + Id('e'), 1, true}});
+    PutOpenRoomsFirst(parks, {{"free_" + Id('b'), 1, true},
+                              {"free_" + Id('c'), 1, false},
+                              {"free_" + Id('d'), 1, true},
+                              {"battle_" + Id('e'), 1, true}});
     EXPECT_EQ(Owners(parks), "dbace");
 }
 
@@ -219,7 +227,8 @@ TEST_F(CloudClients, ALayoutLandsInItsSlotUnlessItsNameOrTextIsWrong) {
     ask(PostObject{bucket, "pj_battle_12.json", kEmptyPark});
     ask(PostObject{bucket, "pj_../x.json", kEmptyPark});
     ask(PostObject{bucket, "pj_" + Id('g') + ".json", "<html>"});
-    for (const std::string& owner : {std::string("../x"), Id('g'), Id('m')}) EXPECT_EQ(download("pj_" + owner + ".json"), "F");
+    for (const std::string& owner : {std::string("../x"), Id('g'), Id('m')})
+        EXPECT_EQ(download("pj_" + owner + ".json"), "F");
     EXPECT_EQ(download("pj_battle_12.json"), "S");
     EXPECT_EQ(db().dbJib.GetJsonPark(2) + db().dbJib.GetJsonPark(1), kEmptyPark);
     EXPECT_EQ(download(db().GetParkJsonName()), "S");

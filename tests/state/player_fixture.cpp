@@ -12,7 +12,8 @@ namespace velmora {
 void PlayerTest::start(std::chrono::milliseconds later) {
     game.reset();
     clock += later.count();
-    game = std::make_unique<Application>(ApplicationOptions{.dataDir = folder.path(), .seed = seed++, .virtualClock = clock});
+    game = std::make_unique<Application>(
+        ApplicationOptions{.dataDir = folder.path(), .seed = seed++, .virtualClock = clock});
     game->log().setEnabled(false);
     game->log().addReceiver([](const std::string& message, const std::string& origin, LogType type) {
         EXPECT_NE(type, LogType::Exception) << origin << ": " << message;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <memory>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "platform/storage/preferences.h"
 #include "playtest/temp_dir.h"

@@ -28,7 +28,8 @@ TEST_F(Rules, FreeXIsSpentFirstAndSavedOnlyWhenAsked) {
 }
 
 TEST_F(Rules, ExchangesAreCountedUpToSeventeen) {
-    const std::pair<const char*, const char*> cases[] = {{"", "0,1,2"}, {"4,3,1", "4,4,3"}, {"0,17,16", "0,17,17"}, {"0,3", "0,3"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "0,1,2"}, {"4,3,1", "4,4,3"}, {"0,17,16", "0,17,17"}, {"0,3", "0,3"}};
     for (const auto& [before, after] : cases) {
         ZDatabase::WriteEnc("PAYER", before);
         start();
@@ -48,7 +49,8 @@ TEST_F(Rules, AnOutfitPartIsPaidOnce) {
 
 TEST_F(Rules, SavedStockReplacesTheCataloguesExceptWhereItIsZero) {
     std::string record(DB::kDefaultUnlockJib);
-    for (const auto& [from, to] : {std::pair{"42,5", "42,3"}, {"64,0", "64,2"}, {"70,5", "70,0"}}) record.replace(record.find(from), 4, to);
+    for (const auto& [from, to] : {std::pair{"42,5", "42,3"}, {"64,0", "64,2"}, {"70,5", "70,0"}})
+        record.replace(record.find(from), 4, to);
     ASSERT_TRUE(db().SetStrJib(record));
     for (const auto& [kind, stock] : {std::pair{42, 3}, {64, 2}, {66, 0}, {70, 5}, {73, 999}}) {
         EXPECT_EQ(db().dbJib.GetStockInfo(kind)->Stock, stock) << kind;
@@ -59,7 +61,8 @@ TEST_F(Rules, SavedStockReplacesTheCataloguesExceptWhereItIsZero) {
 
 TEST(Outfit, IsSeventeenNumbersWithinTheirRanges) {
     EXPECT_EQ(FormatOutfit({}), kDefaultOutfitText);
-    EXPECT_EQ(FormatOutfit(ParseOutfit("1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2").value()), "1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2");
+    EXPECT_EQ(FormatOutfit(ParseOutfit("1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2").value()),
+              "1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2");
     for (const char* text : {"", "0,2,1", "0,2,1,1,2,0,0,2,2,1,0,0,4,0,0,0,0,", "5,2,1,1,2,0,0,2,2,1,0,0,4,0,0,0,0",
                              "0,2,1,1,4,0,0,2,2,1,0,0,4,0,0,0,0", "0,-1,1,1,2,0,0,2,2,1,0,0,4,0,0,0,0",
                              "2,2,1,1,2,0,0,5,2,1,0,0,4,0,0,0,0"}) {
@@ -74,8 +77,9 @@ TEST_F(Rules, ClassFollowsTheSumOfTheLastTenPlaces) {
     EXPECT_EQ(db().CurrentRankHistory, "5,2,-1,-1,-1,-1,-1,-1,-1,-1");
     EXPECT_EQ(std::pair(db().GetLastRank(), DB::GetSumRank(db().CurrentRankHistory)), std::pair(5, 87));
 
-    const std::pair<int, const char*> cases[] = {{10, "S"}, {11, "A"}, {14, "A"}, {15, "B"}, {19, "B"}, {20, "C"}, {24, "C"}, {25, "D"},
-                                                 {32, "D"}, {33, "E"}, {42, "E"}, {43, "F"}, {62, "F"}, {63, "G"}, {100, "G"}};
+    const std::pair<int, const char*> cases[] = {{10, "S"}, {11, "A"}, {14, "A"}, {15, "B"}, {19, "B"},
+                                                 {20, "C"}, {24, "C"}, {25, "D"}, {32, "D"}, {33, "E"},
+                                                 {42, "E"}, {43, "F"}, {62, "F"}, {63, "G"}, {100, "G"}};
     for (const auto& [sum, letter] : cases) {
         for (int battle = 0; battle < 10; ++battle) db().UpdRankHistory((sum + battle) / 10);
         EXPECT_EQ(DB::GetClass(db().CurrentRankHistory, false), letter) << sum;
@@ -122,7 +126,8 @@ TEST_F(Rules, DailyCountsAndThePublishingLimitEndWithTheirPeriods) {
         {59min, 2, 1, false}, {2min, 0, 1, false}, {16h + 58min, 0, 1, false}, {2min, 0, 0, false}, {2h, 0, 0, true}};
     for (const auto& [later, ads, battles, mayPublish] : steps) {
         start(later);
-        EXPECT_EQ(std::tuple(db().CountAdView, db().CountBattle, DB::IsParkReleaseDate()), std::tuple(ads, battles, mayPublish));
+        EXPECT_EQ(std::tuple(db().CountAdView, db().CountBattle, DB::IsParkReleaseDate()),
+                  std::tuple(ads, battles, mayPublish));
     }
 
     db().FluctCountBattle();
@@ -142,7 +147,8 @@ TEST_F(Rules, TheNewParkListLastsHalfAnHour) {
 TEST(Dates, OnlyRealOnesAreRead) {
     EXPECT_EQ(FromDateNumber(20190504130709042), DateTime(1556975229042ms));
     EXPECT_EQ(ParseDateTime("05/04/2019 13:07:09"), DateTime(1556975229s));
-    for (const std::int64_t number : {0L, -20190504130709042, 20190230000000000, 20191301000000000, 20190504240000000, 2019L}) {
+    for (const std::int64_t number :
+         {0L, -20190504130709042, 20190230000000000, 20191301000000000, 20190504240000000, 2019L}) {
         EXPECT_EQ(FromDateNumber(number), std::nullopt) << number;
     }
     for (const char* text : {"", "02/30/2019 00:00:00", "05/04/2019 13:07", "05/04/2019 13:07:09 PM"}) {
@@ -153,8 +159,8 @@ TEST(Dates, OnlyRealOnesAreRead) {
 TEST(ServerTime, IsTheMillisecondsOfTheSecondMember) {
     EXPECT_EQ(ParseServerTime(R"({"statusCode":200,"body":"1556975229042"})"), 1556975229042);
     EXPECT_EQ(ParseServerTime(R"({"a": 1, "b": 1556975229042, "c": 2})"), 1556975229042);
-    for (const char* reply : {"", R"({"b":1556975229042})", R"({"a":1,"b":1556975229})", R"({"a":1,"b":"1556975229042x"})",
-                              R"({"a":1,"b":1.00000e300})", "<html>, :</html>"}) {
+    for (const char* reply : {"", R"({"b":1556975229042})", R"({"a":1,"b":1556975229})",
+                              R"({"a":1,"b":"1556975229042x"})", R"({"a":1,"b":1.00000e300})", "<html>, :</html>"}) {
         EXPECT_EQ(ParseServerTime(reply), std::nullopt) << reply;
     }
 }

@@ -1,8 +1,8 @@
-#include <sys/resource.h>
-
 #include <csignal>
-#include <nlohmann/json.hpp>
 #include <regex>
+
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "flow/ui_dialog.h"
 #include "platform/crypto/encoding.h"
@@ -76,7 +76,8 @@ TEST_F(Save, EmptyTextsRemoveAndUnreadableNumbersTakeTheDefault) {
     EXPECT_EQ(ZDatabase::ReadEncInt("n", 7), 0);
     ZDatabase::WriteEnc("n", "");
     EXPECT_FALSE(prefs().has("n"));
-    for (const auto& [text, number] : {std::pair{" +12 ", 12}, {"-12", -12}, {"12abc", 7}, {"2147483648", 7}, {"+-1", 7}}) {
+    for (const auto& [text, number] :
+         {std::pair{" +12 ", 12}, {"-12", -12}, {"12abc", 7}, {"2147483648", 7}, {"+-1", 7}}) {
         ZDatabase::Write("n", text);
         EXPECT_EQ(ZDatabase::ReadInt("n", 7), number) << text;
     }
@@ -103,7 +104,8 @@ TEST_F(Save, ANewPlayerIsRegisteredAndLoadedAgain) {
     db().dbTrick.ToLvMax(21);
     db().ChangeName("さくら");
     ASSERT_EQ(logIn(std::chrono::hours(1)), true);
-    EXPECT_EQ(std::tuple(db().UserID, db().UserDisplayName, db().LoginCount, db().CurrentEx), std::tuple(id, "さくら", 2, 123));
+    EXPECT_EQ(std::tuple(db().UserID, db().UserDisplayName, db().LoginCount, db().CurrentEx),
+              std::tuple(id, "さくら", 2, 123));
     EXPECT_EQ(db().dbMis.Records[3], 2600);
     EXPECT_EQ(db().dbTrick.TrickExps[21], 826);
     EXPECT_EQ(ZDatabase::ReadEncString("LAST_LOGIN_DATE"), "06/01/2026 13:00:00");
@@ -180,11 +182,16 @@ TEST_F(Save, WhatWasNotFlushedIsWrittenOnPause) {
 
 TEST_F(Save, ADamagedValueTakesItsDefaultAndTheOthersStay) {
     const auto snapshot = [] {
-        return json{{"FREE_X", db().CurrentFreeX},      {"CHARGED_X", db().CurrentChargedX},
-                    {"COIN", db().CurrentCoin},         {"EX", db().CurrentEx},
-                    {"WEAR", db().StrWear},             {"UNLOCK_WEAR", db().StrUnlockWear},
-                    {"UNLOCK_JIB", db().StrUnlockJib},  {"TRICK", db().dbTrick.StrTrick},
-                    {"TRICK_EXP", db().dbTrick.TrickExps}, {"MISSION_RECORD", db().dbMis.Records},
+        return json{{"FREE_X", db().CurrentFreeX},
+                    {"CHARGED_X", db().CurrentChargedX},
+                    {"COIN", db().CurrentCoin},
+                    {"EX", db().CurrentEx},
+                    {"WEAR", db().StrWear},
+                    {"UNLOCK_WEAR", db().StrUnlockWear},
+                    {"UNLOCK_JIB", db().StrUnlockJib},
+                    {"TRICK", db().dbTrick.StrTrick},
+                    {"TRICK_EXP", db().dbTrick.TrickExps},
+                    {"MISSION_RECORD", db().dbMis.Records},
                     {"RANK_HISTORY", db().CurrentRankHistory}};
     };
     logIn();

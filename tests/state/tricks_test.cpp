@@ -31,13 +31,17 @@ TEST_F(Tricks, CatalogueHasSixtyNamesAndKeepsTheSurfTricksAtItsEnd) {
 }
 
 TEST_F(Tricks, LevelsAreReachedAtExactlyTheseAmounts) {
-    const std::map<int, std::array<int, 9>> byScore = {
-        {900, {192, 384, 575, 767, 959, 1150, 1342, 1534, 1725}}, {700, {159, 317, 476, 634, 792, 951, 1109, 1267, 1426}},
-        {500, {125, 250, 375, 500, 625, 750, 875, 1000, 1125}},   {400, {109, 217, 325, 434, 542, 650, 759, 867, 975}},
-        {350, {100, 200, 300, 400, 500, 600, 700, 800, 900}},     {300, {92, 184, 276, 367, 459, 551, 642, 734, 826}},
-        {200, {75, 150, 225, 300, 375, 450, 525, 600, 675}},      {150, {67, 134, 200, 267, 334, 400, 467, 534, 600}},
-        {100, {59, 117, 175, 234, 292, 350, 409, 467, 525}},      {30, {47, 94, 140, 187, 234, 280, 327, 374, 420}},
-        {20, {45, 90, 135, 180, 225, 270, 315, 360, 405}}};
+    const std::map<int, std::array<int, 9>> byScore = {{900, {192, 384, 575, 767, 959, 1150, 1342, 1534, 1725}},
+                                                       {700, {159, 317, 476, 634, 792, 951, 1109, 1267, 1426}},
+                                                       {500, {125, 250, 375, 500, 625, 750, 875, 1000, 1125}},
+                                                       {400, {109, 217, 325, 434, 542, 650, 759, 867, 975}},
+                                                       {350, {100, 200, 300, 400, 500, 600, 700, 800, 900}},
+                                                       {300, {92, 184, 276, 367, 459, 551, 642, 734, 826}},
+                                                       {200, {75, 150, 225, 300, 375, 450, 525, 600, 675}},
+                                                       {150, {67, 134, 200, 267, 334, 400, 467, 534, 600}},
+                                                       {100, {59, 117, 175, 234, 292, 350, 409, 467, 525}},
+                                                       {30, {47, 94, 140, 187, 234, 280, 327, 374, 420}},
+                                                       {20, {45, 90, 135, 180, 225, 270, 315, 360, 405}}};
     for (int id = 0; id < 148; ++id) {
         const auto& amounts = byScore.at(tricks().TrickInfoes[id].Score);
         for (int level = 2; level <= 10; ++level) {
@@ -81,7 +85,8 @@ TEST_F(Tricks, QueueIsRebuiltFromWhatIsSavedAndOwned) {
 }
 
 TEST_F(Tricks, ARepeatedSlotScoresLessAndRecovers) {
-    const std::pair<bool, float> jumps[] = {{true, 1}, {true, 0.3f}, {true, 0.3f}, {false, 0.3f}, {false, 0.4f}, {true, 0.5f}};
+    const std::pair<bool, float> jumps[] = {{true, 1},     {true, 0.3f},  {true, 0.3f},
+                                            {false, 0.3f}, {false, 0.4f}, {true, 0.5f}};
     for (const auto& [used, ratio] : jumps) EXPECT_FLOAT_EQ(tricks().GetRepeRatio(2, used), ratio);
     for (int jump = 0; jump < 20; ++jump) tricks().GetRepeRatio(0, false);
     EXPECT_FLOAT_EQ(tricks().GetRepeRatio(2, true), 1);
@@ -123,9 +128,11 @@ TEST_F(Tricks, BotsOfEachClassKeepToTheirRules) {
                 levels.insert(set[id]);
             }
         }
-        EXPECT_EQ((Ids{*ids.begin(), *levels.begin(), *levels.rbegin()}), (Ids{c.firstTrick, c.lowestLevel, c.highestLevel}));
+        EXPECT_EQ((Ids{*ids.begin(), *levels.begin(), *levels.rbegin()}),
+                  (Ids{c.firstTrick, c.lowestLevel, c.highestLevel}));
     }
-    EXPECT_EQ(IdsOf(tricks().GetTrickQueueByStr(DBTrick::GetStrTricksByClass(1))), (Ids{49, 126, 127, 128, 129, 130, 131, 132}));
+    EXPECT_EQ(IdsOf(tricks().GetTrickQueueByStr(DBTrick::GetStrTricksByClass(1))),
+              (Ids{49, 126, 127, 128, 129, 130, 131, 132}));
 }
 
 TEST_F(Tricks, AnotherPlayersMalformedTextGivesPlainHopsAtLevelOne) {
@@ -136,7 +143,8 @@ TEST_F(Tricks, AnotherPlayersMalformedTextGivesPlainHopsAtLevelOne) {
     EXPECT_EQ(DBTrick::GetTrickQueueLvByStr(FormatIntList(levels)), (Ids{12, 1, 1, 1, 1, 1, 1, 1}));
 
     const std::string rest = FormatIntList(levels).substr(1);
-    for (const std::string& text : {std::string(), std::string("5,5"), "x" + rest, "-1" + rest, "2000000000" + rest, "1,1" + rest}) {
+    for (const std::string& text :
+         {std::string(), std::string("5,5"), "x" + rest, "-1" + rest, "2000000000" + rest, "1,1" + rest}) {
         EXPECT_EQ(IdsOf(tricks().GetTrickQueueByStr(text)), Ids(8, 49));
         EXPECT_EQ(DBTrick::GetTrickQueueLvByStr(text), Ids(8, 1));
     }

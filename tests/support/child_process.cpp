@@ -1,13 +1,13 @@
 #include "support/child_process.h"
 
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <stdexcept>
-#include <utility>
 
 #include "platform/storage/data_files.h"
 
@@ -73,7 +73,8 @@ int ChildProcess::stop(int signal) {
 }
 
 ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort)
-    : ChildProcess({ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
+    : ChildProcess(
+          {ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
       port_(PortAtEndOf(readLine())) {}
 
 std::string ProgramBesideThisOne(const char* name) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace velmora {
 

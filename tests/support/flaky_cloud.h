@@ -15,7 +15,9 @@ public:
     using Meddler = std::function<std::optional<CloudReply>(const CloudRequest&)>;
 
     /// Call before the game's first request. The meddler may be empty, or change, and must outlive the game.
-    static void install(const Meddler& meddler) { app().provide(std::make_unique<Cloud>(std::make_unique<FlakyCloud>(meddler))); }
+    static void install(const Meddler& meddler) {
+        app().provide(std::make_unique<Cloud>(std::make_unique<FlakyCloud>(meddler)));
+    }
 
     /// A meddler that fails every request of one kind.
     template <class Kind>

@@ -18,7 +18,9 @@ protected:
     CanvasTest() { game.setScreen({1920, 1080}); }
 
     Node countingButton() {
-        return Tappable(Box(kWhite)).also([this](GameObject& object) { object.require<Button>().onClick = [this] { ++clicks; }; });
+        return Tappable(Box(kWhite)).also([this](GameObject& object) {
+            object.require<Button>().onClick = [this] { ++clicks; };
+        });
     }
 
     void stroke(Vec2 from, Vec2 to) {
@@ -102,7 +104,7 @@ TEST_F(CanvasTest, AFieldEditsWholeCharactersInTheOrderTyped) {
 }
 
 TEST_F(CanvasTest, TwoFingersHoldTwoSticksAndKeysStandInForThem) {
-    const auto addStick = [this](Vec2 anchor, Vec2 Input::*axes, float range) {
+    const auto addStick = [this](Vec2 anchor, Vec2 Input::* axes, float range) {
         auto& stick = Group({Group()}).at(anchor).size(400, 400).build(canvas).add<VirtualStick>();
         stick.knob = RectOf(*stick.object().children().front());
         stick.axes = axes;

@@ -22,7 +22,8 @@ void AddStrip(Mannequin& figure, const AnimationClip& clip, std::vector<Labelled
         const float time = (static_cast<float>(frame) + 0.5f) / kFramesPerStrip;
         const float yaw = kFirstYaw + (clip.loops ? kYawPerLoopFrame * static_cast<float>(frame) : 0);
         figure.pose(clip.name, time);
-        sheet.push_back({frame == 0 ? clip.name : fmt::format("{:.2f} s", time * clip.length), figure.shoot(kStripView, yaw)});
+        sheet.push_back(
+            {frame == 0 ? clip.name : fmt::format("{:.2f} s", time * clip.length), figure.shoot(kStripView, yaw)});
     }
 }
 

@@ -19,7 +19,8 @@ void Mannequin::dress(const Outfit& outfit) {
 }
 
 void Mannequin::show(int person) {
-    if (IsHuman(person)) look_->SetAllTex({.Persons = person, .TexHeads = person == kMan ? 2 : 4, .TexPants = 2 - person});
+    if (IsHuman(person))
+        look_->SetAllTex({.Persons = person, .TexHeads = person == kMan ? 2 : 4, .TexPants = 2 - person});
     look_->ChangePersons(person, SkaterEdit::kKeep);
     stand();
 }

@@ -22,7 +22,8 @@ void SaveSheet(Mannequin& mannequin, Studio& studio, const std::string& name, co
     std::vector<LabelledPicture> pictures;
     for (const Exhibit& exhibit : exhibits) {
         mannequin.dress(exhibit.outfit);
-        for (const float yaw : {kFromFront, kFromBehind}) pictures.push_back({exhibit.label, mannequin.shoot(view, yaw)});
+        for (const float yaw : {kFromFront, kFromBehind})
+            pictures.push_back({exhibit.label, mannequin.shoot(view, yaw)});
     }
     studio.saveSheet(name + ".png", pictures, columns);
 }
@@ -33,8 +34,13 @@ std::vector<Exhibit> Heads(int sex) {
         for (int type = 0; type < std::max(HeadTypeCount(head), 1); ++type) {
             const int color = static_cast<int>(exhibits.size()) % kChoiceCount;
             exhibits.push_back({fmt::format("head {} type {}", head, type),
-                                {.Persons = sex, .TexHeads = head, .ColorPerson = color, .ColorBousi = color,
-                                 .ColorHair = (color + 1) % kChoiceCount, .TypeCap = type, .TypeKnit = type % kTypeCount}});
+                                {.Persons = sex,
+                                 .TexHeads = head,
+                                 .ColorPerson = color,
+                                 .ColorBousi = color,
+                                 .ColorHair = (color + 1) % kChoiceCount,
+                                 .TypeCap = type,
+                                 .TypeKnit = type % kTypeCount}});
         }
     }
     return exhibits;
@@ -46,8 +52,13 @@ std::vector<Exhibit> Tops(int sex) {
     const auto add = [&](int top, int type, int head) {
         const int color = static_cast<int>(exhibits.size()) % kChoiceCount;
         exhibits.push_back({fmt::format("top {} type {}", top, type),
-                            {.Persons = sex, .TexHeads = head, .TexTops = top, .TexTopsInner = IsOuterGarment(top) ? 2 : top,
-                             .ColorOuter = color, .ColorInner = IsOuterGarment(top) ? 0 : color, .TypeOuter = type,
+                            {.Persons = sex,
+                             .TexHeads = head,
+                             .TexTops = top,
+                             .TexTopsInner = IsOuterGarment(top) ? 2 : top,
+                             .ColorOuter = color,
+                             .ColorInner = IsOuterGarment(top) ? 0 : color,
+                             .TypeOuter = type,
                              .TypeInner = type}});
     };
     for (int top = 0; top < kShortFlannel; ++top) add(top, (top + 2) % kTypeCount, 4);
@@ -62,7 +73,9 @@ std::vector<Exhibit> PantsAndShoes() {
     std::vector<Exhibit> exhibits;
     for (int shoes = 0; shoes < kChoiceCount; ++shoes) {
         exhibits.push_back({fmt::format("pants {} shoes {}", shoes % kPantsCount, shoes),
-                            {.Persons = shoes / kPantsCount % 2, .TexPants = shoes % kPantsCount, .TexShoes = shoes,
+                            {.Persons = shoes / kPantsCount % 2,
+                             .TexPants = shoes % kPantsCount,
+                             .TexShoes = shoes,
                              .ColorPants = (shoes + 3) % kChoiceCount}});
     }
     return exhibits;
@@ -74,7 +87,8 @@ void SavePersons(Mannequin& mannequin, Studio& studio) {
         for (int person = 0; person < kPersonCount; ++person) {
             mannequin.show(person);
             mannequin.pose("IdleHigh", 0);
-            pictures.push_back({fmt::format("{} triangles", mannequin.triangleCount()), mannequin.shoot(kWholeView, yaw)});
+            pictures.push_back(
+                {fmt::format("{} triangles", mannequin.triangleCount()), mannequin.shoot(kWholeView, yaw)});
         }
     }
     studio.saveSheet("persons.png", pictures, kPersonCount);
@@ -84,10 +98,27 @@ void SavePersons(Mannequin& mannequin, Studio& studio) {
 void SavePoses(Mannequin& mannequin, Studio& studio) {
     constexpr FigureView kView{{0, 0.85f, 0}, 2, 330, 400};
     std::vector<LabelledPicture> pictures;
-    for (const Outfit& outfit : {Outfit{}, {.Persons = kWoman, .TexHeads = 0, .TexTops = 0, .TexTopsInner = 0, .TexPants = 0, .TexShoes = 5, .ColorInner = 6},
-                                 {.TexHeads = kCapReversed, .TexTops = kHoodie, .TexPants = 3, .ColorOuter = 9, .ColorPants = 2, .TypeOuter = 2}}) {
+    for (const Outfit& outfit : {Outfit{},
+                                 {.Persons = kWoman,
+                                  .TexHeads = 0,
+                                  .TexTops = 0,
+                                  .TexTopsInner = 0,
+                                  .TexPants = 0,
+                                  .TexShoes = 5,
+                                  .ColorInner = 6},
+                                 {.TexHeads = kCapReversed,
+                                  .TexTops = kHoodie,
+                                  .TexPants = 3,
+                                  .ColorOuter = 9,
+                                  .ColorPants = 2,
+                                  .TypeOuter = 2}}) {
         mannequin.dress(outfit);
-        for (const auto& [clip, yaw] : {std::pair{"Pose", kFromFront}, {"Crouch", kFromBehind}, {"Push", kFromSide}, {"TuckNoHander", kFromFront}, {"Superman", kFromSide}, {"Cannonball", kFromSide}}) {
+        for (const auto& [clip, yaw] : {std::pair{"Pose", kFromFront},
+                                        {"Crouch", kFromBehind},
+                                        {"Push", kFromSide},
+                                        {"TuckNoHander", kFromFront},
+                                        {"Superman", kFromSide},
+                                        {"Cannonball", kFromSide}}) {
             mannequin.pose(clip, 0.5f);
             pictures.push_back({clip, mannequin.shoot(kView, yaw)});
         }
@@ -112,7 +143,8 @@ void ShowOutfits(Studio& studio) {
     Mannequin mannequin(studio);
     SavePersons(mannequin, studio);
     SavePoses(mannequin, studio);
-    SaveSheet(mannequin, studio, "close_up", {{"man", {}}, {"woman", {.Persons = kWoman, .TexHeads = 4}}}, {{0, 1.25f, 0}, 0.85f, 480, 640}, 4);
+    SaveSheet(mannequin, studio, "close_up", {{"man", {}}, {"woman", {.Persons = kWoman, .TexHeads = 4}}},
+              {{0, 1.25f, 0}, 0.85f, 480, 640}, 4);
     for (const int sex : {kMan, kWoman}) {
         const std::string suffix = sex == kMan ? "_man" : "_woman";
         SaveSheet(mannequin, studio, "heads" + suffix, Heads(sex), kHeadView, 8);

@@ -38,7 +38,9 @@ void Playtest::release(std::string_view name) {
     frame();
 }
 
-void Playtest::tap(Vec2 point) { drag(point, point, 0); }
+void Playtest::tap(Vec2 point) {
+    drag(point, point, 0);
+}
 
 void Playtest::drag(Vec2 from, Vec2 to, float seconds) {
     putFingerDown(kFreeFinger, from);

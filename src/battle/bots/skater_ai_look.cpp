@@ -18,7 +18,8 @@ struct PersonBand {
 };
 
 constexpr PersonBand kPersonBands[] = {
-    {0.1f, kRobot}, {0.2f, kSkeleton}, {0.3f, kBear}, {0.4f, kLowDetailMan}, {0.5f, kLowDetailWoman}, {0.75f, kMan}, {1, kWoman},
+    {0.1f, kRobot},          {0.2f, kSkeleton}, {0.3f, kBear}, {0.4f, kLowDetailMan},
+    {0.5f, kLowDetailWoman}, {0.75f, kMan},     {1, kWoman},
 };
 
 constexpr float kOtherSkinChance = 0.2f;

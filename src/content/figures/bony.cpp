@@ -14,7 +14,10 @@ constexpr Patch kScarf = Swatch(1).spot();
 
 void SculptSkull(Sculptor& sculptor) {
     sculptor.weigh = Rigid(Bone::Head);
-    sculptor.loft({ScalpRing(0, 0.008f), ScalpRing(32, 0.008f), ScalpRing(62, 0.008f), ScalpRing(90, 0.008f),
+    sculptor.loft({ScalpRing(0, 0.008f),
+                   ScalpRing(32, 0.008f),
+                   ScalpRing(62, 0.008f),
+                   ScalpRing(90, 0.008f),
                    {.y = 1.405f, .width = 0.118f, .front = 0.122f, .back = 0.118f, .z = 0.01f},
                    {.y = 1.378f, .width = 0.08f, .front = 0.108f, .back = 0.085f, .z = 0.02f},
                    {.y = 1.325f, .width = 0.07f, .front = 0.085f, .back = 0.05f, .z = 0.038f},
@@ -37,8 +40,10 @@ void SculptSpine(Sculptor& sculptor) {
     Profile spine;
     for (int i = 0; i < kRings; ++i) {
         const bool disc = i % 2 == 0;
-        spine.push_back({.y = lerp(1.36f, 0.85f, static_cast<float>(i) / (kRings - 1)), .width = disc ? 0.018f : 0.03f,
-                         .z = i < 2 ? -0.01f : -0.05f, .shade = disc ? 0.7f : 1});
+        spine.push_back({.y = lerp(1.36f, 0.85f, static_cast<float>(i) / (kRings - 1)),
+                         .width = disc ? 0.018f : 0.03f,
+                         .z = i < 2 ? -0.01f : -0.05f,
+                         .shade = disc ? 0.7f : 1});
     }
     sculptor.weigh = BodyWeights;
     sculptor.loft(spine, {5, kBone});
@@ -46,11 +51,15 @@ void SculptSpine(Sculptor& sculptor) {
 
 void SculptRibs(Sculptor& sculptor) {
     sculptor.weigh = Rigid(Bone::Chest);
-    sculptor.strand({{{0, 1.24f, 0.066f}, 0.022f}, {{0, 1.15f, 0.102f}, 0.022f}, {{0, 1.07f, 0.1f}, 0}}, {4, kBone, 0.6f});
+    sculptor.strand({{{0, 1.24f, 0.066f}, 0.022f}, {{0, 1.15f, 0.102f}, 0.022f}, {{0, 1.07f, 0.1f}, 0}},
+                    {4, kBone, 0.6f});
     sculptor.pair([&] {
-        sculptor.strand({{{0, 1.235f, 0.06f}, 0.015f}, {{0.08f, 1.25f, 0.02f}, 0.014f}, {{0.165f, 1.23f, 0}, 0.018f}}, {4, kBone});
-        for (const Ring& rib : {Ring{1.2f, 0.108f, 0.084f, 0.07f}, {1.148f, 0.128f, 0.1f, 0.076f},
-                                {1.096f, 0.126f, 0.098f, 0.074f}, {1.044f, 0.108f, 0.086f, 0.066f}}) {
+        sculptor.strand({{{0, 1.235f, 0.06f}, 0.015f}, {{0.08f, 1.25f, 0.02f}, 0.014f}, {{0.165f, 1.23f, 0}, 0.018f}},
+                        {4, kBone});
+        for (const Ring& rib : {Ring{1.2f, 0.108f, 0.084f, 0.07f},
+                                {1.148f, 0.128f, 0.1f, 0.076f},
+                                {1.096f, 0.126f, 0.098f, 0.074f},
+                                {1.044f, 0.108f, 0.086f, 0.066f}}) {
             std::vector<Knot> hoop;
             for (const float degrees : {-178, -135, -90, -48, rib.y > 1.05f ? -4 : -24}) {
                 hoop.push_back({rib.point(degrees, 0.15f) - kUp * 0.012f * cosDeg(degrees), 0.012f});
@@ -65,8 +74,11 @@ void SculptPelvis(Sculptor& sculptor) {
     const auto flare = [](Stitch& stitch, float degrees) {
         if (stitch.position.y > 0.87f) stitch.position.y += 0.045f * std::abs(sinDeg(degrees));
     };
-    sculptor.loft({{.y = 0.84f, .shade = 0.6f}, {0.875f, 0.125f, 0.06f, 0.075f}, {0.82f, 0.095f, 0.06f, 0.07f},
-                   {0.765f, 0.045f, 0.04f}, {.y = 0.76f}},
+    sculptor.loft({{.y = 0.84f, .shade = 0.6f},
+                   {0.875f, 0.125f, 0.06f, 0.075f},
+                   {0.82f, 0.095f, 0.06f, 0.07f},
+                   {0.765f, 0.045f, 0.04f},
+                   {.y = 0.76f}},
                   {10, kBone, 0, flare});
 }
 
@@ -74,8 +86,12 @@ void SculptPelvis(Sculptor& sculptor) {
 void SculptLongBone(Sculptor& sculptor, Bone bone, float length, float girth) {
     sculptor.weigh = Rigid(bone);
     sculptor.place = SpaceOf(bone);
-    sculptor.loft({{.y = girth}, {-0.008f, girth * 1.9f}, {-0.06f, girth}, {0.065f - length, girth},
-                   {0.02f - length, girth * 1.8f}, {.y = -0.005f - length}},
+    sculptor.loft({{.y = girth},
+                   {-0.008f, girth * 1.9f},
+                   {-0.06f, girth},
+                   {0.065f - length, girth},
+                   {0.02f - length, girth * 1.8f},
+                   {.y = -0.005f - length}},
                   {6, kBone});
 }
 
@@ -84,10 +100,15 @@ void SculptClaw(Sculptor& sculptor) {
     sculptor.place = SpaceOf(Bone::HandR);
     sculptor.ball({0.008f, -0.022f, 0}, {0.018f, 0.032f, 0.036f}, 3, {6, kBone});
     for (const float z : {-0.028f, 0.0f, 0.028f}) {
-        sculptor.strand({{{0.018f, -0.035f, z}, 0.012f}, {{0.025f, -0.076f, z}, 0.014f}, {{-0.01f, -0.09f, z}, 0.012f},
-                         {{-0.03f, -0.062f, z}, 0}}, {3, kBone});
+        sculptor.strand({{{0.018f, -0.035f, z}, 0.012f},
+                         {{0.025f, -0.076f, z}, 0.014f},
+                         {{-0.01f, -0.09f, z}, 0.012f},
+                         {{-0.03f, -0.062f, z}, 0}},
+                        {3, kBone});
     }
-    sculptor.strand({{{0, -0.015f, 0.02f}, 0.013f}, {{-0.024f, -0.036f, 0.046f}, 0.013f}, {{-0.03f, -0.07f, 0.046f}, 0}}, {3, kBone});
+    sculptor.strand(
+        {{{0, -0.015f, 0.02f}, 0.013f}, {{-0.024f, -0.036f, 0.046f}, 0.013f}, {{-0.03f, -0.07f, 0.046f}, 0}},
+        {3, kBone});
 }
 
 void SculptFoot(Sculptor& sculptor) {
@@ -95,8 +116,10 @@ void SculptFoot(Sculptor& sculptor) {
     sculptor.place = SpaceOf(Bone::FootR);
     sculptor.ball({0, -0.04f, 0.005f}, {0.04f, 0.042f, 0.066f}, 3, {6, kBone});
     for (const float x : {-1, 0, 1}) {
-        sculptor.strand({{{x * 0.016f, -0.035f, 0.03f}, 0.016f}, {{x * 0.034f, -0.06f, 0.135f}, 0.02f},
-                         {{x * 0.036f, -0.068f, 0.17f}, 0}}, {4, kBone, 1, kUp});
+        sculptor.strand({{{x * 0.016f, -0.035f, 0.03f}, 0.016f},
+                         {{x * 0.034f, -0.06f, 0.135f}, 0.02f},
+                         {{x * 0.036f, -0.068f, 0.17f}, 0}},
+                        {4, kBone, 1, kUp});
     }
 }
 
@@ -123,7 +146,8 @@ Image PaintSkeleton(int color) {
     const Color bone = CreatureColor(color);
     Painter painter(256, 288, bone);
     kFace.frame(painter);
-    const Shape sockets = Shape::ellipse({0.051f, 1.448f}, {0.035f, 0.036f}).minus(Shape::circle({0.01f, 1.55f}, 0.08f)).mirrored();
+    const Shape sockets =
+        Shape::ellipse({0.051f, 1.448f}, {0.035f, 0.036f}).minus(Shape::circle({0.01f, 1.55f}, 0.08f)).mirrored();
     painter.fill(sockets.grown(0.005f), bone * 0.8f, 0.01f);
     painter.fill(sockets, kHollow);
     painter.fill(Shape::circle({0.048f, 1.445f}, 0.011f).mirrored(), Color::hex(0xffd75e), 0.004f);
@@ -132,7 +156,8 @@ Image PaintSkeleton(int color) {
     for (const Vec2 gap : {Vec2{0, 1.352f}, {0.019f, 1.354f}, {0.038f, 1.358f}}) {
         painter.fill(Shape::stroke({gap + Vec2{0, 0.013f}, gap - Vec2{0, 0.013f}}, 0.0035f).mirrored(), kHollow);
     }
-    painter.fill(Shape::stroke({{0.05f, 1.585f}, {0.036f, 1.555f}, {0.054f, 1.541f}, {0.044f, 1.52f}}, 0.003f), bone * 0.55f);
+    painter.fill(Shape::stroke({{0.05f, 1.585f}, {0.036f, 1.555f}, {0.054f, 1.541f}, {0.044f, 1.52f}}, 0.003f),
+                 bone * 0.55f);
     PaintSwatches(painter, {bone, Color::hex(0xd63c35)});
     return painter.image();
 }

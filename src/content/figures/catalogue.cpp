@@ -58,7 +58,8 @@ void ListTextures(Catalogue& catalogue) {
         textures[HatTexturePath(kKnit, 0, n)] = [=] { return PaintKnit(false, n); };
         textures[HatTexturePath(kKnit, 2, n)] = [=] { return PaintKnit(true, n); };
         textures[HatTexturePath(kHat, 0, n)] = [=] { return PaintHat(n); };
-        for (int top = 0; top < kChoiceCount; ++top) textures[TopTexturePath(top, n)] = [=] { return PaintTop(top, n); };
+        for (int top = 0; top < kChoiceCount; ++top)
+            textures[TopTexturePath(top, n)] = [=] { return PaintTop(top, n); };
         textures[PantsTexturePath(n)] = [=] { return PaintPants(n); };
         textures[ShoesTexturePath(n)] = [=] { return PaintShoes(n); };
     }
@@ -86,17 +87,20 @@ Part HeadPart(int sex, int head, int type) {
 }
 
 Part TopPart(int sex, int top, int type, bool hoodUp) {
-    Part part{"tops", [=](Sculptor& sculptor) { SculptTop(sculptor, sex, top, type, hoodUp); }, {TopTexturePath(top, 0)}};
+    Part part{
+        "tops", [=](Sculptor& sculptor) { SculptTop(sculptor, sex, top, type, hoodUp); }, {TopTexturePath(top, 0)}};
     if (ShowsDesign(top, type)) part.textures.push_back(TopTexturePath(kPlain.TexTopsInner, kPlain.ColorInner));
     return part;
 }
 
 Part PantsPart(int sex, int pants) {
-    return {"pants", [=](Sculptor& sculptor) { SculptPants(sculptor, sex, pants); }, {PantsTexturePath(kPlain.ColorPants)}};
+    return {
+        "pants", [=](Sculptor& sculptor) { SculptPants(sculptor, sex, pants); }, {PantsTexturePath(kPlain.ColorPants)}};
 }
 
 Part ShoesPart(bool thin) {
-    return {thin ? "ShoesThin" : "Shoes", [=](Sculptor& sculptor) { SculptShoes(sculptor, thin); }, {ShoesTexturePath(0)}};
+    return {
+        thin ? "ShoesThin" : "Shoes", [=](Sculptor& sculptor) { SculptShoes(sculptor, thin); }, {ShoesTexturePath(0)}};
 }
 
 Part BodyPart(int sex, std::string_view variant) {
@@ -107,11 +111,13 @@ Part BodyPart(int sex, std::string_view variant) {
 
 // The plain outfit, thinned out and all in one mesh.
 Part LowDetailPart(int sex) {
-    const std::vector<Part> pieces{BodyPart(sex, "t1p1"), HeadPart(sex, sex == kMan ? kPlain.TexHeads : kPlainWomansHead, 0),
+    const std::vector<Part> pieces{BodyPart(sex, "t1p1"),
+                                   HeadPart(sex, sex == kMan ? kPlain.TexHeads : kPlainWomansHead, 0),
                                    TopPart(sex, kShirt, 0, false),
                                    PantsPart(sex, sex == kMan ? kPlain.TexPants : kPlainWomansPants), ShoesPart(false)};
     Part whole{.child = "body", .detail = Sculptor::Detail::Low};
-    for (const Part& piece : pieces) whole.textures.insert(whole.textures.end(), piece.textures.begin(), piece.textures.end());
+    for (const Part& piece : pieces)
+        whole.textures.insert(whole.textures.end(), piece.textures.begin(), piece.textures.end());
     whole.sculpt = [pieces](Sculptor& sculptor) {
         for (const Part& piece : pieces) {
             piece.sculpt(sculptor);
@@ -131,7 +137,7 @@ void ListWardrobe(Catalogue& catalogue, int sex) {
     for (const int top : {kTankTop, kShirt, kShortFlannel, kLongFlannel, kHoodie}) {
         for (int type = 0; type < kTypeCount; ++type) {
             // Where both heads give one name, the second entry wins: only the open hoodie has a hood-up model.
-parts[TopModelPath(sex, top, type, kHeadUnderHood)] = TopPart(sex, top, type, true);
+            parts[TopModelPath(sex, top, type, kHeadUnderHood)] = TopPart(sex, top, type, true);
             parts[TopModelPath(sex, top, type, kHat)] = TopPart(sex, top, type, false);
         }
     }
@@ -147,7 +153,8 @@ void ListPersons(Catalogue& catalogue) {
         for (const std::string_view variant : kBodyVariants) list(sex, variant, BodyPart(sex, variant));
         list(kLowDetailMan + sex, "", LowDetailPart(sex));
     }
-    list(kRobot, "", {.child = "body", .sculpt = SculptRobot, .textures = {SkinTexturePath(kRobot, 0)}, .gloss = 0.45f});
+    list(kRobot, "",
+         {.child = "body", .sculpt = SculptRobot, .textures = {SkinTexturePath(kRobot, 0)}, .gloss = 0.45f});
     list(kSkeleton, "", {"body", SculptSkeleton, {SkinTexturePath(kSkeleton, 0)}});
     list(kBear, "", {"body", SculptBear, {SkinTexturePath(kBear, 2)}});
 }
@@ -167,9 +174,10 @@ SkinnedMeshRenderer& AddPart(GameObject& model, const Catalogue& catalogue, std:
     std::vector<MaterialPtr> materials;
     for (const std::string& texture : part.textures) {
         // Hair, hoods and open fronts are seen from inside too.
-        materials.push_back(std::make_shared<Material>(Material{.mainTexture = app().resources().load<Texture>(texture),
-                                                                .gloss = part.gloss,
-                                                                .twoSided = part.child == "hair" || part.child == "tops"}));
+        materials.push_back(
+            std::make_shared<Material>(Material{.mainTexture = app().resources().load<Texture>(texture),
+                                                .gloss = part.gloss,
+                                                .twoSided = part.child == "hair" || part.child == "tops"}));
     }
     return model.createChild(part.child).add<SkinnedMeshRenderer>(app().resources().load<Mesh>(path), materials);
 }
@@ -221,8 +229,10 @@ void RegisterFigures(Resources& resources) {
         if (!catalogue->parts.contains(path)) return nullptr;
         return std::make_shared<Template>([catalogue, path = std::string(path)](GameObject& model) {
             const auto person = catalogue->persons.find(path);
-            if (person == catalogue->persons.end()) AddPart(model, *catalogue, path);
-            else BuildPerson(model, *catalogue, path, person->second);
+            if (person == catalogue->persons.end())
+                AddPart(model, *catalogue, path);
+            else
+                BuildPerson(model, *catalogue, path, person->second);
         });
     });
 }

@@ -36,7 +36,9 @@ struct Lock {
 };
 
 // Only what hangs below the jaw rests on the shoulders.
-BoneWeights HairWeights(Vec3 point) { return NeckWeights(point + kUp * 0.03f); }
+BoneWeights HairWeights(Vec3 point) {
+    return NeckWeights(point + kUp * 0.03f);
+}
 
 float ReachAt(const Hairline& hairline, float degrees) {
     return hairline.at(roundToInt(std::abs(degrees) / 15));
@@ -49,7 +51,7 @@ Stitch HairStitch(const Cut& cut, float degrees, float fromCrown, float lift) {
     if (cut.hangs && fromCrown > 90) {
         const float fall = (fromCrown - 90) * kFallPerDegree;
         // It swells enough to clear the ears.
-Ring ring = ScalpRing(90, lift + (0.032f - cut.volume) * smoothStep(0, 0.05f, fall) - fall * 0.09f);
+        Ring ring = ScalpRing(90, lift + (0.032f - cut.volume) * smoothStep(0, 0.05f, fall) - fall * 0.09f);
         ring.y -= fall;
         stitch.position = ring.point(degrees);
     }
@@ -60,7 +62,8 @@ Ring ring = ScalpRing(90, lift + (0.032f - cut.volume) * smoothStep(0, 0.05f, fa
 void SculptMass(Sculptor& sculptor, const Cut& cut) {
     const int sides = sculptor.kept(24);
     std::vector<StitchRow> rows;
-    for (const float level : sculptor.isDetailed() ? std::vector<float>{0, 22, 44, 66, 90, 120, 160, 230} : std::vector<float>{0, 40, 80, 130, 230}) {
+    for (const float level : sculptor.isDetailed() ? std::vector<float>{0, 22, 44, 66, 90, 120, 160, 230}
+                                                   : std::vector<float>{0, 40, 80, 130, 230}) {
         StitchRow& row = rows.emplace_back();
         for (int side = 0; side <= sides; ++side) {
             const float degrees = 360.0f * side / sides - 180;
@@ -110,12 +113,15 @@ void SculptBun(Sculptor& sculptor, float degrees, float fromCrown, float radius)
     sculptor.ball(ScalpPoint(degrees, fromCrown, radius * 0.75f), kOne * radius, 4, {.sides = 8});
 }
 
-void Buzzed(Sculptor& sculptor) { SculptMass(sculptor, {kShaved, 0.002f}); }
+void Buzzed(Sculptor& sculptor) {
+    SculptMass(sculptor, {kShaved, 0.002f});
+}
 
 void Spiked(Sculptor& sculptor) {
     SculptMass(sculptor, {kShaved, 0.007f});
     std::vector<Lock> spikes;
-    for (const float degrees : {-36, -12, 12, 36}) spikes.push_back({{degrees, 50}, {degrees * 0.8f, 44}, 0.03f, 0.058f});
+    for (const float degrees : {-36, -12, 12, 36})
+        spikes.push_back({{degrees, 50}, {degrees * 0.8f, 44}, 0.03f, 0.058f});
     for (const float degrees : {-75, -30, 30, 75}) spikes.push_back({{degrees, 30}, {degrees, 24}, 0.032f, 0.05f});
     for (const float degrees : {-130, 180, 130}) spikes.push_back({{degrees, 20}, {degrees, 30}, 0.032f, 0.042f});
     SculptLocks(sculptor, 0.007f, spikes);
@@ -165,7 +171,9 @@ void TopKnot(Sculptor& sculptor) {
     SculptBun(sculptor, 180, 40, 0.043f);
 }
 
-void LongAndLoose(Sculptor& sculptor) { SculptMass(sculptor, {kLong, 0.016f, true}); }
+void LongAndLoose(Sculptor& sculptor) {
+    SculptMass(sculptor, {kLong, 0.016f, true});
+}
 
 void SculptPonytail(Sculptor& sculptor, float fromCrown) {
     const Vec3 root = ScalpPoint(180, fromCrown);
@@ -202,11 +210,16 @@ void Plaited(Sculptor& sculptor) {
 void Cropped(Sculptor& sculptor) {
     SculptMass(sculptor, {kPixie, 0.013f});
     SculptLocks(sculptor, 0.013f,
-                {{{50, 34}, {-4, 78}, 0.036f}, {{30, 24}, {-36, 84}, 0.044f}, {{-10, 16}, {-62, 100}, 0.044f},
-                 {{66, 36}, {68, 108}, 0.028f}, {{-80, 24}, {-100, 90}, 0.04f, 0.022f}});
+                {{{50, 34}, {-4, 78}, 0.036f},
+                 {{30, 24}, {-36, 84}, 0.044f},
+                 {{-10, 16}, {-62, 100}, 0.044f},
+                 {{66, 36}, {68, 108}, 0.028f},
+                 {{-80, 24}, {-100, 90}, 0.04f, 0.022f}});
 }
 
-void Bobbed(Sculptor& sculptor) { SculptMass(sculptor, {kBob, 0.016f, true}); }
+void Bobbed(Sculptor& sculptor) {
+    SculptMass(sculptor, {kBob, 0.016f, true});
+}
 
 void TwinBuns(Sculptor& sculptor) {
     SculptMass(sculptor, {kSweptBack, 0.009f});
@@ -228,7 +241,8 @@ void SculptHairstyle(Sculptor& sculptor, int sex, int head) {
 void SculptHairUnderHat(Sculptor& sculptor, int sex) {
     constexpr Hairline kMans{70, 77, 70, 78, 88, 114, 90, 100, 134, 130, 146, 134, 150};
     sculptor.weigh = HairWeights;
-    SculptMass(sculptor, {.hairline = sex == kWoman ? kBob : kMans, .volume = 0.005f, .hangs = sex == kWoman, .from = 56});
+    SculptMass(sculptor,
+               {.hairline = sex == kWoman ? kBob : kMans, .volume = 0.005f, .hangs = sex == kWoman, .from = 56});
 }
 
 }  // namespace velmora

@@ -33,10 +33,14 @@ Ring Band(float fromCrown, float extra = 0) {
     return ring;
 }
 
-Ring Raised(const Ring& ring, float rise) { return ring.at(ring.y + rise); }
+Ring Raised(const Ring& ring, float rise) {
+    return ring.at(ring.y + rise);
+}
 
 // Turns in to the head, so that nothing shows between the two.
-Ring Lining(float fromCrown) { return Band(fromCrown).grown(-0.025f).shaded(0.5f); }
+Ring Lining(float fromCrown) {
+    return Band(fromCrown).grown(-0.025f).shaded(0.5f);
+}
 
 struct CapStyle {
     float turn;
@@ -78,8 +82,9 @@ void SculptPeak(Sculptor& sculptor, const CapStyle& style) {
 void SculptCap(Sculptor& sculptor, const CapStyle& style, bool reversed) {
     SetOnHead(sculptor, {.back = reversed ? 16.0f : 10.0f, .turn = style.turn + (reversed ? 180 : 0)});
     const float rise = style.crownRise;
-    sculptor.loft({Raised(Band(0), rise), Raised(Band(26, rise / 2), rise), Raised(Band(50, rise / 2), rise), Band(kEdge)},
-                  {kSides, kCrownPatch});
+    sculptor.loft(
+        {Raised(Band(0), rise), Raised(Band(26, rise / 2), rise), Raised(Band(50, rise / 2), rise), Band(kEdge)},
+        {kSides, kCrownPatch});
     sculptor.loft({Band(kEdge), Lining(kEdge)}, {kSides, Swatch(kHatDark).spot()});
     sculptor.ball(Raised(Band(0), rise).point(0), {0.013f, 0.009f, 0.013f}, 2, {5, Swatch(kHatTrim).spot()});
     SculptPeak(sculptor, style);

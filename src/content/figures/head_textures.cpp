@@ -9,14 +9,18 @@ using Shape = PaintShape;
 
 constexpr int kHatSide = 256;
 
-Shape Stripe(float top, float bottom) { return Shape::box({-1, top}, {2, bottom}); }
+Shape Stripe(float top, float bottom) {
+    return Shape::box({-1, top}, {2, bottom});
+}
 
 void PaintRibs(Painter& painter, int count, float depth) {
     painter.shade([=](Vec2 at) { return 1 - depth * (0.5f + 0.5f * cosDeg(at.x * count * 360)); });
 }
 
 // The same colours whichever hat it is.
-void PaintHatSwatches(Painter& painter, Color cloth) { PaintSwatches(painter, {cloth, InkOn(cloth), cloth * 0.7f}); }
+void PaintHatSwatches(Painter& painter, Color cloth) {
+    PaintSwatches(painter, {cloth, InkOn(cloth), cloth * 0.7f});
+}
 
 void PaintWinterPattern(Painter& painter, Color ink) {
     constexpr int kRepeats = 12;

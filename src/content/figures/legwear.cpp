@@ -46,11 +46,14 @@ Profile PantsProfile(int sex, const PantsCut& cut) {
 
 void SculptLegEnd(Sculptor& sculptor, const Ring& end, const Ring& skin, Finish finish) {
     const Ring inside = skin.grown(-0.005f).shaded(0.5f);
-    const auto add = [&](const Profile& rings, int swatch) { sculptor.loft(rings, {kLegSides, Swatch(swatch).spot()}); };
+    const auto add = [&](const Profile& rings, int swatch) {
+        sculptor.loft(rings, {kLegSides, Swatch(swatch).spot()});
+    };
     switch (finish) {
         case Finish::Hem: add({end, inside}, kPantsDark); break;
         case Finish::TurnUp:
-            add({end.grown(-0.002f).at(end.y + 0.036f), end.grown(0.005f).at(end.y + 0.034f), end.grown(0.005f), inside},
+            add({end.grown(-0.002f).at(end.y + 0.036f), end.grown(0.005f).at(end.y + 0.034f), end.grown(0.005f),
+                 inside},
                 kPantsTurnUp);
             break;
         case Finish::Gathered: add({end, skin.grown(0.009f).at(end.y - 0.018f), skin.grown(0.008f)}, kPantsDark); break;

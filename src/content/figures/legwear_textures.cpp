@@ -30,8 +30,8 @@ void PaintSeams(Painter& painter, Color cloth) {
     const Shape seams = Shape::stroke({{kOuterSeam, 1}, {kOuterSeam, 0}}, 0.005f).mirrored();
     painter.fill(seams, cloth * 0.72f);
     painter.fill(Shape::curve({-0.03f, 0.85f}, {-0.05f, 0.775f}, {kOuterSeam, 0.77f}, 0.004f, 0.004f), thread);
-    const Shape pocket = Shape::polygon(
-        {{-0.255f, 0.8f}, {-0.18f, 0.803f}, {-0.184f, 0.735f}, {-0.218f, 0.718f}, {-0.251f, 0.733f}});
+    const Shape pocket =
+        Shape::polygon({{-0.255f, 0.8f}, {-0.18f, 0.803f}, {-0.184f, 0.735f}, {-0.218f, 0.718f}, {-0.251f, 0.733f}});
     painter.fill(pocket, cloth * 0.9f);
     painter.fill(pocket.outline(0.0035f), thread);
 }
@@ -86,8 +86,10 @@ Image PaintShoes(int shoes) {
     Painter painter(256, 128, Color::hex(colors.sole));
     painter.frame(kUpperPatch.from, kUpperPatch.to + Vec2{0, 0.03f}, {-0.5f, 0}, {0.5f, 1.04f});
     painter.fill(upper);
-    if (IsThinShoe(shoes)) PaintCanvasUpper(painter, trim);
-    else PaintSkateUpper(painter, upper, trim);
+    if (IsThinShoe(shoes))
+        PaintCanvasUpper(painter, trim);
+    else
+        PaintSkateUpper(painter, upper, trim);
     painter.fill(Shape::box({-0.06f, 0.2f}, {0.06f, 0.68f}, 0.03f), upper * 0.8f);
     for (const float y : {0.33f, 0.43f, 0.53f, 0.62f}) {
         painter.fill(Shape::stroke({{-0.065f, y}, {0.065f, y}}, 0.036f), Color::hex(colors.laces));

@@ -18,7 +18,9 @@ void AddPartState(SkaterEdit& look, std::string name, int sex) {
 }
 
 SkaterEdit& AddDefaultLook(GameObject& object) {
-    const auto place = [&](const std::string& path) -> GameObject& { return object.scene().instantiate(path, &object); };
+    const auto place = [&](const std::string& path) -> GameObject& {
+        return object.scene().instantiate(path, &object);
+    };
     const Outfit outfit;
     auto& look = object.add<SkaterEdit>();
     AddPartState(look, "attachAvaterMan", kMan);

@@ -20,7 +20,8 @@ void SculptHead(Sculptor& sculptor) {
     sculptor.weigh = Rigid(Bone::Head);
     sculptor.ball({0, 1.455f, 0.01f}, {0.145f, 0.122f, 0.125f}, 7, kFace.onFront(16, kBoxy));
     sculptor.pair([&] {
-        sculptor.strand({{{0.13f, 1.45f, 0}, 0.055f}, {{0.168f, 1.45f, 0}, 0.05f}, {{0.176f, 1.45f, 0}, 0}}, {8, kTrim});
+        sculptor.strand({{{0.13f, 1.45f, 0}, 0.055f}, {{0.168f, 1.45f, 0}, 0.05f}, {{0.176f, 1.45f, 0}, 0}},
+                        {8, kTrim});
     });
     sculptor.strand({{{0, 1.65f, 0}, 0.006f}, {{0, 1.57f, 0}, 0.011f}}, {4, kJoint});
     sculptor.ball({0, 1.655f, 0}, kOne * 0.022f, 3, {6, kTrim});
@@ -30,14 +31,19 @@ void SculptHead(Sculptor& sculptor) {
 
 void SculptTrunk(Sculptor& sculptor) {
     sculptor.weigh = Rigid(Bone::Chest);
-    sculptor.loft({{1.28f, 0}, {1.275f, 0.125f, 0.08f}, {1.235f, 0.155f, 0.11f}, {1.1f, 0.148f, 0.112f},
-                   {1.02f, 0.118f, 0.09f}, {1.005f, 0}},
+    sculptor.loft({{1.28f, 0},
+                   {1.275f, 0.125f, 0.08f},
+                   {1.235f, 0.155f, 0.11f},
+                   {1.1f, 0.148f, 0.112f},
+                   {1.02f, 0.118f, 0.09f},
+                   {1.005f, 0}},
                   kChest.onFront(12, kBoxy));
     // A battery pack, for the view from behind.
     sculptor.ball({0, 1.15f, -0.115f}, {0.1f, 0.09f, 0.045f}, 3, {8, kTrim, 0.7f});
     sculptor.pair([&] { sculptor.ball({0.045f, 1.15f, -0.16f}, {0.022f, 0.062f, 0.016f}, 3, {4, kLamp, 0.5f}); });
     sculptor.weigh = BodyWeights;
-    sculptor.loft({{1.04f, 0.09f, 0.07f}, {0.99f, 0.075f, 0.06f}, {0.95f, 0.088f, 0.07f}, {0.89f, 0.075f, 0.06f}}, {8, kJoint});
+    sculptor.loft({{1.04f, 0.09f, 0.07f}, {0.99f, 0.075f, 0.06f}, {0.95f, 0.088f, 0.07f}, {0.89f, 0.075f, 0.06f}},
+                  {8, kJoint});
     sculptor.weigh = Rigid(Bone::Hips);
     sculptor.loft({{0.92f, 0}, {0.915f, 0.125f, 0.09f}, {0.85f, 0.135f, 0.098f}, {0.77f, 0.05f, 0.07f}, {0.765f, 0}},
                   {10, kShell, kBoxy});
@@ -96,15 +102,19 @@ Image PaintRobot(int color) {
     const Shape screen = Shape::box({-0.108f, 1.53f}, {0.108f, 1.378f}, 0.045f);
     painter.fill(screen.grown(0.006f), shell * 0.65f);
     painter.fill(screen, Gradient({0, 1.53f}, kScreen * 1.7f, {0, 1.44f}, kScreen));
-    const Shape features = Shape::box({0.03f, 1.497f}, {0.066f, 1.44f}, 0.018f).mirrored()
+    const Shape features = Shape::box({0.03f, 1.497f}, {0.066f, 1.44f}, 0.018f)
+                               .mirrored()
                                .plus(Shape::curve({-0.026f, 1.417f}, {0, 1.396f}, {0.026f, 1.417f}, 0.008f, 0.008f));
     painter.fill(features.grown(0.004f), kGlow.withAlpha(0.35f), 0.014f);
     painter.fill(features, kGlow);
 
     kChest.frame(painter);
     painter.fill(Shape::box({-0.085f, 1.215f}, {0.085f, 1.11f}, 0.018f), kScreen);
-    painter.fill(Shape::stroke({{-0.066f, 1.16f}, {-0.03f, 1.16f}, {-0.012f, 1.195f}, {0.012f, 1.13f}, {0.03f, 1.16f},
-                                {0.066f, 1.16f}}, 0.008f), kGlow);
+    painter.fill(
+        Shape::stroke(
+            {{-0.066f, 1.16f}, {-0.03f, 1.16f}, {-0.012f, 1.195f}, {0.012f, 1.13f}, {0.03f, 1.16f}, {0.066f, 1.16f}},
+            0.008f),
+        kGlow);
     for (const float x : {-0.045f, 0.0f, 0.045f}) painter.fill(Shape::circle({x, 1.075f}, 0.013f), trim);
     PaintSwatches(painter, {shell, Color::hex(0x353a47), trim, kGlow});
     return painter.image();

@@ -18,8 +18,8 @@ float Squared(float wave, float squareness) {
 
 bool IsNeeded(const Ring& above, const Ring& ring, const Ring& below) {
     const Ring without = SliceOf({above, below}, ring.y);
-    const float error = std::max({std::abs(without.width - ring.width), std::abs(without.front - ring.front),
-                                  std::abs(without.z - ring.z)});
+    const float error = std::max(
+        {std::abs(without.width - ring.width), std::abs(without.front - ring.front), std::abs(without.z - ring.z)});
     return error > kCoarseError || above.y - below.y > kCoarseSpan;
 }
 
@@ -40,18 +40,26 @@ Vec3 Ring::point(float degrees, float squareness) const {
     return {x - Squared(sinDeg(degrees), squareness) * width, y, z + ahead * (ahead > 0 ? front : back)};
 }
 
-Ring Ring::grown(float margin) const { return {y, width + margin, front + margin, back + margin, x, z, shade}; }
+Ring Ring::grown(float margin) const {
+    return {y, width + margin, front + margin, back + margin, x, z, shade};
+}
 
-Ring Ring::shaded(float brightness) const { return {y, width, front, back, x, z, brightness}; }
+Ring Ring::shaded(float brightness) const {
+    return {y, width, front, back, x, z, brightness};
+}
 
-Ring Ring::at(float height) const { return {height, width, front, back, x, z, shade}; }
+Ring Ring::at(float height) const {
+    return {height, width, front, back, x, z, shade};
+}
 
 Ring SliceOf(const Profile& profile, float y) {
     std::size_t next = 1;
     while (next + 1 < profile.size() && profile[next].y > y) ++next;
     const Ring& above = profile[next - 1];
     const Ring& below = profile[next];
-    const auto mix = [&](float Ring::* size) { return lerp(above.*size, below.*size, inverseLerp(above.y, below.y, y)); };
+    const auto mix = [&](float Ring::* size) {
+        return lerp(above.*size, below.*size, inverseLerp(above.y, below.y, y));
+    };
     return {y, mix(&Ring::width), mix(&Ring::front), mix(&Ring::back), mix(&Ring::x), mix(&Ring::z), mix(&Ring::shade)};
 }
 
@@ -67,7 +75,9 @@ Weigher Rigid(Bone bone) {
     return [bone](Vec3) { return BoneWeights{.bones = {static_cast<std::uint8_t>(bone)}}; };
 }
 
-int Sculptor::kept(int sides) const { return isDetailed() ? sides : std::max(sides / 2 + sides / 2 % 2, 4); }
+int Sculptor::kept(int sides) const {
+    return isDetailed() ? sides : std::max(sides / 2 + sides / 2 % 2, 4);
+}
 
 void Sculptor::sheet(const std::vector<StitchRow>& rows) {
     const auto first = static_cast<std::uint32_t>(mesh_.positions.size());

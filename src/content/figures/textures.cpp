@@ -22,7 +22,8 @@ constexpr std::array<std::uint32_t, kCreatureColorCount> kCreatureColors{0xe4e1d
 }  // namespace
 
 Sculptor::Loft ScaledPatch::around(int sides, float squareness) const {
-    return {sides, patch, squareness, [panel = *this](Stitch& stitch, float) { stitch.uv.y = panel.v(stitch.position.y); }};
+    return {sides, patch, squareness,
+            [panel = *this](Stitch& stitch, float) { stitch.uv.y = panel.v(stitch.position.y); }};
 }
 
 Sculptor::Loft ScaledPatch::onFront(int sides, float squareness) const {
@@ -50,13 +51,21 @@ void PaintSwatches(Painter& painter, const std::vector<Color>& colors) {
     }
 }
 
-Color ClothColor(int color) { return Color::hex(kClothColors.at(color)); }
+Color ClothColor(int color) {
+    return Color::hex(kClothColors.at(color));
+}
 
-Color HairColor(int color) { return Color::hex(kHairColors.at(color)); }
+Color HairColor(int color) {
+    return Color::hex(kHairColors.at(color));
+}
 
-Color SkinColor(int color) { return Color::hex(kSkinColors.at(color)); }
+Color SkinColor(int color) {
+    return Color::hex(kSkinColors.at(color));
+}
 
-Color CreatureColor(int color) { return Color::hex(kCreatureColors.at(color)); }
+Color CreatureColor(int color) {
+    return Color::hex(kCreatureColors.at(color));
+}
 
 Color InkOn(Color ground) {
     const float lightness = 0.3f * ground.r + 0.6f * ground.g + 0.1f * ground.b;

@@ -29,7 +29,9 @@ struct ScaledPatch {
 };
 
 /// One of eight flat colours along the bottom of a texture.
-constexpr Patch Swatch(int place) { return {{place / 8.0f, 0.875f}, {(place + 1) / 8.0f, 1}}; }
+constexpr Patch Swatch(int place) {
+    return {{place / 8.0f, 0.875f}, {(place + 1) / 8.0f, 1}};
+}
 void PaintSwatches(Painter& painter, const std::vector<Color>& colors);
 
 inline constexpr ScaledPatch kFacePanel{{}, 1.6f, 1.3f, 0.3f};

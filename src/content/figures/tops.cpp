@@ -101,7 +101,8 @@ void SculptHoodie(Sculptor& sculptor, int sex, int type, bool hoodUp) {
     SculptDrawstrings(sculptor, bodice);
     if (hoodUp)
         SculptHoodUp(sculptor);
-    else SculptHoodDown(sculptor, bodice, kTopPlacket);
+    else
+        SculptHoodDown(sculptor, bodice, kTopPlacket);
 }
 
 }  // namespace

@@ -13,11 +13,17 @@ constexpr float kTiny = 1e-12f;
 constexpr int kCurveSteps = 10;
 constexpr float kStarWaist = 0.42f;
 
-Vec2 Lowest(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vec2 Lowest(Vec2 a, Vec2 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y)};
+}
 
-Vec2 Highest(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+Vec2 Highest(Vec2 a, Vec2 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
-Vec2 Magnitudes(Vec2 v) { return Highest(v, -v); }
+Vec2 Magnitudes(Vec2 v) {
+    return Highest(v, -v);
+}
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 run = to - from;
@@ -50,7 +56,8 @@ PaintShape TaperedStroke(std::vector<Vec2> points, float fromWidth, float toWidt
 }  // namespace
 
 PaintShape PaintShape::circle(Vec2 centre, float radius) {
-    return {[=](Vec2 point) { return velmora::distance(point, centre) - radius; }, centre - Vec2{radius, radius}, centre + Vec2{radius, radius}};
+    return {[=](Vec2 point) { return velmora::distance(point, centre) - radius; }, centre - Vec2{radius, radius},
+            centre + Vec2{radius, radius}};
 }
 
 PaintShape PaintShape::ellipse(Vec2 centre, Vec2 radii) {
@@ -117,7 +124,8 @@ PaintShape PaintShape::outline(float width) const {
 }
 
 PaintShape PaintShape::grown(float margin) const {
-    return {[margin, of = distance](Vec2 point) { return of(point) - margin; }, min - Vec2{margin, margin}, max + Vec2{margin, margin}};
+    return {[margin, of = distance](Vec2 point) { return of(point) - margin; }, min - Vec2{margin, margin},
+            max + Vec2{margin, margin}};
 }
 
 PaintShape PaintShape::moved(Vec2 offset) const {

@@ -8,7 +8,9 @@
 namespace velmora {
 namespace {
 
-Vec2 Divided(Vec2 a, Vec2 b) { return {a.x / b.x, a.y / b.y}; }
+Vec2 Divided(Vec2 a, Vec2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
 
 void LayOver(Pixel& pixel, Color color, float coverage) {
     const float alpha = color.a * coverage;

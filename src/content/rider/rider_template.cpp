@@ -52,8 +52,8 @@ struct Placed {
 };
 
 constexpr Placed kCameraLocators[] = {
-    {"defCamLocator", {0, 1.7f, -2.7f}, {14, 0, 0}},  {"fakieCamLocator", {0, 1.7f, 2.7f}, {14, 180, 0}},
-    {"menuCamLocator", {0, 1.08f, 2}, {7, 180, 0}},   {"gachaCamLocator", {0, 1.7f, -2.7f}, {}},
+    {"defCamLocator", {0, 1.7f, -2.7f}, {14, 0, 0}}, {"fakieCamLocator", {0, 1.7f, 2.7f}, {14, 180, 0}},
+    {"menuCamLocator", {0, 1.08f, 2}, {7, 180, 0}},  {"gachaCamLocator", {0, 1.7f, -2.7f}, {}},
     {"gachaNCamLocator", {0, 1.7f, 2.7f}, {}},
 };
 

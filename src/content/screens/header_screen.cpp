@@ -18,7 +18,8 @@ Node Chip(Nodes content) {
 }
 
 Node Name(UIHeader& header) {
-    return Row({Tappable(Chip({Icon(icons::kPerson).color(kAccent), Text().textSize(kNameText).textWidthLimit(740).as(header.txName)}))
+    return Row({Tappable(Chip({Icon(icons::kPerson).color(kAccent),
+                               Text().textSize(kNameText).textWidthLimit(740).as(header.txName)}))
                     .padding(32, 0)
                     .as(header.btnNameBase, "btnNameBase"),
                 TextField("header.namePlaceholder")

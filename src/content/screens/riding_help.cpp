@@ -33,24 +33,26 @@ Node Direction(const char* arrow, std::string key) {
 Node HowTo(UISkate& display) {
     const std::vector<const char*> arrows = {icons::kArrowUpward, icons::kArrowBack, icons::kArrowDownward,
                                              icons::kArrowForward};
-    return Scrim({Board({Page(icons::kElectricScooter, "howto.riding",
-                              {Lesson(icons::kOpenWith, {"W", "A", "S", "D"}, "howto.push"),
-                               Lesson(icons::kArrowUpward, {"Space"}, "howto.jump"),
-                               Lesson(icons::kAutorenew, arrows, "howto.spin"), Lesson(icons::kBolt, {}, "howto.grind")})
-                             .as(display.goHowFirst),
-                         Page(icons::kStar, "howto.tricks",
-                              {Lesson(icons::kTrendingUp, {}, "howto.ex"), Lesson(icons::kCasino, {}, "howto.gacha"),
-                               Lesson(icons::kFlag, {}, "howto.play"), Lesson(icons::kMenu, {"Esc"}, "howto.back")})
-                             .as(display.goHowSecond),
-                         Row({MainButton("common.ok").width(400).as(display.btnHowOk, "btnHowOk")}).justify(0.5f)})
-                      .gap(28)
-                      .width(1480)});
+    return Scrim(
+        {Board({Page(icons::kElectricScooter, "howto.riding",
+                     {Lesson(icons::kOpenWith, {"W", "A", "S", "D"}, "howto.push"),
+                      Lesson(icons::kArrowUpward, {"Space"}, "howto.jump"),
+                      Lesson(icons::kAutorenew, arrows, "howto.spin"), Lesson(icons::kBolt, {}, "howto.grind")})
+                    .as(display.goHowFirst),
+                Page(icons::kStar, "howto.tricks",
+                     {Lesson(icons::kTrendingUp, {}, "howto.ex"), Lesson(icons::kCasino, {}, "howto.gacha"),
+                      Lesson(icons::kFlag, {}, "howto.play"), Lesson(icons::kMenu, {"Esc"}, "howto.back")})
+                    .as(display.goHowSecond),
+                Row({MainButton("common.ok").width(400).as(display.btnHowOk, "btnHowOk")}).justify(0.5f)})
+             .gap(28)
+             .width(1480)});
 }
 
 Node SpinHint() {
-    return Box(kPanel, {Phrase("howto.hint").textSize(30).color(kAccent).left(),
-                        Direction(icons::kArrowUpward, "howto.frontFlip"), Direction(icons::kArrowDownward, "howto.backFlip"),
-                        Direction(icons::kSwapHoriz, "howto.sideSpin")})
+    return Box(kPanel,
+               {Phrase("howto.hint").textSize(30).color(kAccent).left(),
+                Direction(icons::kArrowUpward, "howto.frontFlip"), Direction(icons::kArrowDownward, "howto.backFlip"),
+                Direction(icons::kSwapHoriz, "howto.sideSpin")})
         .untouchable()
         .column(4)
         .padding(28, 20);

@@ -17,7 +17,7 @@ constexpr float kInset = 90;
 constexpr float kTrickRange = 2.1f;
 
 struct StickKind {
-    Vec2 Input::*axes;
+    Vec2 Input::* axes;
     float range;
     bool restsUnderFinger;
     std::array<Key, 4> steeringKeys;
@@ -31,7 +31,8 @@ Node Disc(Color color, float diameter, Nodes content = {}) {
 
 Node Stick(const StickKind& kind, Node knob) {
     constexpr Vec2 kSides[] = {kTop, kMidLeft, kBottom, kMidRight};
-    constexpr const char* kChevrons[] = {icons::kExpandLess, icons::kChevronLeft, icons::kExpandMore, icons::kChevronRight};
+    constexpr const char* kChevrons[] = {icons::kExpandLess, icons::kChevronLeft, icons::kExpandMore,
+                                         icons::kChevronRight};
     Nodes parts;
     for (std::size_t side = 0; side < 4; ++side) {
         Node mark = input().hasTouchScreen ? Icon(kChevrons[side]) : KeyCap(kind.legends[side]);
@@ -50,7 +51,11 @@ Node Stick(const StickKind& kind, Node knob) {
 }
 
 Node PushStick() {
-    const StickKind kind{&Input::pushStick, 1, false, {Key::W, Key::A, Key::S, Key::D}, {"W", "A", "S", "D"},
+    const StickKind kind{&Input::pushStick,
+                         1,
+                         false,
+                         {Key::W, Key::A, Key::S, Key::D},
+                         {"W", "A", "S", "D"},
                          {Key::W, Key::A, Key::S, Key::D}};
     return Stick(kind, Disc(kText.withAlpha(0.92f), kKnob, {Phrase("ride.push").textSize(30).color(kPanel).fill(12)}));
 }
@@ -82,7 +87,10 @@ Node KeyCap(std::string legend) {
 
 Nodes Sticks(UISkate& display, UIController& hub) {
     return {PushStick().at(kBottomLeft, {kInset, -kInset + 20}).as(display.btnPush, "btnPush").as(hub.rectUiJoyStick),
-            TrickStick().at(kBottomRight, {-kInset, -kInset + 20}).as(display.btnOllie, "btnOllie").as(hub.rectUiJoyStickOllie)};
+            TrickStick()
+                .at(kBottomRight, {-kInset, -kInset + 20})
+                .as(display.btnOllie, "btnOllie")
+                .as(hub.rectUiJoyStickOllie)};
 }
 
 }  // namespace velmora

@@ -26,13 +26,17 @@ void UIMissionPark::ShowMissionParks(bool isshow) {
     }
 }
 
-bool UIMissionPark::IsActive() const { return goMission->activeSelf(); }
+bool UIMissionPark::IsActive() const {
+    return goMission->activeSelf();
+}
 
 bool IsMissionCleared(int id) {
     const DBMission& missions = DB::instance().dbMis;
     return missions.Records.at(id) >= missions.GetMissionInfo(id)->MissionScore;
 }
 
-bool IsMissionOpen(int id) { return id == 0 || IsMissionCleared(id - 1); }
+bool IsMissionOpen(int id) {
+    return id == 0 || IsMissionCleared(id - 1);
+}
 
 }  // namespace velmora

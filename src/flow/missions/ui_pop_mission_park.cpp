@@ -13,7 +13,9 @@ namespace {
 using Phase = MissionManager::PhaseMission;
 
 /// The last two missions of each set of five.
-bool OffersFreeRide(int id) { return id % 5 >= 3; }
+bool OffersFreeRide(int id) {
+    return id % 5 >= 3;
+}
 
 }  // namespace
 
@@ -41,9 +43,13 @@ void UIPopMissionPark::Show(int idm) {
     goPop->setActive(true);
 }
 
-bool UIPopMissionPark::IsPop() const { return goPop->activeSelf(); }
+bool UIPopMissionPark::IsPop() const {
+    return goPop->activeSelf();
+}
 
-void UIPopMissionPark::Close() { goPop->setActive(false); }
+void UIPopMissionPark::Close() {
+    goPop->setActive(false);
+}
 
 void UIPopMissionPark::toMission() {
     DB::instance().dbTrick.ResetTrickQuere();

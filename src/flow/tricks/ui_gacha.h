@@ -48,7 +48,6 @@ private:
     static void slowTime(bool isSlow);
     void showEnd();
     void end();
-
 };
 
 }  // namespace velmora

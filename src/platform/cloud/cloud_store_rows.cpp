@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <limits>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/cloud_error.h"
@@ -90,8 +90,8 @@ void CloudStore::putRow(const std::string& table, const Row& row, std::int64_t n
 
 std::optional<Row> CloudStore::findRow(const std::string& table, const Row& keys) {
     const RowKey key = KeyOf(schemaOf(table), keys);
-    auto row = database_.select("SELECT item FROM items WHERE tbl = ? AND hash = ? AND rank = ?", table, key.hash,
-                                key.range);
+    auto row =
+        database_.select("SELECT item FROM items WHERE tbl = ? AND hash = ? AND rank = ?", table, key.hash, key.range);
     if (!row.step()) return std::nullopt;
     return RowFromWire(ParseWireObject(row.bytes(0)));
 }

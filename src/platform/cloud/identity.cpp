@@ -1,8 +1,8 @@
 #include "platform/cloud/identity.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/wire.h"

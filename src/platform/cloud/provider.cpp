@@ -1,7 +1,6 @@
 #include "platform/cloud/provider.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/cloud_error.h"

@@ -1,8 +1,8 @@
 #include "platform/cloud/signature.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/wire.h"
@@ -23,7 +23,8 @@ std::string CanonicalQuery(std::string_view query) {
     }
     std::ranges::sort(pairs);
     std::string canonical;
-    for (const auto& [name, value] : pairs) canonical += fmt::format("{}{}={}", canonical.empty() ? "" : "&", name, value);
+    for (const auto& [name, value] : pairs)
+        canonical += fmt::format("{}{}={}", canonical.empty() ? "" : "&", name, value);
     return canonical;
 }
 

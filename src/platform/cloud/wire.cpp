@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/cloud_error.h"
