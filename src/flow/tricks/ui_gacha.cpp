@@ -1,5 +1,7 @@
 #include "flow/tricks/ui_gacha.h"
 
+#include <fmt/format.h>
+
 #include "flow/tricks/ui_trick_row.h"
 #include "flow/ui_controller.h"
 #include "platform/physics/rigidbody.h"
