@@ -62,11 +62,11 @@ TEST(Kill, TheGameStartsAgainWithAllThatItHadSaved) {
         ASSERT_EQ(started.substr(started.find(' ')), identity);
         ASSERT_GE(std::stoi(started), savedCoins);
 
+        const std::string firstSave = game.readLine();
         std::this_thread::sleep_for(AnyMoment(random));
         ASSERT_EQ(game.stop(SIGKILL), -1);
-        for (std::string line = started; !line.empty(); line = game.readLine()) savedCoins = std::stoi(line);
+        for (std::string line = firstSave; !line.empty(); line = game.readLine()) savedCoins = std::stoi(line);
     }
-    EXPECT_GT(savedCoins, 0);
     ExpectNothingSetAside(folder.path());
 }
 
@@ -75,12 +75,13 @@ std::string Upload(int write) {
     return std::string(40'000, static_cast<char>(write));
 }
 
-/// Saves row after row, each followed by an upload, until the server is gone. Counts on from `acknowledged`.
-void WriteUntilRefused(CloudBackend& cloud, int& acknowledged) {
-    for (int next = acknowledged + 1;; acknowledged = next++) {
-        if (Ask(cloud, VisitRow("a", next)).failed()) return;
-        if (Ask(cloud, PostObject{kLayouts, "mine", Upload(next)}).failed()) return;
-    }
+/// Saves the next row and uploads the next object. False, counting nothing, unless both are acknowledged.
+bool WriteNext(CloudBackend& cloud, int& acknowledged) {
+    const int next = acknowledged + 1;
+    if (Ask(cloud, VisitRow("a", next)).failed()) return false;
+    if (Ask(cloud, PostObject{kLayouts, "mine", Upload(next)}).failed()) return false;
+    acknowledged = next;
+    return true;
 }
 
 TEST(Kill, TheServerStartsAgainWithAllThatItHadAcknowledged) {
@@ -95,13 +96,13 @@ TEST(Kill, TheServerStartsAgainWithAllThatItHadAcknowledged) {
         const std::string upload = Ask(cloud, GetObject{kLayouts, "mine"}).bytes;
         ASSERT_TRUE(acknowledged == 0 || upload == Upload(acknowledged) || upload == Upload(acknowledged + 1));
 
+        ASSERT_TRUE(WriteNext(cloud, acknowledged));
         const std::jthread killer([&server, moment = AnyMoment(random)] {
             std::this_thread::sleep_for(moment);
             server.stop(SIGKILL);
         });
-        WriteUntilRefused(cloud, acknowledged);
+        while (WriteNext(cloud, acknowledged)) continue;
     }
-    EXPECT_GT(acknowledged, 0);
     ExpectNothingSetAside(serverFolder.path());
 }
 
