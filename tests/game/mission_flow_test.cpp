@@ -85,7 +85,7 @@ TEST_F(MissionFlow, TheBackKeyLeadsHomeAndEndsTheMission) {
     playtest.run(R"(
         key Escape
         key Escape
-        expect /dialog == "Return to MyPark?"
+        expect /dialog == "Return to My Park?"
         tap btnYes
         expect /mode == "MYPARK"
         expect /riders/3/bot == true)");
