@@ -68,7 +68,7 @@ Speakers::~Speakers() {
 void Speakers::openDefault() {
     // Having no device is normal, and not worth the libraries' complaints.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
-    if (!std::filesystem::exists("/dev/snd")) setenv("ALSOFT_DRIVERS", "-alsa,", 0);
+    if (!std::filesystem::exists("/dev/snd")) setenv("ALSOFT_DRIVERS", "-alsa,-sndio,", 0);
     const int attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
     output_ = Output::open(alcOpenDevice(nullptr), attributes);
 }
