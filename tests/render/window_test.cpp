@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "content/screens/kit.h"
 #include "platform/render/renderer.h"
@@ -53,6 +54,10 @@ TEST_F(WindowedScene, IsDrawnWithNoDisplayThoughNoWindowOpens) {
 }
 
 TEST_F(WindowedScene, ItsButtonTakesARealClick) {
+#ifdef __SANITIZE_ADDRESS__
+    // D-Bus and the graphics driver leak, and the driver is unloaded before a suppression could name it.
+    const __lsan::ScopedDisabler overlookLeaks;
+#endif
     ChildProcess server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "640x360x24"});
     setenv("DISPLAY", (':' + server.readLine()).c_str(), 1);
     {
