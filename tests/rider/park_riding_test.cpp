@@ -54,6 +54,33 @@ TEST_F(ParkRiding, RollsUpEveryRampWithoutSnagging) {
     }
 }
 
+TEST_F(ParkRiding, RollsUpCornersAndTheBigRampsWithoutSnagging) {
+    const struct {
+        std::vector<int> kinds;
+        Vec3 start;
+        float heading;
+        float height;
+    } runs[] = {
+        {{6, 7}, {-14, 0, -14.3f}, 45, 1},
+        {{11, 12, 13, 18, 99}, {14, 0, -14.3f}, -45, 0.5f},
+        {{14, 15, 16, 19, 81}, {14, 0, -14.3f}, -45, 1.2f},
+        {{56}, {0, 0, -36}, 0, 4},
+        {{57}, {0, 0.1f, -16}, 0, 4},
+        {{63}, {0, 0.6f, 0}, 90, 4},
+        {{64, 66}, {0, 0.1f, -2}, 0, 3},
+    };
+    for (const auto& run : runs) {
+        for (const int kind : run.kinds) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind);
+            build({{.idPrefab = kind, .sca = kOne}});
+            place(run.start, run.heading, 11);
+            EXPECT_TRUE(until([&] { return position().y > run.height; }, 4));
+            EXPECT_GT(energy(), 9);
+            EXPECT_FALSE(log.saw(FALLOVER));
+        }
+    }
+}
+
 TEST_F(ParkRiding, AirsOutOfAQuarterPipeAndComesBackIn) {
     const struct {
         int kind;

@@ -1,6 +1,8 @@
 #include "platform/render/renderer.h"
 
+#include <future>
 #include <ranges>
+#include <set>
 
 #include "platform/render/camera.h"
 #include "platform/render/gl/device.h"
@@ -37,6 +39,22 @@ bool IsShown(const Ref<T>& component) {
 bool HasNoSurface(const Bounds& bounds) {
     const Vec3 size = bounds.size();
     return !((size.x * size.y) + (size.y * size.z) + (size.z * size.x) > 0);
+}
+
+/// Side by side, and also what lies behind the camera: painted at first sight, a texture would make a ride stumble.
+void PaintNewTextures(const SceneView& view) {
+    std::set<const Texture*> unpainted;
+    for (const DrawItem& item : view.items) {
+        for (const auto& material : item.materials) {
+            const Texture* texture = material ? material->mainTexture.get() : nullptr;
+            if (texture && !texture->isPainted()) unpainted.insert(texture);
+        }
+    }
+    std::vector<std::future<void>> painters;
+    for (const Texture* texture : unpainted) {
+        painters.push_back(std::async(std::launch::async, [texture] { texture->image(); }));
+    }
+    for (auto& painter : painters) painter.get();
 }
 
 }  // namespace
@@ -156,6 +174,7 @@ SceneView Renderer::viewOf(const Camera& camera, float aspect) {
         item->selected = layer == Layer::TransparentFX;
         view.items.push_back(std::move(*item));
     }
+    PaintNewTextures(view);
     return view;
 }
 

@@ -16,11 +16,13 @@ public:
     using Painter = std::function<Image()>;
 
     explicit Texture(Image image, Wrap wrap = Wrap::Repeat);
-    /// `painter` runs when the picture is first needed, so a run that draws nothing paints nothing.
+    /// `painter` runs when the picture is first needed, so a run that draws nothing paints nothing. It may run on
+    /// another thread, and must not reach for the game.
     explicit Texture(Painter painter, Wrap wrap = Wrap::Repeat);
 
     /// Paints the picture if that has not happened yet.
     const Image& image() const;
+    bool isPainted() const { return !painter_; }
     Wrap wrap() const { return wrap_; }
 
     /// Everything that shows this texture shows the new picture.
