@@ -100,9 +100,13 @@ Vec3 ParticleSystem::randomDirection(float spread) {
 }
 
 std::optional<DrawItem> ParticleSystem::drawItem(const SceneView& view) {
-    if (particles_.empty()) return std::nullopt;
+    const bool isFirstDraw = !material_->mainTexture;
+    if (particles_.empty() && !isFirstDraw) return std::nullopt;
     std::vector<Quad> quads;
     const Vec3 from = origin();
+    // One clear quad has the shader compiled before the first spark needs it.
+    if (isFirstDraw)
+        quads.push_back({.middle = from, .toRight = kRight * 0.01f, .toTop = kUp * 0.01f, .color = kClear});
     for (const Particle& particle : particles_) {
         const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
         const float radius = particle.size * std::lerp(1.0f, settings.endSize, life) / 2;

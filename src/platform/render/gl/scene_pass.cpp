@@ -108,17 +108,19 @@ void ScenePass::prepareLight(const SceneView& view) {
     if (map) map->draw(view, meshes_);
 }
 
-ScenePass::Stages ScenePass::sortIntoStages(const SceneView& view) {
+ScenePass::Stages ScenePass::sortIntoStages(const SceneView& view) const {
     Stages stages;
     const Frustum frustum(view.viewProjection);
     for (const DrawItem& item : view.items) {
-        if (!frustum.touches(item.bounds)) continue;
+        const bool inView = frustum.touches(item.bounds);
         for (std::size_t i = 0; i < std::min(item.materials.size(), item.mesh->subMeshes.size()); ++i) {
             const Material* material = item.materials[i].get();
             if (material == nullptr || item.mesh->subMeshes[i].empty()) continue;
             const bool blended = IsBlended(*material);
             const std::size_t stage = (material->onTop ? kSolidOnTop : kSolid) + (blended ? 1 : 0);
-            stages.at(stage).push_back({&item, i, material, SortDistance(item.bounds, view.eye, blended)});
+            const Piece piece{&item, i, material, SortDistance(item.bounds, view.eye, blended)};
+            // Drawing it unseen has its shader compiled now, and not in the middle of a ride.
+            if (inView || !shaders_.has(featuresOf(piece))) stages.at(stage).push_back(piece);
         }
     }
     for (auto& pieces : stages) std::ranges::stable_sort(pieces, {}, &Piece::distance);

@@ -49,7 +49,7 @@ private:
     enum Stage { kSolid, kSeeThrough, kSolidOnTop, kSeeThroughOnTop, kStageCount };
     using Stages = std::array<std::vector<Piece>, kStageCount>;
 
-    static Stages sortIntoStages(const SceneView& view);
+    Stages sortIntoStages(const SceneView& view) const;
     void prepareLight(const SceneView& view);
     void drawPieces(const std::vector<Piece>& pieces);
     void drawPiece(const Piece& piece, vec2 shift = {0, 0});

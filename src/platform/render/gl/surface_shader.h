@@ -26,6 +26,7 @@ class SurfaceShaders {
 public:
     /// Compiled at its first use.
     const Program& with(unsigned features);
+    bool has(unsigned features) const { return programs_.contains(features); }
 
 private:
     std::map<unsigned, Program> programs_;
