@@ -12,12 +12,6 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
     return ((b.x - a.x) * (c.y - a.y)) - ((b.y - a.y) * (c.x - a.x));
 }
 
-Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
-    const Vec3 cubic = 3.0f * (from - to) + after - before;
-    const Vec3 square = 2.0f * before - 5.0f * from + 4.0f * to - after;
-    return from + 0.5f * t * (to - before + t * (square + t * cubic));
-}
-
 /// An ear is a convex corner whose triangle holds no other corner, so it can be cut off.
 bool IsEar(std::span<const Vec2> figure, const std::vector<int>& left, std::array<int, 3> ear, float way) {
     const Vec2 a = figure[ear[0]];
@@ -66,20 +60,6 @@ Outline RectangleOutline(Vec2 size, float cornerRadius, int segments) {
         angle += 90;
     }
     return rounded;
-}
-
-Path SplinePath(const Path& through, int steps) {
-    const int last = static_cast<int>(through.size()) - 1;
-    const auto point = [&](int index) { return through[std::clamp(index, 0, last)]; };
-    Path curve;
-    for (int i = 0; i < last; ++i) {
-        for (int step = 0; step < steps; ++step) {
-            const float t = static_cast<float>(step) / static_cast<float>(steps);
-            curve.push_back(CatmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), t));
-        }
-    }
-    curve.push_back(through.back());
-    return curve;
 }
 
 Path BentPath(const Path& corners, float radius, int segments) {

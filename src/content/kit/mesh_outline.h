@@ -22,8 +22,6 @@ Outline EllipseOutline(Vec2 radii, int sides);
 /// Centred on the origin. Each corner is rounded off with `segments` straight pieces; one gives a bevel.
 Outline RectangleOutline(Vec2 size, float cornerRadius = 0, int segments = 1);
 
-/// A smooth curve through all the given points, with `steps` pieces from each to the next.
-Path SplinePath(const Path& through, int steps);
 /// The same line with every bend rounded off, as a pipe is bent.
 Path BentPath(const Path& corners, float radius, int segments);
 

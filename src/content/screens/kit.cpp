@@ -219,19 +219,6 @@ Node Tappable(Node node) {
     return node.also([](GameObject& object) { object.add<Button>(); });
 }
 
-Node SliderBar() {
-    constexpr float kTrack = 16;
-    return Group({Box(kSunken).spanWidth().height(kTrack), Box(kAccent).spanWidth().height(kTrack),
-                  Box(kText).radius(kRound).size(60, 60)})
-        .height(kTarget)
-        .also([](GameObject& object) {
-            auto& slider = object.add<Slider>();
-            slider.fill = ChildRect(object, 1);
-            slider.knob = ChildRect(object, 2);
-            slider.setValue(0);
-        });
-}
-
 Node TextField(std::string placeholderKey) {
     return Box(kSunken,
                {Text(), Box(kAccent).size(4, 48).hidden(), Phrase(std::move(placeholderKey)).color(kMuted).regular()})

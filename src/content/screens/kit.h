@@ -87,7 +87,6 @@ Node IconButton(const char* icon);
 Node Tile(const char* icon, std::string key);
 /// Makes any node a `Button`.
 Node Tappable(Node node);
-Node SliderBar();
 /// An `InputField`, which shows that phrase while empty.
 Node TextField(std::string placeholderKey);
 

@@ -35,7 +35,6 @@ public:
     ~Collider() override;
 
     Role role() const { return role_; }
-    void setRole(Role role) { role_ = role; }
     bool isTrigger() const { return role_ == Role::Trigger; }
 
     /// Where the shape's middle is, in the object's own space.

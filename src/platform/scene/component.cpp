@@ -32,10 +32,6 @@ void Component::startRoutine(Routine routine) {
     object_->scene().scheduler_->start(*this, std::move(routine));
 }
 
-void Component::stopAllRoutines() {
-    object_->scene().scheduler_->stopAll(*this);
-}
-
 // Brings the callbacks in line with the flags. Each callback may change those again, so they are read afresh.
 void Component::refresh() {
     if (!awoken_ && object_->activeInHierarchy()) {

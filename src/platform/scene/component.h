@@ -37,7 +37,6 @@ public:
 
     /// Runs the routine up to its first wait. It goes on while the component is disabled, and dies with it.
     void startRoutine(Routine routine);
-    void stopAllRoutines();
 
     /// Wraps a reply handler so that it is dropped once this component is gone.
     template <class Handler>

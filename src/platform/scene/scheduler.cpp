@@ -32,12 +32,6 @@ void Scheduler::start(Component& owner, Routine routine) {
     if (owner.isAlive()) resume(tasks_.emplace_back(Task{owner, std::move(routine)}));
 }
 
-void Scheduler::stopAll(const Component& owner) {
-    for (Task& task : tasks_) {
-        if (task.owner == &owner) task.owner = nullptr;
-    }
-}
-
 void Scheduler::runDueCalls() {
     const auto isDueCall = [this, firstNew = nextSerial_](const Call& call) {
         return call.due <= time_.now && call.serial < firstNew;

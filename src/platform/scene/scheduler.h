@@ -18,7 +18,6 @@ public:
     void cancel(const Component& owner, std::string_view name);
     void cancelAll(const Component& owner);
     void start(Component& owner, Routine routine);
-    void stopAll(const Component& owner);
 
     /// Runs the calls that are due, earliest first. A call that they schedule waits for the next frame.
     void runDueCalls();
@@ -37,7 +36,7 @@ private:
     };
 
     struct Task {
-        Ref<Component> owner;  // Empty once stopped.
+        Ref<Component> owner;  // Empty once it has ended.
         Routine routine;
         double due = 0;
         std::uint64_t frame = 0;

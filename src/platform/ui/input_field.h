@@ -15,7 +15,6 @@ public:
     void setText(std::string text);
     void focus();
     void endEdit();
-    bool isFocused() const { return focused_; }
 
     /// In characters.
     int characterLimit = 64;
