@@ -46,7 +46,7 @@ void ProgressManager::logIn() {
 
 void ProgressManager::gameAwake() {
     DB& db = DB::instance();
-    const bool isBattle = db.gameMode == DB::GameMode::BATTLE;
+    const bool isBattle = InBattle();
     db.ParkID = isBattle ? kBattleParkId : kOwnParkId;
     parkEditor->Init();
     db.Skaters.clear();

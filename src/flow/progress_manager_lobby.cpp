@@ -22,10 +22,6 @@ constexpr float kReconnectDelay = 0.1f;
 constexpr double kSecondsDeafToPauses = 1;
 constexpr float kResumeCheckDelay = 1;
 
-bool IsBattle() {
-    return DB::instance().gameMode == DB::GameMode::BATTLE;
-}
-
 /// Players before their first battle keep to rooms of their own.
 bool IsNewToBattles() {
     return DB::GetClass(DB::instance().CurrentRankHistory, false) == "N";
@@ -82,7 +78,7 @@ void ProgressManager::onRoomList(const std::vector<RoomListing>& rooms) {
     auto& listed = DB::instance().TempRoomInfoes;
     listed.clear();
     for (const RoomListing& room : rooms) listed.emplace_back(room.name, room.playerCount, room.isOpen);
-    IsBattle() ? toBattleRoom() : goOnFromFreeRideLobby(isForBrowser);
+    InBattle() ? toBattleRoom() : goOnFromFreeRideLobby(isForBrowser);
 }
 
 void ProgressManager::goOnFromFreeRideLobby(bool isForBrowser) {
@@ -127,20 +123,20 @@ void ProgressManager::joinOrMakeRoom(const std::function<bool(const RoomInfoTemp
 }
 
 void ProgressManager::MakeNewRoom() {
-    if (!IsBattle()) return CreateRoom("free_" + DB::instance().CurrentParkOwnerName + "_");
+    if (!InBattle()) return CreateRoom("free_" + DB::instance().CurrentParkOwnerName + "_");
     connect->AutoGetBotPlayers([] { CreateRoom(IsNewToBattles() ? "battle_N_" : "battle_"); }, [this] { forceLeft(); });
 }
 
 void ProgressManager::onCreateRoomFailed() {
-    IsBattle() ? forceLeft() : uiController->dialog->PutDialogOk(tr("room.singleMode"));
+    InBattle() ? forceLeft() : uiController->dialog->PutDialogOk(tr("room.singleMode"));
 }
 
 void ProgressManager::onConnectFailed() {
-    IsBattle() ? forceLeft() : stopAwaitingLobby();
+    InBattle() ? forceLeft() : stopAwaitingLobby();
 }
 
 void ProgressManager::onDisconnected() {
-    if (IsBattle()) {
+    if (InBattle()) {
         DB::instance().gameMode = DB::GameMode::MYPARK;
         RemoveAllSkaters();
         app().scene().load("SoloPark");
@@ -162,7 +158,7 @@ void ProgressManager::onApplicationPause(bool paused) {
     const DB& db = DB::instance();
     if (paused) {
         if (db.gameMode == DB::GameMode::OTHERPARK && !uiController->IsMenu()) connect->SaveVisit();
-    } else if (!IsBattle() && db.IsAllowMO == DB::kMultiplayerAllowed && !db.UserID.empty()) {
+    } else if (!InBattle() && db.IsAllowMO == DB::kMultiplayerAllowed && !db.UserID.empty()) {
         invoke("checkRider", kResumeCheckDelay, [this] {
             if (skater) return;
             RemoveAllSkaters();

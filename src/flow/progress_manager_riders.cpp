@@ -43,15 +43,14 @@ void ProgressManager::CreateSkater(Vec3 pos, bool isFirst) {
 }
 
 void ProgressManager::PutBot(bool isyet) {
-    DB& db = DB::instance();
-    const bool isBattle = db.gameMode == Mode::BATTLE;
+    const bool isBattle = InBattle();
     if (!isBattle && !hasRoomForBot()) return;
     try {
         launchBot(makeBot(), isyet);
     } catch (const std::exception& error) {
         LogException(error, typeid(*this));
         if (!isBattle) return;
-        db.IsForceLeft = true;
+        DB::instance().IsForceLeft = true;
         battleManager->EndBattle();
     }
 }
@@ -83,7 +82,7 @@ bool ProgressManager::hasRoomForBot() const {
 }
 
 Skater& ProgressManager::makeBot() {
-    if (DB::instance().gameMode == Mode::BATTLE) {
+    if (InBattle()) {
         auto& bot = roomClient().instantiateRoomObject(kRiderTemplate).require<Skater>();
         AddPlayerCount(1);
         return bot;
@@ -100,7 +99,7 @@ void ProgressManager::launchBot(Skater& bot, bool isyet) {
     bot.StartSkater();
     bot.transform().setPosition(db.GetRandomPosition(0, 0) + kDown * kBotDrop);
     if (isyet) bot.Rigi->setVelocity(bot.transform().forward() * kRunningStart);
-    if (db.gameMode != Mode::BATTLE) return;
+    if (!InBattle()) return;
     bot.SyncMineSkater();
     battleManager->Entry(static_cast<int>(db.Skaters.size()) - 1, bot.skai->botInfo.UserDisplayName);
 }

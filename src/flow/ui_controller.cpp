@@ -46,7 +46,7 @@ void UIController::awake() {
     db.WideMargin = kWideMargin;
     rectUiJoyStick->anchoredPosition.x += kWideMargin / 2;
     rectUiJoyStickOllie->anchoredPosition.x -= kWideMargin / 2;
-    if (db.gameMode != DB::GameMode::BATTLE) BtnMenu->rect().anchoredPosition.x -= kWideMargin / 2;
+    if (!InBattle()) BtnMenu->rect().anchoredPosition.x -= kWideMargin / 2;
 }
 
 void UIController::update() {

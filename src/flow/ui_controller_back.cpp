@@ -35,7 +35,7 @@ void UIController::back() {
     const bool leadsBack = dialog->IsDialogActive() && dialog->ActDismiss;
     if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
     if (leadsBack) return;
-    if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture) return;
+    if (InBattle() || onCapture) return;
     if (uiMainMenu->IsActive()) return leaveMainMenu();
     if (!closeOpenScreen()) askToQuit();
 }

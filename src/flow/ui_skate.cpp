@@ -39,7 +39,7 @@ void UISkate::Init(Skater& rider) {
     setBtns(true);
 
     const DB& db = DB::instance();
-    if (db.gameMode != DB::GameMode::BATTLE) bindChat();
+    if (!InBattle()) bindChat();
     if (db.gameMode == DB::GameMode::OTHERPARK) btnHowto->object().setActive(false);
 }
 

@@ -30,7 +30,7 @@ void ParkEditor::Init() {
     jibList = object().require<JibList>();
     if (InOwnPark()) {
         initOwnPark();
-    } else if (DB::instance().gameMode == DB::GameMode::BATTLE) {
+    } else if (InBattle()) {
         deployPark(CurrentLayoutText());
     }
     jibList->ResetAction();

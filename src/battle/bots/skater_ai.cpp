@@ -29,8 +29,7 @@ bool IsTilted(const Transform& object) {
 }
 
 bool IsOutsideBattle(Vec3 position) {
-    return DB::instance().gameMode == DB::GameMode::BATTLE &&
-           (std::abs(position.x) > kBattleReach || std::abs(position.z) > kBattleReach);
+    return InBattle() && (std::abs(position.x) > kBattleReach || std::abs(position.z) > kBattleReach);
 }
 
 }  // namespace
