@@ -14,10 +14,6 @@ namespace {
 
 constexpr Vec2 kWideCircle{0.2f, 1};
 
-UIController& HubOf(Playtest& play) {
-    return *play.game().scene().findComponent<UIController>();
-}
-
 void FramesOf(benchmark::internal::Benchmark* frames) {
     frames->Iterations(900)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
@@ -49,9 +45,9 @@ BENCHMARK(OwnParkFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Apply(FramesOf);
 void GrowingFrame(benchmark::State& state) {
     Playtest play;
     play.waitForRiding();
-    HubOf(play).parkEditor->HidePark();
-    FillPark(*HubOf(play).parkEditor, state.range(1));
-    SetRiderCount(HubOf(play), state.range(0));
+    play.hub().parkEditor->HidePark();
+    FillPark(*play.hub().parkEditor, state.range(1));
+    SetRiderCount(play.hub(), state.range(0));
     play.stick(Playtest::Stick::Push, kWideCircle);
     MeasureFrames(state, play);
 }
@@ -65,7 +61,7 @@ void EnterMission(Playtest& play, int id) {
     DB& db = DB::instance();
     db.CurrentMissionId = id;
     db.dbJib.JsonParkMission = DBMission::GetJsonMission(id);
-    HubOf(play).GoOtherPark(kMissionParkId, false);
+    play.hub().GoOtherPark(kMissionParkId, false);
 }
 
 /// Straight ahead from a mission's start.

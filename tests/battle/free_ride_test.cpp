@@ -18,10 +18,6 @@ namespace {
 
 constexpr const char* kNewOutfit = "1,7,0,0,0,1,0,2,6,4,0,2,6,0,0,4,0";
 
-UIController& HubOf(Playtest& player) {
-    return *player.game().scene().findComponent<UIController>();
-}
-
 std::size_t RidersOf(Playtest& player) {
     return player.game().service<DB>().Skaters.size();
 }
@@ -36,7 +32,7 @@ Playtest& Visit(Playtest& player) {
     db.IsAllowMO = 1;
     db.CurrentParkOwnerName = std::string(32, 'p');
     db.dbJib.JsonParkOther = R"({"idmg": 2, "parkInfo": []})";
-    HubOf(player).GoOtherPark(kOtherParkId, false);
+    player.hub().GoOtherPark(kOtherParkId, false);
     EXPECT_TRUE(player.until([] { return app().service<RoomClient>().inRoom(); }, 5));
     player.waitForRiding();
     return player;
@@ -124,7 +120,7 @@ TEST(FreeRide, WhoLeavesForTheLobbyKeepsARiderAndTheOthersCloseRanks) {
     Playtest& third = Visit(party.arrive());
     ASSERT_EQ(RidersOf(third), 3);
 
-    HubOf(first).progressManager->ToLobbyOnOthreParks(true);
+    first.hub().progressManager->ToLobbyOnOthreParks(true);
     first.wait(1);
     EXPECT_EQ(RidersOf(first), 1);
     EXPECT_TRUE(first.rider().isPlayer());

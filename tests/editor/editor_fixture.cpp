@@ -22,12 +22,11 @@ ParkEditor& Editor::editor() {
 }
 
 std::string Editor::dialog() {
-    const nlohmann::json text = play.state()["dialog"];
-    return text.is_null() ? "" : text.get<std::string>();
+    return play.dialog();
 }
 
 bool Editor::shows(std::string_view button) {
-    return std::ranges::count(play.tappable(), button) > 0;
+    return play.canTap(button);
 }
 
 int Editor::remaining(int kind) {

@@ -46,7 +46,7 @@ protected:
 
     /// Closes an advertisement, should one have followed the run.
     void returnToList() {
-        if (!playtest.until([this] { return std::ranges::count(playtest.tappable(), "btns[0]") > 0; }, 6)) {
+        if (!playtest.until([this] { return playtest.canTap("btns[0]"); }, 6)) {
             playtest.tap(playtest.tappable().back());
         }
     }

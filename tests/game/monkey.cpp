@@ -113,7 +113,7 @@ void Monkey::checkBalances() {
 }
 
 bool Monkey::isRiding() {
-    return Offers(playtest_.tappable(), "btnOllie");
+    return playtest_.canTap("btnOllie");
 }
 
 bool Monkey::isAskedToQuit() {

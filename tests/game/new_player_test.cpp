@@ -67,7 +67,7 @@ void WatchASeries(Playtest& play) {
     play.restart();
     play.waitForRiding();
     play.tap("BtnMenu");
-    if (std::ranges::count(play.tappable(), "btnReviewNo") > 0) play.tap("btnReviewNo");
+    if (play.canTap("btnReviewNo")) play.tap("btnReviewNo");
 }
 
 TEST(NewPlayer, EarnsBuysAndChangesByTapsAloneAndFindsItAllAfterARestart) {

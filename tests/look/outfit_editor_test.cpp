@@ -31,9 +31,9 @@ protected:
         play.key("Escape");
     }
 
-    UIController& hub() { return *play.game().scene().findComponent<UIController>(); }
+    UIController& hub() { return play.hub(); }
     Outfit worn() { return play.rider().skedi->avater->outfit(); }
-    bool canTap(std::string_view name) { return std::ranges::count(play.tappable(), name) > 0; }
+    bool canTap(std::string_view name) { return play.canTap(name); }
     std::string total() { return canTap("BtnCheck") ? hub().uiEditSkater->txCheckNum->text() : "none"; }
     std::string dialog() { return hub().dialog->IsDialogActive() ? hub().dialog->txQuestion->text() : ""; }
 

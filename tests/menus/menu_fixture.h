@@ -25,8 +25,8 @@ protected:
     }
 
     static DB& db() { return DB::instance(); }
-    UIController& hub() { return *play.game().scene().findComponent<UIController>(); }
-    bool canTap(std::string_view name) { return std::ranges::count(play.tappable(), name) > 0; }
+    UIController& hub() { return play.hub(); }
+    bool canTap(std::string_view name) { return play.canTap(name); }
     /// Empty when the box is hidden.
     std::string dialog() { return hub().dialog->goDialog->activeSelf() ? hub().dialog->txQuestion->text() : ""; }
 

@@ -34,8 +34,8 @@ void MissionRider::start(int mission) {
     hub.OpenMission(true);
     hub.uiPopMisPark->Show(mission);
     wait(0.5f);
-    tap(std::ranges::count(tappable(), "btnDblMis") > 0 ? "btnDblMis" : "btnGoMis");
-    until([this] { return std::ranges::count(tappable(), "btnOllie") > 0 && isRunOn(); }, 5);
+    tap(canTap("btnDblMis") ? "btnDblMis" : "btnGoMis");
+    until([this] { return canTap("btnOllie") && isRunOn(); }, 5);
 }
 
 void MissionRider::ride(const std::vector<Leg>& line, const std::vector<Leg>& lap) {

@@ -69,35 +69,35 @@ protected:
 };
 
 TEST_F(OnlineScreens, TheBackKeyLeavesTheLoadingBoxInPlace) {
-    HubOf(play).dialog->PutDialogLoading();
-    HubOf(play).back();
-    EXPECT_TRUE(HubOf(play).dialog->IsLoading());
+    play.hub().dialog->PutDialogLoading();
+    play.hub().back();
+    EXPECT_TRUE(play.hub().dialog->IsLoading());
 }
 
 TEST_F(OnlineScreens, GoingHomeFromTheLobbyDisconnects) {
     tapAndSettle({"BtnMenu", "btnGoOther", "imgThmsPick[0]", "btnGoPark"});
     tapAndSettle({"BtnMenu"});
     db().IsAllowMO = DB::kMultiplayerAllowed;
-    HubOf(play).progressManager->ToLobbyOnOthreParks(true);
+    play.hub().progressManager->ToLobbyOnOthreParks(true);
     ASSERT_TRUE(play.until([] { return roomClient().inLobby(); }, 5));
-    HubOf(play).goHome();
-    EXPECT_FALSE(HubOf(play).IsOnOtherList());
+    play.hub().goHome();
+    EXPECT_FALSE(play.hub().IsOnOtherList());
     EXPECT_TRUE(roomClient().isIdle());
 }
 
 TEST_F(OnlineScreens, TheBrowserLeadsToAParkAndTheBackKeyStepsOut) {
     tapAndSettle({"BtnMenu", "btnGoOther", "btnTabNew", "imgThms[0]"});
-    EXPECT_FALSE(HubOf(play).uiPopGoPark->IsPop()) << "nobody has published";
+    EXPECT_FALSE(play.hub().uiPopGoPark->IsPop()) << "nobody has published";
     tapAndSettle({"btnTabPick", "imgThmsPick[1]"});
     for (const char* revealed : {"btnTabNew", "btnGoOther"}) {
-        EXPECT_FALSE(CanTap(play, revealed));
+        EXPECT_FALSE(play.canTap(revealed));
         play.key("Escape");
-        EXPECT_TRUE(CanTap(play, revealed));
+        EXPECT_TRUE(play.canTap(revealed));
     }
     tapAndSettle({"btnGoOther", "imgThmsPick[1]", "btnGoPark"});
     play.run("expect /mode == \"OTHERPARK\"\nexpect /park/objects == 3\nexpect /dialog == null");
     EXPECT_EQ(db().CurrentParkOwnerName, kBen);
-    EXPECT_FALSE(HubOf(play).IsOnOtherList());
+    EXPECT_FALSE(play.hub().IsOnOtherList());
 }
 
 TEST_F(OnlineScreens, TheNewListIsLoadedAgainOnlyAfterAFailureOrHalfAnHour) {
@@ -108,16 +108,16 @@ TEST_F(OnlineScreens, TheNewListIsLoadedAgainOnlyAfterAFailureOrHalfAnHour) {
         return isDown ? std::optional(CloudReply::failure("down")) : std::nullopt;
     };
     for (const char* opener : {"btnGoOther", "btnTabNew"}) {
-        if (CanTap(play, "BtnMenu")) play.tap("BtnMenu");
+        if (play.canTap("BtnMenu")) play.tap("BtnMenu");
         tapAndSettle({opener});
-        EXPECT_EQ(DialogOf(play), tr("cloud.failed"));
+        EXPECT_EQ(play.dialog(), tr("cloud.failed"));
         play.tap("btnOk");
     }
     isDown = false;
     for (const auto& [minutes, expected] : {std::pair{0, 8}, {29, 8}, {2, 15}}) {
         play.game().runFrame(60.0f * static_cast<float>(minutes));
         tapAndSettle({"btnTabNew"});
-        EXPECT_EQ(std::pair(queries, DialogOf(play)), std::pair(expected, std::string()));
+        EXPECT_EQ(std::pair(queries, play.dialog()), std::pair(expected, std::string()));
     }
 }
 
@@ -127,9 +127,9 @@ TEST_F(OnlineScreens, AParkThatDoesNotArriveLeavesThePlayerInTheList) {
     for (const CloudReply& reply : {CloudReply::failure("down"), CloudReply::ofBytes("<html>")}) {
         meddler = [&reply](const CloudRequest&) { return reply; };
         tapAndSettle({"btnThis[0]", "btnGoPark"});
-        EXPECT_EQ(DialogOf(play), tr("cloud.failed"));
+        EXPECT_EQ(play.dialog(), tr("cloud.failed"));
         play.tap("btnOk");
-        EXPECT_TRUE(HubOf(play).uiVisitor->IsActive());
+        EXPECT_TRUE(play.hub().uiVisitor->IsActive());
         EXPECT_EQ(db().gameMode, DB::GameMode::MYPARK);
     }
 }
@@ -151,17 +151,17 @@ TEST_F(OnlineScreens, MovingOnOrGoingHomeFromTheVisitorListSendsTheVisitFirst) {
 
 TEST_F(OnlineScreens, ThePopupFollowsWhetherTheParkIsPublishedAtEveryShowing) {
     tapAndSettle({"BtnMenu", "btnVisitor"});
-    EXPECT_TRUE(HubOf(play).uiVisitor->goClose->activeSelf());
+    EXPECT_TRUE(play.hub().uiVisitor->goClose->activeSelf());
     play.key("Escape");
 
     receiveVisits({{kAnn, false}});
     db().GapDeviceTime = -9 * 3600 * 1000;
     tapAndSettle({"btnVisitor", "btnThis[0]"});
-    EXPECT_EQ(HubOf(play).uiVisitor->object().getInChildren<UIVisitorBar>()->txTime->text(), "2026-06-01 21:00:00");
-    EXPECT_FALSE(CanTap(play, "btnGoPark"));
+    EXPECT_EQ(play.hub().uiVisitor->object().getInChildren<UIVisitorBar>()->txTime->text(), "2026-06-01 21:00:00");
+    EXPECT_FALSE(play.canTap("btnGoPark"));
     play.run("key Escape\nkey Escape");
     tapAndSettle({"btnGoOther", "imgThmsPick[0]"});
-    EXPECT_TRUE(CanTap(play, "btnGoPark"));
+    EXPECT_TRUE(play.canTap("btnGoPark"));
 }
 
 TEST_F(OnlineScreens, OnlyTheFirstErrorOfASceneIsReported) {

@@ -16,13 +16,13 @@ void EditAndPublish(Playtest& play) {
     play.wait(0.5f);
     play.tap(Vec2{300, 550});  // On the ground, which ends the selection.
     TapInTurn(play, {"btnReserve", "btnOk", "btnRelease", "btnOk", "btnCapture"});
-    ASSERT_TRUE(play.until([&] { return DialogOf(play) == tr("cloud.published"); }, 15)) << DialogOf(play);
+    ASSERT_TRUE(play.until([&] { return play.dialog() == tr("cloud.published"); }, 15)) << play.dialog();
 }
 
 void RideToTheNewestPark(Playtest& play) {
     TapInTurn(play, {"BtnMenu", "btnGoOther", "btnNo", "btnTabNew"});
     const auto hasPicture = [&play] {
-        const auto* thumbnail = HubOf(play).uiOtherPark->goContentNew->getInChildren<UIImage>();
+        const auto* thumbnail = play.hub().uiOtherPark->goContentNew->getInChildren<UIImage>();
         return thumbnail->texture && thumbnail->texture->image().width() == 512;
     };
     ASSERT_TRUE(play.until(hasPicture, 15));
@@ -60,7 +60,7 @@ TEST(TwoPlayers, AVisitToAPublishedParkEarnsItsOwnerExAtTheNextStart) {
     ann.restart();
     TapInTurn(ann, {"BtnMenu", "btnCloseInfoVisit", "btnVisitor"});
     EXPECT_EQ(StateOf(ann).CurrentEx, 100 + earned + 1);
-    const auto bars = HubOf(ann).uiVisitor->goListContent->getAllInChildren<UIVisitorBar>();
+    const auto bars = ann.hub().uiVisitor->goListContent->getAllInChildren<UIVisitorBar>();
     ASSERT_EQ(bars.size(), 1);
     EXPECT_EQ(bars[0]->txName->text() + " " + bars[0]->txEx->text(), bensName + " " + std::to_string(earned + 1));
 }

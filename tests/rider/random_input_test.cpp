@@ -46,7 +46,7 @@ private:
         return Vec2{sinDeg(angle), cosDeg(angle)} * random_.value();
     }
 
-    bool canTap(std::string_view name) { return std::ranges::count(ride_.tappable(), name) > 0; }
+    bool canTap(std::string_view name) { return ride_.canTap(name); }
 
     void workOllieButton() {
         ride_.stick(Ride::Stick::Trick, anyDirection() * 2.1f);

@@ -31,9 +31,9 @@ protected:
         play.run("tap BtnMenu\ntap btnEditTrick");
     }
 
-    UIController& hub() { return *play.game().scene().findComponent<UIController>(); }
+    UIController& hub() { return play.hub(); }
     UIEditTrick& setup() { return *hub().uiEditTrick; }
-    bool canTap(const std::string& name) { return std::ranges::count(play.tappable(), name) > 0; }
+    bool canTap(const std::string& name) { return play.canTap(name); }
     static DBTrick& tricks() { return DB::instance().dbTrick; }
 
     void tapWhenShown(const std::string& name) {

@@ -16,6 +16,7 @@
 namespace velmora {
 
 class Skater;
+class UIController;
 
 /// A command could not be carried out, an expectation did not hold, or the game logged an exception.
 class PlaytestFailure : public std::runtime_error {
@@ -47,6 +48,8 @@ public:
     Skater& rider();
     /// Null while there is none.
     Skater* findRider();
+    /// The current scene's screen hub.
+    UIController& hub();
     /// Quits, and starts again on the same data folder.
     void restart();
 
@@ -71,6 +74,9 @@ public:
 
     /// The names that `tap` would accept.
     std::vector<std::string> tappable();
+    bool canTap(std::string_view name);
+    /// The dialog's text; empty while none is shown.
+    std::string dialog();
     nlohmann::json state();
     void shot(const std::filesystem::path& file);
 

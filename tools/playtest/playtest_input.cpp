@@ -86,6 +86,10 @@ std::vector<std::string> Playtest::tappable() {
     return names;
 }
 
+bool Playtest::canTap(std::string_view name) {
+    return std::ranges::count(tappable(), name) > 0;
+}
+
 Vec2 Playtest::pointOf(std::string_view name) {
     for (const Ui::Tappable& element : game().service<Ui>().tappables()) {
         if (element.name == name) return element.point;

@@ -44,6 +44,17 @@ json PlayerState(const DB& db) {
 
 }  // namespace
 
+UIController& Playtest::hub() {
+    auto* found = game().scene().findComponent<UIController>();
+    if (!found) throw PlaytestFailure("no scene is loaded");
+    return *found;
+}
+
+std::string Playtest::dialog() {
+    const json text = state()["dialog"];
+    return text.is_null() ? "" : text.get<std::string>();
+}
+
 json Playtest::state() {
     const auto* hub = game().scene().findComponent<UIController>();
     const DB& db = DB::instance();

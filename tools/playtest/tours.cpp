@@ -22,13 +22,13 @@ void TapOnward(Playtest& player) {
 }
 
 bool IsHome(Playtest& player) {
-    return player.game().scene().name() == "SoloPark" && std::ranges::count(player.tappable(), "BtnMenu") > 0;
+    return player.game().scene().name() == "SoloPark" && player.canTap("BtnMenu");
 }
 
 }  // namespace
 
 void TourParks(Playtest& player) {
-    UIController& hub = *player.game().scene().findComponent<UIController>();
+    UIController& hub = player.hub();
     DB& db = DB::instance();
     for (const MissionInfo& mission : db.dbMis.MissionInfoes) {
         db.CurrentMissionId = mission.ID;
