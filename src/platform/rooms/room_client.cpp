@@ -33,6 +33,7 @@ RoomClient::RoomClient() : transport_(TransportFor(app().settings())) {}
 void RoomClient::connect(const std::string& gameVersion) {
     if (!isIdle()) return;
     state_ = State::Connecting;
+    hasConnected_ = true;
     connection_ = transport_->connect();
     send(rooms::Hello{.gameVersion = gameVersion});
 }

@@ -55,6 +55,9 @@ public:
 
     State state() const { return state_; }
     bool isIdle() const { return state_ == State::Idle; }
+    /// Whether `connect` has been asked since the game started: until then the client is as it was made, and after
+    /// a disconnect it is idle but no longer new.
+    bool hasConnected() const { return hasConnected_; }
     bool inLobby() const { return state_ == State::InLobby; }
     bool inRoom() const { return state_ == State::InRoom; }
     /// This client's player number in the room, from 1; 0 outside a room.
@@ -126,6 +129,7 @@ private:
     RoomListener* listener_ = nullptr;
     std::set<std::string> sharedTemplates_;
     State state_ = State::Idle;
+    bool hasConnected_ = false;
     Room room_;
     std::vector<Ref<GameObject>> objects_;
     double nextPosesAt_ = 0;
