@@ -108,6 +108,12 @@ public:
         return await<RoomJoined>(peer) ? peer : nullptr;
     }
 
+    /// Drops the line at once, with one word to the server, which frees its place.
+    void hangUp(ENetPeer* peer) {
+        enet_peer_disconnect_now(peer, 0);
+        connected_.erase(peer);
+    }
+
     const std::set<ENetPeer*>& connected() const { return connected_; }
     int connectsSeen() const { return connectsSeen_; }
 
@@ -181,18 +187,19 @@ TEST(HostileRooms, OneAddressHoldsFewPeersAndBeginsFewHandshakesWhileAnHonestPla
         hoarder.service();
         redialer.service();
         if (redialer.connected().empty()) redialer.dial(1);
-        for (ENetPeer* peer : std::set(redialer.connected())) enet_peer_reset(peer);
+        for (ENetPeer* peer : std::set(redialer.connected())) redialer.hangUp(peer);
     });
     const double secondsToRoom = Visit(honest);
     honest.wait(2);
-    std::printf("peers held by one address: %zu; the honest player was in a room after %.2f s\n",
-                hoarder.connected().size(), secondsToRoom);
-
+    std::printf(
+        "One address held %zu peers; another completed %d handshakes in %.1f s; the honest player was in a "
+        "room %.2f s after choosing the park\n",
+        hoarder.connected().size(), redialer.connectsSeen(), SecondsSince(start), secondsToRoom);
     EXPECT_LE(hoarder.connected().size(), 16U);
     EXPECT_LT(secondsToRoom, 3);
     // The burst and two a second over the few seconds that this took.
     EXPECT_LE(redialer.connectsSeen(), 20 + 2 * SecondsSince(start) + 1);
-    EXPECT_GE(redialer.connectsSeen(), 1);
+    EXPECT_GT(redialer.connectsSeen(), 16) << "it was the handshakes that were counted, not the peers";
     EXPECT_TRUE(RoomsOf(honest).inRoom());
 }
 
@@ -329,6 +336,7 @@ TEST(HostileRooms, ACrowdOfRoomsDoesNotHideTheRoomOfTheVisitedPark) {
         }
     }
     for (auto& intruder : crowd) intruder->service(0.02);
+    std::printf("%d rooms from %zu addresses\n", made, crowd.size());
     EXPECT_GT(made, 500);
     EXPECT_LE(made, 40 * 16);
 

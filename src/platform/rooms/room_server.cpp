@@ -90,7 +90,7 @@ int ENET_CALLBACK FilterHandshakes(ENetHost* host, ENetEvent* /*event*/) {
     return tGate->admits(host->receivedAddress.host, Now()) ? 0 : 1;
 }
 
-HostPtr Listen(const std::string& addressText, std::uint16_t port) {
+HostPtr Listen(const std::string& addressText, std::uint16_t port, RoomServer::PerAddress perAddress) {
     ENetAddress address{.host = 0, .port = port};
     HostPtr host;
     if (enet_address_set_host(&address, addressText.c_str()) == 0) {
@@ -99,8 +99,10 @@ HostPtr Listen(const std::string& addressText, std::uint16_t port) {
     if (!host) throw std::runtime_error(fmt::format("cannot listen on UDP port {} of {}", port, addressText));
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
-    host->duplicatePeers = kMaxPeersPerAddress;
-    host->intercept = FilterHandshakes;
+    if (perAddress == RoomServer::PerAddress::Bounded) {
+        host->duplicatePeers = kMaxPeersPerAddress;
+        host->intercept = FilterHandshakes;
+    }
     return host;
 }
 
@@ -108,8 +110,10 @@ HostPtr Listen(const std::string& addressText, std::uint16_t port) {
 
 class RoomServer::Worker : public Hub::Outlet {
 public:
-    explicit Worker(HostPtr host)
-        : host_(std::move(host)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+    Worker(HostPtr host, RoomServer::PerAddress perAddress)
+        : host_(std::move(host)),
+          perAddress_(perAddress),
+          thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     std::uint16_t port() const { return host_->address.port; }
 
@@ -137,19 +141,21 @@ private:
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) hub_.disconnect(id);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             LimitSilence(*event.peer);
-            hub_.connect(id, std::to_string(event.peer->address.host));
+            const bool isBounded = perAddress_ == PerAddress::Bounded;
+            hub_.connect(id, isBounded ? std::to_string(event.peer->address.host) : std::string());
         }
     }
 
     HostPtr host_;
+    RoomServer::PerAddress perAddress_;
     Hub hub_{*this};
     HandshakeGate gate_;
     /// Last, so that it starts after the rest is there and stops before the rest is gone.
     std::jthread thread_;
 };
 
-RoomServer::RoomServer(const std::string& address, std::uint16_t port)
-    : worker_(std::make_unique<Worker>(Listen(address, port))) {}
+RoomServer::RoomServer(const std::string& address, std::uint16_t port, PerAddress perAddress)
+    : worker_(std::make_unique<Worker>(Listen(address, port, perAddress), perAddress)) {}
 
 RoomServer::~RoomServer() = default;
 
