@@ -231,8 +231,8 @@ void Skater::receiveRgd(bool isLimp, Vec3 velocity) {
 void Skater::receiveScore(float total) {
     if (!battleManager || scoreForged_) return;
     const double now = app().time().real;
-    const double since = now - firstScoreAt_.value_or(now);
-    firstScoreAt_ = now - since;
+    if (!firstScoreAt_) firstScoreAt_ = now;
+    const double since = now - *firstScoreAt_;
     const float before = score->TotalScoreBattle;
     const double reachable = kMostPointsPerJump * (kJumpsInHand + since / kShortestJumpSeconds);
     if (total >= before && total - before <= kMostPointsPerJump && total <= reachable) {
