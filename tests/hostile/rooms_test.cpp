@@ -1,5 +1,6 @@
 // Hostile room clients, made by hand from raw ENet, against the real server, while honest games play beside them.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -17,6 +18,7 @@
 #include "platform/rooms/enet_support.h"
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_hub.h"
+#include "platform/scene/log.h"
 #include "platform/text/texts.h"
 #include "playtest/party.h"
 #include "rider/skater.h"
@@ -405,6 +407,10 @@ TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRankin
         },
         5));
 
+    std::vector<std::string> warnings;
+    honest.game().log().addReceiver([&](const std::string& message, const std::string& /*origin*/, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(message);
+    });
     const auto report = [&](float total) {
         forger.send(peer, Call{view, "receiveScore", {total}});
         honest.wait(0.5f);
@@ -413,6 +419,9 @@ TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRankin
     EXPECT_EQ(report(1234), 1234) << "a total that the rules can score is shown";
     EXPECT_EQ(report(1e9f), 0) << "a billion points in a moment is not";
     EXPECT_EQ(report(2000), 0) << "and the forger counts for nothing from then on";
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                                    [&](const std::string& line) { return line.find(userId) != std::string::npos; }),
+              1);
     EXPECT_TRUE(RoomsOf(honest).inRoom());
 }
 
