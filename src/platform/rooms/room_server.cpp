@@ -40,7 +40,7 @@ double Now() {
 class HandshakeGate {
 public:
     bool admits(enet_uint32 address, double now) {
-        if (now >= nextSweep_ || buckets_.size() >= kMostAddressesRemembered) sweep(now);
+        if (now >= nextSweep_) sweep(now);
         auto found = buckets_.find(address);
         if (found == buckets_.end()) {
             if (buckets_.size() >= kMostAddressesRemembered) return true;
