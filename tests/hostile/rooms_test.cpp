@@ -23,6 +23,7 @@
 #include "playtest/party.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
+#include "state/connect.h"
 #include "state/db.h"
 #include "state/db_jib.h"
 #include "support/child_process.h"
@@ -374,6 +375,52 @@ Playtest& HostBattle(ServedParty& served) {
     }
 }
 
+/// A rider that a crafted client has made in the honest player's battle.
+struct ForgedRider {
+    ENetPeer* peer;
+    int view;
+    int playerId;
+    int index;
+    bool isBot = false;
+};
+
+/// Lists the rider on the honest game, then reports totals for it: one that the rules can score, a billion, and one
+/// more.
+void ExpectForgedTotalsDropped(Playtest& honest, Intruder& forger, const ForgedRider& forged) {
+    const std::string userId(32, 'f');
+    forger.send(forged.peer, Call{forged.view,
+                                  "receiveEditSkater",
+                                  {std::string("1,7,0,0,0,1,0,2,6,4,0,2,6,0,0,4,0"), std::string("Forger"), userId,
+                                   std::string("N"), forged.index, forged.playerId, forged.isBot}});
+    Skater* copy = nullptr;
+    ASSERT_TRUE(honest.until(
+        [&] {
+            for (const Ref<Skater>& rider : honest.game().service<DB>().Skaters) {
+                if (rider && rider->UserName == userId) copy = rider.get();
+            }
+            return copy != nullptr;
+        },
+        5));
+    EXPECT_EQ(copy->IsAi, forged.isBot);
+
+    std::vector<std::string> warnings;
+    honest.game().log().addReceiver([&](const std::string& message, const std::string& /*origin*/, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(message);
+    });
+    const auto report = [&](float total) {
+        forger.send(forged.peer, Call{forged.view, "receiveScore", {total}});
+        honest.wait(0.5f);
+        return copy->score->TotalScoreBattle;
+    };
+    EXPECT_EQ(report(1234), 1234) << "a total that the rules can score is shown";
+    EXPECT_EQ(report(1e9f), 0) << "a billion points in a moment is not";
+    EXPECT_EQ(report(2000), 0) << "and the forger counts for nothing from then on";
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                                    [&](const std::string& line) { return line.find(userId) != std::string::npos; }),
+              1);
+    EXPECT_TRUE(RoomsOf(honest).inRoom());
+}
+
 TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRanking) {
     ServedParty served;
     Playtest& honest = HostBattle(served);
@@ -391,38 +438,32 @@ TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRankin
     ASSERT_TRUE(joined);
 
     const int view = joined->playerId * kViewsPerPlayer + 1;
-    const std::string userId(32, 'f');
     forger.send(peer, CreateObject{view, ProgressManager::kRiderTemplate, {}});
-    forger.send(peer, Call{view,
-                           "receiveEditSkater",
-                           {std::string("1,7,0,0,0,1,0,2,6,4,0,2,6,0,0,4,0"), std::string("Forger"), userId,
-                            std::string("N"), static_cast<int>(RidersOf(honest)), joined->playerId, false}});
-    Skater* copy = nullptr;
-    ASSERT_TRUE(honest.until(
-        [&] {
-            for (const Ref<Skater>& rider : honest.game().service<DB>().Skaters) {
-                if (rider && rider->UserName == userId) copy = rider.get();
-            }
-            return copy != nullptr;
-        },
-        5));
+    ExpectForgedTotalsDropped(honest, forger, {peer, view, joined->playerId, static_cast<int>(RidersOf(honest))});
+}
 
-    std::vector<std::string> warnings;
-    honest.game().log().addReceiver([&](const std::string& message, const std::string& /*origin*/, LogType type) {
-        if (type == LogType::Warning) warnings.push_back(message);
-    });
-    const auto report = [&](float total) {
-        forger.send(peer, Call{view, "receiveScore", {total}});
-        honest.wait(0.5f);
-        return copy->score->TotalScoreBattle;
-    };
-    EXPECT_EQ(report(1234), 1234) << "a total that the rules can score is shown";
-    EXPECT_EQ(report(1e9f), 0) << "a billion points in a moment is not";
-    EXPECT_EQ(report(2000), 0) << "and the forger counts for nothing from then on";
-    EXPECT_EQ(std::ranges::count_if(warnings,
-                                    [&](const std::string& line) { return line.find(userId) != std::string::npos; }),
-              1);
-    EXPECT_TRUE(RoomsOf(honest).inRoom());
+TEST(HostileRooms, TheBotsOfAMasterClientAreHeldToTheSameBound) {
+    ServedParty served;
+    Playtest& honest = served.arrive();
+    DB& db = honest.game().service<DB>();
+    db.connect->AutoGetBotPlayers({}, {});
+    const std::string stock = db.GetStrBotStock();
+
+    Intruder forger("127.0.0.2", served.server.port(), 1);
+    AlsoAfterFrame(honest, [&] { forger.service(); });
+    forger.whileWaiting = [&] { honest.frame(); };
+    forger.dial(1);
+    ASSERT_TRUE(forger.serviceUntil([&] { return !forger.connected().empty(); }, 3));
+    ENetPeer* master = forger.makeRoom(*forger.connected().begin(), "battle_N_0000000000");
+    ASSERT_NE(master, nullptr);
+    forger.send(master, SetProperties{{{"BotStock", stock}, {"playerCountIncludeBot", 1}}});
+    const int botView = 1;
+    forger.send(master, CreateObject{botView, ProgressManager::kRiderTemplate, {}});
+    forger.service(0.2);
+
+    EnterBattle(honest);
+    ASSERT_FALSE(RoomsOf(honest).isMasterClient());
+    ExpectForgedTotalsDropped(honest, forger, {master, botView, 1, 0, true});
 }
 
 }  // namespace
