@@ -35,7 +35,14 @@ void RoomClient::connect(const std::string& gameVersion) {
     state_ = State::Connecting;
     hasConnected_ = true;
     connection_ = transport_->connect();
+    if (!wantedRooms_.empty()) send(rooms::WantRooms{wantedRooms_});
     send(rooms::Hello{.gameVersion = gameVersion});
+}
+
+void RoomClient::wantRooms(std::string namePart) {
+    if (namePart == wantedRooms_) return;
+    wantedRooms_ = std::move(namePart);
+    if (connection_) send(rooms::WantRooms{wantedRooms_});
 }
 
 void RoomClient::disconnect() {
@@ -46,14 +53,19 @@ void RoomClient::disconnect() {
 
 void RoomClient::createRoom(const std::string& name, int maxPlayers) {
     if (!inLobby()) return;
-    state_ = State::Joining;
+    awaitRoom();
     send(rooms::CreateRoom{name, maxPlayers});
 }
 
 void RoomClient::joinRoom(const std::string& name) {
     if (!inLobby()) return;
-    state_ = State::Joining;
+    awaitRoom();
     send(rooms::JoinRoom{name});
+}
+
+void RoomClient::awaitRoom() {
+    state_ = State::Joining;
+    joinDeadline_ = app().time().real + kJoinPatience;
 }
 
 void RoomClient::leaveRoom() {
@@ -88,7 +100,11 @@ void RoomClient::deliverReplies() {
         if (!event) return loseConnection();
         RunGuarded(*this, [&] { std::visit([this](const auto& message) { handle(message); }, *event); });
     }
-    if (connection_ && connection_->isLost()) loseConnection();
+    if (connection_ && connection_->isLost()) return loseConnection();
+    if (state_ == State::Joining && app().time().real > joinDeadline_) {
+        disconnect();
+        if (listener_) listener_->onCreateRoomFailed();
+    }
 }
 
 void RoomClient::endFrame() {
