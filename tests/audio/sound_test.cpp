@@ -1,6 +1,11 @@
+#include <cmath>
+#include <numbers>
+
 #include <gtest/gtest.h>
 
+#include "content/sounds/loudness.h"
 #include "content/sounds/sounds.h"
+#include "listen/listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/speakers.h"
 #include "rider/game_sound.h"
@@ -33,6 +38,16 @@ protected:
         return Peak(speakers.listen(0.1f));
     }
 
+    /// The loudest sample of `seconds` of frames, each one listened to.
+    float play(float seconds) {
+        float peak = 0;
+        for (int frame = 0; frame < roundToInt(seconds / kFrameTime); ++frame) {
+            game.runFrame();
+            peak = std::max(peak, Peak(speakers.listen(kFrameTime)));
+        }
+        return peak;
+    }
+
     TestApp game;
     Speakers& speakers = game.service<Speakers>();
     Ref<GameSound> sound;
@@ -47,7 +62,7 @@ TEST_F(SoundTest, EveryClipHasItsLengthAndNeitherClicksNorClips) {
         const auto clip = game.resources().load<AudioClip>(path);
         const Sound made = clip->synthesise();
         EXPECT_NEAR(static_cast<double>(made.samples.size()) / made.channels / kSampleRate, clip->seconds, 0.001);
-        EXPECT_GT(Peak(made.samples), 8000);
+        EXPECT_GT(Peak(made.samples), 3000);
         EXPECT_LT(Peak(made.samples), 32767);
         EXPECT_EQ(made.samples.front(), 0);
         EXPECT_EQ(made.samples.back(), 0);
@@ -57,19 +72,43 @@ TEST_F(SoundTest, EveryClipHasItsLengthAndNeitherClicksNorClips) {
 }
 
 TEST_F(SoundTest, EffectsAreHeardUnlessCutSwallowedOrSwitchedOff) {
-    sound->put("rail", 1);
+    sound->put("fallover", 1);
     EXPECT_GT(heard(), 0.05f);
     sound->put("run", 0.05f);
     EXPECT_LT(heard(), 0.001f);
 
     sound->MuteOnetime();
-    sound->put("rail", 1);
+    sound->put("fallover", 1);
     EXPECT_LT(heard(), 0.001f);
 
     DB::instance().IsSound = false;
-    sound->put("rail", 1);
+    sound->put("fallover", 1);
     sound->SwitchRide(true, 20);
     EXPECT_LT(heard(), 0.001f);
+}
+
+// The rules ask for a grind at full volume and turn it down at the next physics step.
+TEST_F(SoundTest, AGrindFirstSoundsAtTheLevelOfItsSpeed) {
+    const auto grindAt = [&](float speed) {
+        sound->put("rail", 1);
+        game.runFrame();
+        const float before = Peak(speakers.listen(kFrameTime));
+        sound->switchGrind(speed);
+        game.runFrame();
+        const float peak = Peak(speakers.listen(0.2f));
+        sound->stop(true);
+        game.runFrame();
+        speakers.listen(0.2f);
+        EXPECT_LT(before, 0.001f);
+        return peak;
+    };
+    const float slow = grindAt(1);
+    EXPECT_GT(slow, 0.005f);
+    EXPECT_LT(slow, 0.35f * grindAt(4));
+
+    sound->put("rail", 1);
+    game.runFor(0.2f);
+    EXPECT_GT(heard(), 0.05f) << "a grind that the rider's step does not shape, as in the trick preview, still sounds";
 }
 
 TEST_F(SoundTest, TheWheelsRumbleWithTheSpeed) {
@@ -85,18 +124,143 @@ TEST_F(SoundTest, TheWheelsRumbleWithTheSpeed) {
     EXPECT_LT(heard(), 0.001f);
 }
 
-TEST_F(SoundTest, TheWaitingMusicFadesInAndGivesWayToTheBattles) {
+TEST_F(SoundTest, TheWaitingMusicFadesInAndOutAndGivesWayToTheBattles) {
     DB::instance().gameMode = DB::GameMode::BATTLE;
     sound->StartWait();
     game.runFor(3);
     EXPECT_NEAR(sound->audioBgmWait->volume(), 0.2f, 0.003f);
+    speakers.finishLoading();
+    play(0.5f);
+    const float playing = play(0.5f);
     sound->EndWait();
+    EXPECT_FALSE(sound->audioBgmWait->isPlaying());
+    play(0.1f);
+    EXPECT_GT(play(0.2f), 0.3f * playing) << "still fading out";
+    play(0.75f);
+    EXPECT_LT(heard(), 0.001f);
+
     sound->StartBattle();
     game.runFor(1);
     EXPECT_NEAR(sound->audioBgmBattle->time(), 42.1f, 0.02f);
     speakers.finishLoading();
     game.runFrame();
-    EXPECT_GT(heard(), 0.05f);
+    EXPECT_GT(heard(), 0.02f);
+}
+
+// A steady low tone in place of every clip shows each start and stop: a cut, wherever it falls, jumps by a good part of
+// the tone's height, while the tone itself moves by less than 1% of it from one sample to the next.
+TEST(Voices, NeitherStartNorStopWithAJump) {
+    constexpr float kHertz = 50, kHeight = 0.5f;
+    TestApp game;
+    RegisterEffects(game.resources());
+    RegisterMusic(game.resources());
+    Speakers& speakers = game.service<Speakers>();
+    speakers.openLoopback();
+    GameSound& sound = AddGameSound(game.scene().create("Attach"));
+    const auto tone = std::make_shared<AudioClip>(AudioClip{
+        60, [] {
+            Sound made;
+            for (int i = 0; i < 60 * kSampleRate; ++i) {
+                const float phase = kHertz * static_cast<float>(i) / kSampleRate;
+                made.samples.push_back(
+                    static_cast<std::int16_t>(32767 * kHeight * std::sin(2 * std::numbers::pi_v<float> * phase)));
+            }
+            return made;
+        }});
+    for (auto& [name, clip] : sound.effects) clip = tone;
+    for (AudioSource* source : {&*sound.audioSeRide, &*sound.audioBgmWait, &*sound.audioBgmBattle}) source->clip = tone;
+    AudioSource::preload(tone);
+    speakers.finishLoading();
+    DB::instance().gameMode = DB::GameMode::BATTLE;
+
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } steps[] = {
+        {"an effect starts", [&] { sound.put("ollie", 1); }},
+        {"an effect cuts the last", [&] { sound.put("randing", 0.6f); }},
+        {"the effect stops", [&] { sound.stop(true); }},
+        {"the wheels start", [&] { sound.SwitchRide(true, 40); }},
+        {"the wheels stop at a wall", [&] { sound.SwitchRide(true, 0); }},
+        {"the wheels start again", [&] { sound.SwitchRide(true, 30); }},
+        {"the wheels stop in the air", [&] { sound.SwitchRide(false, 30); }},
+        {"a grind starts", [&] { sound.put("rail", 1), sound.switchGrind(4); }},
+        {"a grind ends", [&] { sound.put("railto", 0.01f); }},
+        {"the waiting music starts", [&] { sound.StartWait(); }},
+        {"the waiting music ends", [&] { sound.EndWait(); }},
+        {"the battle music starts", [&] { sound.StartBattle(); }},
+        {"everything stops", [&] { sound.stop(false), sound.audioBgmBattle->stop(); }},
+    };
+    float largest = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.call();
+        std::vector<float> heard;
+        for (int frame = 0; frame < 40; ++frame) {
+            game.runFrame();
+            const std::vector<float> output = speakers.listen(kFrameTime);
+            heard.insert(heard.end(), output.begin(), output.end());
+        }
+        const float height = Peak(heard) + 1e-6f;
+        float jump = 0;
+        for (std::size_t i = 2; i < heard.size(); i += 2) jump = std::max(jump, std::abs(heard[i] - heard[i - 2]));
+        EXPECT_GT(height, 0.05f);
+        EXPECT_LT(jump, 0.02f * height);
+        largest = std::max(largest, jump / height);
+    }
+    RecordProperty("largest_jump", std::to_string(largest));
+}
+
+TEST(Loudness, ReadsAsBroadcastMetersDo) {
+    const auto tone = [](float hertz, float height, float seconds) {
+        loudness::Channel samples(static_cast<std::size_t>(seconds * kSampleRate));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = height * std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(i) / kSampleRate);
+        }
+        return samples;
+    };
+    EXPECT_NEAR(loudness::Integrated({tone(997, 1, 5)}), -3.01f, 0.05f);
+    EXPECT_NEAR(loudness::Integrated({tone(997, 0.1f, 5), tone(997, 0.1f, 5)}), -20.0f, 0.05f);
+    EXPECT_LT(loudness::Integrated({tone(20, 1, 5)}), -13);
+
+    loudness::Channel gaps = tone(997, 0.1f, 4);
+    gaps.resize(gaps.size() * 3);
+    // Of the 40 blocks that hold the tone, the last three hold it in part: 38.5 blocks' worth.
+    EXPECT_NEAR(loudness::Integrated({gaps}), -23.01f + 10 * std::log10(38.5f / 40), 0.02f) << "silence does not count";
+    EXPECT_NEAR(loudness::Momentary({gaps}), -23.01f, 0.05f);
+}
+
+// What the player hears of a ride and a battle, through the loopback device.
+TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
+    const auto listen = [](const std::function<void(Listener&)>& what) {
+        TestApp game;
+        RegisterEffects(game.resources());
+        RegisterMusic(game.resources());
+        Listener listener(game);
+        what(listener);
+    };
+    listen([](Listener& listener) {
+        const float music = HeardBattleMusic(listener);
+        const float ollie = HeardEffect(listener, "ollie", 0.1f);
+        const float landing = HeardEffect(listener, "randing", 0.5f);
+        EXPECT_GE(landing, music + 6);
+        EXPECT_GE(ollie, music);
+        EXPECT_GE(ollie, landing - 6);
+        EXPECT_LT(HeardRolling(listener, 4), HeardRolling(listener, 10));
+    });
+    float ride = 0;
+    listen([&](Listener& listener) {
+        Ride(listener);
+        ride = IntegratedOf(listener.heard());
+        EXPECT_LT(Peak(listener.heard()), 1);
+    });
+    listen([&](Listener& listener) {
+        const float start = Battle(listener, 20);
+        const std::vector<float> battle(listener.heard().begin() + static_cast<std::ptrdiff_t>(start * kSampleRate) * 2,
+                                        listener.heard().end());
+        EXPECT_NEAR(IntegratedOf(battle), ride, 4);
+        EXPECT_LT(Peak(battle), 1);
+    });
 }
 
 }  // namespace

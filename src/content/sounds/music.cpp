@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/sounds/band.h"
+#include "content/sounds/loudness.h"
 #include "content/sounds/sounds.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/data_files.h"
@@ -70,7 +71,7 @@ public:
             for (float& sample : channel) sample = std::tanh(sample);
             FadeEdges(channel, 0.002f, 0.05f);
         }
-        return Master(channels_, 0.9f);
+        return Master(channels_, song_.at("lufs").get<float>(), loudness::Integrated);
     }
 
 private:
