@@ -5,6 +5,7 @@
 
 #include "content/sounds/loudness.h"
 #include "content/sounds/sounds.h"
+#include "content/sounds/synth.h"
 #include "listen/listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/speakers.h"
@@ -53,22 +54,59 @@ protected:
     Ref<GameSound> sound;
 };
 
+/// The largest step from one sample to the next, within one channel.
+int LargestStep(const Sound& sound, std::size_t from, std::size_t to) {
+    int largest = 0;
+    for (std::size_t i = from + sound.channels; i < to; ++i) {
+        largest = std::max(largest, std::abs(sound.samples[i] - sound.samples[i - sound.channels]));
+    }
+    return largest;
+}
+
 TEST_F(SoundTest, EveryClipHasItsLengthAndNeitherClicksNorClips) {
-    std::vector<std::string> paths = {"Music/wait", "Music/battle"};
+    std::vector<std::string> paths = {"Music/wait", "Music/battle", "Sound/roll"};
     for (const auto name : EffectNames()) paths.push_back("Sound/" + std::string(name));
-    ASSERT_EQ(paths.size(), 15U);
+    ASSERT_EQ(paths.size(), 16U);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const auto clip = game.resources().load<AudioClip>(path);
         const Sound made = clip->synthesise();
-        EXPECT_NEAR(static_cast<double>(made.samples.size()) / made.channels / kSampleRate, clip->seconds, 0.001);
+        const std::size_t size = made.samples.size();
+        EXPECT_NEAR(static_cast<double>(size) / made.channels / kSampleRate, clip->seconds, 0.001);
         EXPECT_GT(Peak(made.samples), 3000);
         EXPECT_LT(Peak(made.samples), 32767);
-        EXPECT_EQ(made.samples.front(), 0);
-        EXPECT_EQ(made.samples.back(), 0);
+        if (clip == sound->audioBgmWait->clip || clip == sound->audioBgmBattle->clip ||
+            clip == sound->audioSeRide->clip) {
+            // A loop runs on from its end into its beginning as it runs anywhere else.
+            const std::size_t nearby = 320 * made.channels;
+            Sound seam{.channels = made.channels};
+            seam.samples.assign(made.samples.end() - static_cast<std::ptrdiff_t>(nearby), made.samples.end());
+            seam.samples.insert(seam.samples.end(), made.samples.begin(),
+                                made.samples.begin() + static_cast<std::ptrdiff_t>(nearby));
+            const int across = LargestStep(seam, nearby - made.channels, nearby + made.channels);
+            EXPECT_LE(across, std::max(LargestStep(seam, 0, nearby), LargestStep(seam, nearby, 2 * nearby)));
+        } else {
+            EXPECT_EQ(made.samples.front(), 0);
+            EXPECT_EQ(made.samples.back(), 0);
+        }
     }
+    EXPECT_EQ(sound->audioSeRide->clip->synthesise().samples.front(), 0) << "the wheels start from rest";
     EXPECT_GT(sound->audioBgmWait->clip->seconds, 100);
     EXPECT_GT(sound->audioBgmBattle->clip->seconds, 41.1 + 3.4 + 60 + 3);
+}
+
+// A second pass of the waiting music's verses is played by the same band, not copied.
+TEST_F(SoundTest, TheWaitingMusicNeverRepeatsItselfExactly) {
+    constexpr float kBarSeconds = 2.5f;
+    const Sound made = sound->audioBgmWait->clip->synthesise();
+    const auto at = [&](float seconds) { return static_cast<std::size_t>(seconds * kSampleRate) * made.channels; };
+    double difference = 0, power = 0;
+    for (std::size_t i = 0; i < at(16 * kBarSeconds); ++i) {
+        const double first = made.samples[at(4 * kBarSeconds) + i], second = made.samples[at(24 * kBarSeconds) + i];
+        difference += (first - second) * (first - second);
+        power += first * first;
+    }
+    EXPECT_GT(difference, 0.1 * power);
 }
 
 TEST_F(SoundTest, EffectsAreHeardUnlessCutSwallowedOrSwitchedOff) {
@@ -122,6 +160,53 @@ TEST_F(SoundTest, TheWheelsRumbleWithTheSpeed) {
     EXPECT_GT(heard(), 4 * slow);
     sound->SwitchRide(false, 40);
     EXPECT_LT(heard(), 0.001f);
+}
+
+struct Rolling {
+    float knocksPerSecond;
+    /// The share of the power above 2 kHz.
+    float brightness;
+};
+
+Rolling HearRolling(Speakers& speakers, Application& game, GameSound& sound, float speed) {
+    constexpr std::size_t kWindow = kSampleRate / 200;
+    std::vector<float> heard;
+    for (int frame = 0; frame < 240; ++frame) {
+        sound.SwitchRide(true, speed);
+        game.runFrame();
+        const auto channels = loudness::Deinterleave(speakers.listen(kFrameTime), 2);
+        heard.insert(heard.end(), channels.front().begin(), channels.front().end());
+    }
+    heard.erase(heard.begin(), heard.begin() + kSampleRate / 2);
+    std::vector<float> windows;
+    for (std::size_t at = 0; at + kWindow <= heard.size(); at += kWindow) {
+        float power = 0;
+        for (std::size_t i = at; i < at + kWindow; ++i) power += heard[i] * heard[i];
+        windows.push_back(std::sqrt(power / kWindow));
+    }
+    std::vector<float> sorted = windows;
+    std::ranges::sort(sorted);
+    const float noise = sorted[sorted.size() / 2];
+    int knocks = 0;
+    for (std::size_t i = 1; i < windows.size(); ++i) knocks += windows[i] > 3 * noise && windows[i - 1] <= 3 * noise;
+    synth::Filter treble;
+    double high = 0, all = 0;
+    for (const float sample : heard) {
+        const float above = treble.high(sample, 2000);
+        high += above * above;
+        all += sample * sample;
+    }
+    return {static_cast<float>(knocks) * kSampleRate / static_cast<float>(heard.size()),
+            static_cast<float>(high / all)};
+}
+
+// A knock of each wheel at each joint of the slabs: 3 m apart, so a good two a second at 6 m/s.
+TEST_F(SoundTest, TheWheelsKnockAtTheJointsMoreOftenAndBrighterTheFasterTheyRoll) {
+    const Rolling slow = HearRolling(speakers, game, *sound, 6);
+    const Rolling fast = HearRolling(speakers, game, *sound, 18);
+    EXPECT_GT(slow.knocksPerSecond, 3);
+    EXPECT_GT(fast.knocksPerSecond, 1.3f * slow.knocksPerSecond);
+    EXPECT_GT(fast.brightness, 1.3f * slow.brightness);
 }
 
 TEST_F(SoundTest, TheWaitingMusicFadesInAndOutAndGivesWayToTheBattles) {

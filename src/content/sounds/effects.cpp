@@ -69,9 +69,25 @@ Wave Brake(float seconds) {
     return wave;
 }
 
+/// A long grind is never even: the pressure swells and sinks slowly, and the rider goes over joins and bumps.
+void Enliven(Wave& wave, const Wave& bump, std::uint64_t seed) {
+    constexpr float kSwellHertz = 0.6f, kSwellDepth = 0.45f;
+    Noise noise(seed);
+    Filter slow;
+    const float swellGain = 2.5f / std::sqrt(kSwellHertz * kTick);
+    for (float& sample : wave)
+        sample *= std::max(1 + kSwellDepth * swellGain * kTick * slow.low(noise(), kSwellHertz), 0.2f);
+    Random random(seed);
+    for (float at = random.real(0.6f, 1.4f); at < static_cast<float>(wave.size()) * kTick;
+         at += random.real(0.5f, 1.6f)) {
+        Mix(wave, bump, at, random.real(0.25f, 0.6f));
+    }
+}
+
 Wave RailGrind(float seconds) {
     Wave wave = Scrape(seconds, 3400, 0.8f, 90);
     for (const Mode& mode : RailModes()) Mix(wave, Scrape(seconds, mode.hertz, 70, 14), 0, mode.level);
+    Enliven(wave, Strike(0.5f, RailModes()), 23);
     Mix(wave, Strike(0.8f, RailModes()), 0, 0.7f);
     FadeEdges(wave, 0.002f, 1);
     return wave;
@@ -87,6 +103,7 @@ Wave LedgeGrind(float seconds) {
     Wave wave = Scrape(seconds, 850, 1, 120);
     Mix(wave, Scrape(seconds, 2300, 2, 200), 0, 0.45f);
     Mix(wave, Scrape(seconds, 190, 2, 30), 0, 1.2f);
+    Enliven(wave, Clack(), 29);
     Mix(wave, Clack(), 0, 0.9f);
     FadeEdges(wave, 0.002f, 1);
     return wave;
@@ -183,7 +200,7 @@ constexpr Effect kEffects[] = {
     {"splash", Splash, 1.5f, -15},
 };
 
-constexpr float kRollLufs = -19;
+constexpr float kRollLufs = -21;
 
 Sound Synthesise(const Effect& effect) {
     Wave wave = effect.render(effect.seconds);
