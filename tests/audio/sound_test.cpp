@@ -7,8 +7,10 @@
 #include "content/sounds/sounds.h"
 #include "content/sounds/synth.h"
 #include "listen/listener.h"
+#include "listen/playthrough.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/speakers.h"
+#include "platform/device/device.h"
 #include "rider/game_sound.h"
 #include "state/db.h"
 #include "support/test_app.h"
@@ -315,16 +317,13 @@ TEST(Loudness, ReadsAsBroadcastMetersDo) {
     EXPECT_NEAR(loudness::Momentary({gaps}), -23.01f, 0.05f);
 }
 
-// What the player hears of a ride and a battle, through the loopback device.
+// What the player hears, through the loopback device.
 TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
-    const auto listen = [](const std::function<void(Listener&)>& what) {
+    {
         TestApp game;
         RegisterEffects(game.resources());
         RegisterMusic(game.resources());
         Listener listener(game);
-        what(listener);
-    };
-    listen([](Listener& listener) {
         const float music = HeardBattleMusic(listener);
         const float ollie = HeardEffect(listener, "ollie", 0.1f);
         const float landing = HeardEffect(listener, "randing", 0.5f);
@@ -332,20 +331,20 @@ TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
         EXPECT_GE(ollie, music);
         EXPECT_GE(ollie, landing - 6);
         EXPECT_LT(HeardRolling(listener, 4), HeardRolling(listener, 10));
-    });
-    float ride = 0;
-    listen([&](Listener& listener) {
-        Ride(listener);
-        ride = IntegratedOf(listener.heard());
-        EXPECT_LT(Peak(listener.heard()), 1);
-    });
-    listen([&](Listener& listener) {
-        const float start = Battle(listener, 20);
-        const std::vector<float> battle(listener.heard().begin() + static_cast<std::ptrdiff_t>(start * kSampleRate) * 2,
-                                        listener.heard().end());
-        EXPECT_NEAR(IntegratedOf(battle), ride, 4);
-        EXPECT_LT(Peak(battle), 1);
-    });
+    }
+    Playthrough ride;
+    RideOwnPark(ride);
+    EXPECT_GT(ride.heard().size(), 20U * 2 * kSampleRate);
+    EXPECT_LT(Peak(ride.heard()), 1);
+    Playthrough battle(
+        {.prepare = [](Application& game) { game.service<Device>().isReachable = [] { return false; }; }});
+    PlayBattle(battle);
+    ASSERT_GT(battle.battleMusicStart(), 0U);
+    const std::vector<float> fromStart(battle.heard().begin() + static_cast<std::ptrdiff_t>(battle.battleMusicStart()),
+                                       battle.heard().end());
+    EXPECT_GT(fromStart.size(), 60U * 2 * kSampleRate);
+    EXPECT_NEAR(IntegratedOf(fromStart), IntegratedOf(ride.heard()), 4);
+    EXPECT_LT(Peak(fromStart), 1);
 }
 
 }  // namespace

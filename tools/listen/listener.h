@@ -33,14 +33,6 @@ private:
     std::vector<float> heard_;
 };
 
-/// The calls that the rider makes to the sound on one ride round a park, with the volumes that the rules give them: a
-/// push off, ollies and landings, a rail, a brake, and a crash into a wall. About 25 s.
-void Ride(Listener& listener);
-
-/// A battle from joining the room: the waiting music while riding, the pause before the start, then riding to the
-/// battle music for `rideSeconds`. Returns when, in seconds of what was heard, the battle music started.
-float Battle(Listener& listener, float rideSeconds);
-
 }  // namespace velmora
 
 namespace velmora {

@@ -3,7 +3,7 @@
 //     velmora-listen DIR
 //
 // DIR gets one file for each clip as it is synthesised, ride.wav (a ride round the own park) and battle.wav (a
-// battle from joining the room to its end), both as the player hears them.
+// battle from the menu to its results), both played through the real game's input and heard as the player hears them.
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,9 @@
 #include "content/sounds/loudness.h"
 #include "content/sounds/sounds.h"
 #include "listen/listener.h"
+#include "listen/playthrough.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/device/device.h"
 #include "platform/scene/resources.h"
 #include "playtest/temp_dir.h"
 #include "playtest/virtual_clock.h"
@@ -122,18 +124,17 @@ int main(int argc, char** argv) {
     WriteClips(*make(), dir);
     PrintMix(*make());
     {
-        const auto game = make();
-        Listener listener(*game);
-        Ride(listener);
-        WriteWav(dir / "ride.wav", listener.heard());
-        std::printf("\nride round the own park  %6.1f\n", IntegratedOf(listener.heard()));
+        Playthrough ride;
+        RideOwnPark(ride);
+        WriteWav(dir / "ride.wav", ride.heard());
+        std::printf("\nride round the own park  %6.1f\n", IntegratedOf(ride.heard()));
     }
-    const auto game = make();
-    Listener listener(*game);
-    const float start = Battle(listener, 60);
-    WriteWav(dir / "battle.wav", listener.heard());
-    const std::vector<float> battle(listener.heard().begin() + static_cast<std::ptrdiff_t>(start * kSampleRate) * 2,
-                                    listener.heard().end());
-    std::printf("battle from its start    %6.1f\n", IntegratedOf(battle));
+    Playthrough battle(
+        {.prepare = [](Application& game) { game.service<Device>().isReachable = [] { return false; }; }});
+    PlayBattle(battle);
+    WriteWav(dir / "battle.wav", battle.heard());
+    const std::vector<float> fromStart(battle.heard().begin() + static_cast<std::ptrdiff_t>(battle.battleMusicStart()),
+                                       battle.heard().end());
+    std::printf("battle from its start    %6.1f\n", IntegratedOf(fromStart));
     return 0;
 }
