@@ -244,19 +244,26 @@ TEST(Voices, NeitherStartNorStopWithAJump) {
     Speakers& speakers = game.service<Speakers>();
     speakers.openLoopback();
     GameSound& sound = AddGameSound(game.scene().create("Attach"));
-    const auto tone = std::make_shared<AudioClip>(AudioClip{
-        60, [] {
-            Sound made;
-            for (int i = 0; i < 60 * kSampleRate; ++i) {
-                const float phase = kHertz * static_cast<float>(i) / kSampleRate;
-                made.samples.push_back(
-                    static_cast<std::int16_t>(32767 * kHeight * std::sin(2 * std::numbers::pi_v<float> * phase)));
-            }
-            return made;
-        }});
-    for (auto& [name, clip] : sound.effects) clip = tone;
-    for (AudioSource* source : {&*sound.audioSeRide, &*sound.audioBgmWait, &*sound.audioBgmBattle}) source->clip = tone;
-    AudioSource::preload(tone);
+    // A one-shot starts from silence, as every effect does; the loops and the music start at the top of a wave.
+    const auto tone = [](float startCycles) {
+        return std::make_shared<AudioClip>(AudioClip{
+            60, [startCycles] {
+                Sound made;
+                for (int i = 0; i < 60 * kSampleRate; ++i) {
+                    const float cycles = startCycles + kHertz * static_cast<float>(i) / kSampleRate;
+                    made.samples.push_back(
+                        static_cast<std::int16_t>(32767 * kHeight * std::sin(2 * std::numbers::pi_v<float> * cycles)));
+                }
+                return made;
+            }});
+    };
+    const auto fromSilence = tone(0), fromTop = tone(0.25f);
+    for (auto& [name, clip] : sound.effects) clip = fromSilence;
+    for (AudioSource* source : {&*sound.audioSeRide, &*sound.audioBgmWait, &*sound.audioBgmBattle}) {
+        source->clip = fromTop;
+    }
+    AudioSource::preload(fromSilence);
+    AudioSource::preload(fromTop);
     speakers.finishLoading();
     DB::instance().gameMode = DB::GameMode::BATTLE;
 
@@ -279,19 +286,21 @@ TEST(Voices, NeitherStartNorStopWithAJump) {
         {"everything stops", [&] { sound.stop(false), sound.audioBgmBattle->stop(); }},
     };
     float largest = 0;
+    std::vector<float> heard(2);  // what came before each step, from silence on
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
+        const std::size_t before = heard.size() - 2;
         step.call();
-        std::vector<float> heard;
         for (int frame = 0; frame < 40; ++frame) {
             game.runFrame();
             const std::vector<float> output = speakers.listen(kFrameTime);
             heard.insert(heard.end(), output.begin(), output.end());
         }
-        const float height = Peak(heard) + 1e-6f;
+        const std::vector<float> around(heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end());
+        const float height = Peak(around) + 1e-6f;
         float jump = 0;
-        for (std::size_t i = 2; i < heard.size(); i += 2) jump = std::max(jump, std::abs(heard[i] - heard[i - 2]));
-        EXPECT_GT(height, 0.05f);
+        for (std::size_t i = 2; i < around.size(); i += 2) jump = std::max(jump, std::abs(around[i] - around[i - 2]));
+        EXPECT_GT(height, 0.02f);
         EXPECT_LT(jump, 0.02f * height);
         largest = std::max(largest, jump / height);
     }

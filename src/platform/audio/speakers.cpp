@@ -35,23 +35,27 @@ struct Speakers::Output {
     }
 };
 
-Voice::Voice(Speakers& speakers, unsigned buffer, float startSeconds, bool loop) : speakers_(speakers) {
+Voice::Voice(Speakers& speakers, unsigned buffer, float startSeconds, bool loop)
+    : speakers_(speakers), rising_(loop || startSeconds > 0) {
     speakers_.select();
     alGenSources(1, &source_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source_, AL_LOOPING, loop);
     alSourcef(source_, AL_SEC_OFFSET, startSeconds);
+    alSourcef(source_, AL_GAIN, 0);
     speakers_.waiting_.push_back(source_);
+    if (rising_) speakers_.rising_.push_back(this);
 }
 
 Voice::~Voice() {
-    speakers_.release(source_, volume_, release_);
+    std::erase(speakers_.rising_, this);
+    speakers_.release(source_, rising_ ? 0 : volume_, release_);
 }
 
 void Voice::adjust(float volume, float pitch) {
     speakers_.select();
     volume_ = volume;
-    alSourcef(source_, AL_GAIN, volume);
+    if (!rising_) alSourcef(source_, AL_GAIN, volume);
     alSourcef(source_, AL_PITCH, pitch);
 }
 
@@ -149,6 +153,21 @@ void Speakers::startWaiting() {
     select();
     alSourcePlayv(static_cast<ALsizei>(waiting_.size()), waiting_.data());
     waiting_.clear();
+    const std::int64_t now = mixerClock();
+    for (Voice* voice : rising_) {
+        if (voice->playedAt_ < 0) voice->playedAt_ = now;
+    }
+}
+
+// A clip that starts where it need not be quiet rises from silence over the pass after its first.
+void Speakers::raise() {
+    const std::int64_t now = mixerClock();
+    std::erase_if(rising_, [now](Voice* voice) {
+        if (voice->playedAt_ < 0 || voice->playedAt_ == now) return false;
+        voice->rising_ = false;
+        alSourcef(voice->source_, AL_GAIN, voice->volume_);
+        return true;
+    });
 }
 
 void Speakers::release(unsigned source, float volume, float seconds) {
@@ -162,12 +181,12 @@ void Speakers::release(unsigned source, float volume, float seconds) {
     fade();
 }
 
-// The mixer glides from one gain to the next over one pass, and it starts a voice inside its clip with a fade of its
-// own, but it cuts a voice that is stopped. So a voice that goes is turned down first, and stopped only once two more
-// passes have played it silent.
+// The mixer glides from one gain to the next over one pass, but it cuts a voice that is stopped. So a voice that goes
+// is turned down first, and stopped only once two more passes have played it silent.
 void Speakers::fade() {
     constexpr int kSilentMixes = 2;
     select();
+    raise();
     const std::int64_t now = mixerClock();
     std::erase_if(fading_, [now](Fading& voice) {
         ALint state = AL_STOPPED;

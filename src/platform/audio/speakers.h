@@ -14,7 +14,8 @@ namespace velmora {
 class Speakers;
 
 /// One clip sounding on the device. It starts at the end of the frame, at the volume and pitch that the frame left it,
-/// and it falls silent, without a click, when this goes.
+/// and it falls silent, without a click, when this goes. A one-shot from its beginning starts at once, as its clip
+/// starts from silence; a loop, or a clip joined in its middle, rises from silence over a pass of the mixer.
 class Voice {
 public:
     Voice(Speakers& speakers, unsigned buffer, float startSeconds, bool loop);
@@ -27,10 +28,15 @@ public:
     void setRelease(float seconds) { release_ = seconds; }
 
 private:
+    friend class Speakers;
+
     Speakers& speakers_;
     unsigned source_ = 0;
     float volume_ = 0;
     float release_ = 0;
+    bool rising_;
+    /// The mixer's clock when it was started; negative before.
+    std::int64_t playedAt_ = -1;
 };
 
 /// The audio device. Until one is opened, and on a machine that has none, the game plays on in silence.
@@ -83,11 +89,13 @@ private:
     std::int64_t mixerClock() const;
     void release(unsigned source, float volume, float seconds);
     void startWaiting();
+    void raise();
     void fade();
 
     std::unique_ptr<Output> output_;
     std::map<std::shared_ptr<AudioClip>, Loaded> clips_;
     std::vector<unsigned> waiting_;
+    std::vector<Voice*> rising_;
     std::vector<Fading> fading_;
 };
 
