@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,19 @@ TEST_F(SoundTest, EveryClipHasItsLengthAndNeitherClicksNorClips) {
     EXPECT_EQ(sound->audioSeRide->clip->synthesise().samples.front(), 0) << "the wheels start from rest";
     EXPECT_GT(sound->audioBgmWait->clip->seconds, 100);
     EXPECT_GT(sound->audioBgmBattle->clip->seconds, 41.1 + 3.4 + 60 + 3);
+}
+
+// Fourteen seconds of one drone would tire the ear: the rider's pressure swells and sinks, and the rail has joins.
+TEST_F(SoundTest, ALongGrindLivesOnAfterItsFirstSeconds) {
+    for (const char* name : {"Sound/rail", "Sound/edge"}) {
+        SCOPED_TRACE(name);
+        const Sound made = game.resources().load<AudioClip>(name)->synthesise();
+        loudness::Channel samples;
+        for (const std::int16_t sample : made.samples) samples.push_back(static_cast<float>(sample) / 32767);
+        const std::vector<float> readings = loudness::Windows({samples}, 0.4f);
+        const auto [quietest, loudest] = std::ranges::minmax(std::span(readings).subspan(20, 100));
+        EXPECT_GT(loudest - quietest, 4);
+    }
 }
 
 // A second pass of the waiting music's verses is played by the same band, not copied.

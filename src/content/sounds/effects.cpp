@@ -71,12 +71,16 @@ Wave Brake(float seconds) {
 
 /// A long grind is never even: the pressure swells and sinks slowly, and the rider goes over joins and bumps.
 void Enliven(Wave& wave, const Wave& bump, std::uint64_t seed) {
-    constexpr float kSwellHertz = 0.6f, kSwellDepth = 0.45f;
+    constexpr float kSwellHertz = 0.6f, kSwellDepth = 0.2f;
     Noise noise(seed);
     Filter slow;
-    const float swellGain = 2.5f / std::sqrt(kSwellHertz * kTick);
-    for (float& sample : wave)
-        sample *= std::max(1 + kSwellDepth * swellGain * kTick * slow.low(noise(), kSwellHertz), 0.2f);
+    Wave swell = Render(static_cast<float>(wave.size()) * kTick, [&](float) { return slow.low(noise(), kSwellHertz); });
+    double power = 1e-12;
+    for (const float value : swell) power += double{value} * value;
+    const auto spread = static_cast<float>(std::sqrt(power / static_cast<double>(swell.size())));
+    for (std::size_t i = 0; i < wave.size() && i < swell.size(); ++i) {
+        wave[i] *= std::max(1 + kSwellDepth * swell[i] / spread, 0.5f);
+    }
     Random random(seed);
     for (float at = random.real(0.6f, 1.4f); at < static_cast<float>(wave.size()) * kTick;
          at += random.real(0.5f, 1.6f)) {
