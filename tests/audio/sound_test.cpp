@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/sounds/band.h"
 #include "content/sounds/loudness.h"
 #include "content/sounds/sounds.h"
 #include "content/sounds/synth.h"
@@ -96,6 +97,15 @@ TEST_F(SoundTest, EveryClipHasItsLengthAndNeitherClicksNorClips) {
     EXPECT_EQ(sound->audioSeRide->clip->synthesise().samples.front(), 0) << "the wheels start from rest";
     EXPECT_GT(sound->audioBgmWait->clip->seconds, 100);
     EXPECT_GT(sound->audioBgmBattle->clip->seconds, 41.1 + 3.4 + 60 + 3);
+}
+
+// Laptops and phones play little under 200 Hz; what hits hardest must still hit there.
+TEST_F(SoundTest, TheKickAndTheLandingsCarryOnSmallSpeakers) {
+    const Sound landing = game.resources().load<AudioClip>("Sound/randing")->synthesise();
+    std::vector<float> samples;
+    for (const std::int16_t sample : landing.samples) samples.push_back(static_cast<float>(sample) / 32767);
+    EXPECT_LT(SmallSpeakerLoss(samples), 5);
+    EXPECT_LT(SmallSpeakerLoss(synth::PlayNote(synth::Instrument::Kick, 0, 0.3f)), 8);
 }
 
 // Fourteen seconds of one drone would tire the ear: the rider's pressure swells and sinks, and the rail has joins.

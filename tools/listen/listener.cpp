@@ -1,7 +1,11 @@
 #include "listen/listener.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/sounds/loudness.h"
 #include "content/sounds/sounds.h"
+#include "content/sounds/synth.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/speakers.h"
 #include "rider/game_sound.h"
@@ -39,6 +43,18 @@ float MomentaryOf(const std::vector<float>& stereo) {
 
 float IntegratedOf(const std::vector<float>& stereo) {
     return loudness::Integrated(loudness::Deinterleave(stereo, 2));
+}
+
+float SmallSpeakerLoss(const std::vector<float>& wave) {
+    constexpr float kSmallestHertz = 200;
+    synth::Filter speaker;
+    double all = 0, kept = 0;
+    for (const float sample : wave) {
+        const float high = speaker.high(sample, kSmallestHertz);
+        all += double{sample} * sample;
+        kept += double{high} * high;
+    }
+    return static_cast<float>(10 * std::log10(all / std::max(kept, 1e-12)));
 }
 
 float HeardEffect(Listener& listener, std::string_view clip, float volume) {

@@ -41,6 +41,9 @@ namespace velmora {
 float MomentaryOf(const std::vector<float>& stereo);
 float IntegratedOf(const std::vector<float>& stereo);
 
+/// How much of a wave a small speaker loses, that plays nothing under 200 Hz: in dB of its power.
+float SmallSpeakerLoss(const std::vector<float>& wave);
+
 /// How loud one effect is heard when the rules play it at `volume`: its loudest moment.
 float HeardEffect(Listener& listener, std::string_view clip, float volume);
 /// How loud the wheels are heard at a steady `speed`.

@@ -2,8 +2,9 @@
 //
 //     velmora-listen DIR
 //
-// DIR gets one file for each clip as it is synthesised, ride.wav (a ride round the own park) and battle.wav (a
-// battle from the menu to its results), both played through the real game's input and heard as the player hears them.
+// DIR/clips gets one file for each clip as it is synthesised. DIR gets ride.wav (a ride round the starter park) and
+// battle.wav (a battle from the menu to its results), both played through the real game's input and heard as the
+// player hears them.
 
 #include <algorithm>
 #include <cmath>
@@ -55,25 +56,13 @@ void WriteWav(const std::filesystem::path& path, const std::vector<float>& stere
     WriteWav(path, samples, 2);
 }
 
-/// How much of a wave a small speaker loses, that plays nothing under 200 Hz: in dB of its power.
-float SmallSpeakerLoss(const std::vector<float>& wave) {
-    synth::Filter speaker;
-    double all = 0, kept = 0;
-    for (const float sample : wave) {
-        const float high = speaker.high(sample, 200);
-        all += double{sample} * sample;
-        kept += double{high} * high;
-    }
-    return static_cast<float>(10 * std::log10(all / std::max(kept, 1e-12)));
-}
-
 void WriteClips(Application& game, const std::filesystem::path& dir) {
     std::vector<std::string> paths = {"Sound/roll", "Music/wait", "Music/battle"};
     for (const std::string_view name : EffectNames()) paths.push_back("Sound/" + std::string(name));
     std::printf("%-14s %9s %9s %9s %9s\n", "clip", "momentary", "integr.", "peak", "<200 Hz");
     for (const std::string& path : paths) {
         const Sound sound = game.resources().load<AudioClip>(path)->synthesise();
-        WriteWav(dir / (path.substr(path.find('/') + 1) + ".wav"), sound.samples, sound.channels);
+        WriteWav(dir / "clips" / (path.substr(path.find('/') + 1) + ".wav"), sound.samples, sound.channels);
         std::vector<float> samples;
         float peak = 0;
         for (const std::int16_t sample : sound.samples) {
@@ -111,7 +100,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dir = argv[1];
-    std::filesystem::create_directories(dir);
+    std::filesystem::create_directories(dir / "clips");
     const TempDir data;
     const auto make = [&data] {
         auto game = std::make_unique<Application>(

@@ -10,7 +10,7 @@ Wave Kick() {
     constexpr float kDrive = 4;
     Wave wave = Thump(0.35f, 230, 50, 0.05f);
     for (float& sample : wave) sample = std::tanh(kDrive * sample);
-    Mix(wave, Thump(0.1f, 1000, 300, 0.03f), 0, 0.8f);
+    Mix(wave, Thump(0.1f, 1000, 300, 0.03f), 0, 1.1f);
     Mix(wave, Burst(0.03f, 3000, 0.003f), 0, 0.3f);
     return wave;
 }
