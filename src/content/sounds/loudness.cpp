@@ -55,32 +55,35 @@ double MeanSquare(float lufs) {
 
 }  // namespace
 
-Channel KWeighted(const Channel& samples) {
-    Biquad shelf = Shelf(), highPass = HighPass();
-    Channel weighted(samples.size());
-    std::ranges::transform(samples, weighted.begin(), [&](float sample) { return highPass(shelf(sample)); });
-    return weighted;
-}
-
 std::vector<float> Windows(const std::vector<Channel>& channels, float windowSeconds) {
-    const auto window = static_cast<std::size_t>(windowSeconds * kSampleRate);
+    // The energy of each 100 ms, summed over the channels; a window is a run of them. The last, short one only
+    // counts towards a window when there is no full window at all.
     const auto hop = static_cast<std::size_t>(kHopSeconds * kSampleRate);
-    std::size_t length = 0;
-    std::vector<std::vector<double>> sums;  // running sums of the squares, one more than the samples
+    const auto hopsPerWindow = static_cast<std::size_t>(std::lround(windowSeconds / kHopSeconds));
+    std::vector<double> hops;
     for (const Channel& channel : channels) {
-        const Channel weighted = KWeighted(channel);
-        auto& sum = sums.emplace_back(weighted.size() + 1);
-        for (std::size_t i = 0; i < weighted.size(); ++i) sum[i + 1] = sum[i] + double{weighted[i]} * weighted[i];
-        length = std::max(length, weighted.size());
+        Biquad shelf = Shelf(), highPass = HighPass();
+        hops.resize(std::max(hops.size(), (channel.size() + hop - 1) / hop));
+        for (std::size_t i = 0; i < channel.size(); ++i) {
+            const double weighted = highPass(shelf(channel[i]));
+            hops[i / hop] += weighted * weighted;
+        }
+    }
+    std::size_t length = 0;
+    for (const Channel& channel : channels) length = std::max(length, channel.size());
+    const std::size_t fullHops = length / hop;
+    const auto window = static_cast<double>(hopsPerWindow * hop);
+    if (fullHops < hopsPerWindow) {
+        double energy = 0;
+        for (const double part : hops) energy += part;
+        return {Lufs(energy / window)};
     }
     std::vector<float> readings;
-    for (std::size_t start = 0; start == 0 || start + window <= length; start += hop) {
-        double energy = 0;
-        for (const auto& sum : sums) {
-            const std::size_t last = sum.size() - 1;
-            energy += sum[std::min(start + window, last)] - sum[std::min(start, last)];
-        }
-        readings.push_back(Lufs(energy / static_cast<double>(window)));
+    double energy = 0;
+    for (std::size_t last = 0; last < fullHops; ++last) {
+        energy += hops[last];
+        if (last >= hopsPerWindow) energy -= hops[last - hopsPerWindow];
+        if (last + 1 >= hopsPerWindow) readings.push_back(Lufs(std::max(energy, 0.0) / window));
     }
     return readings;
 }

@@ -7,12 +7,9 @@ namespace velmora::loudness {
 /// Samples of one channel at `kSampleRate`.
 using Channel = std::vector<float>;
 
-/// Weighted as the ear hears loudness, by the broadcasters' K curve: a shelf of +4 dB above 1.7 kHz and a high-pass
-/// at 38 Hz.
-Channel KWeighted(const Channel& samples);
-
-/// The loudness of channels played together, in LUFS, over windows of `windowSeconds` that start every 100 ms. A
-/// channel that is shorter than a window counts as padded with silence.
+/// The loudness of channels played together, in LUFS, over windows of `windowSeconds` (a multiple of 100 ms) that
+/// start every 100 ms. Each is weighted as the ear hears loudness, by the broadcasters' K curve: a shelf of +4 dB above
+/// 1.7 kHz and a high-pass at 38 Hz. Channels shorter than a window count as padded with silence.
 std::vector<float> Windows(const std::vector<Channel>& channels, float windowSeconds);
 
 /// The loudest 400 ms, as a meter's momentary reading. -70 for silence.
