@@ -47,6 +47,15 @@ TEST_F(RemoteCopy, PlaysItsOwnersClips) {
     EXPECT_TRUE(copy().skst->object().require<AnimationPlayer>().isPlaying(sender.rider().skst->TrickName));
 }
 
+TEST_F(RemoteCopy, FollowsItsSpeedWithItsIdleClip) {
+    SkaterState& states = *copy().skst;
+    states.ToRagdoll(true, {});
+    states.ToRagdoll(false, {});
+    ASSERT_EQ(states.state, SkaterState::State::IDLE);
+    watcher.wait(0.1f);
+    EXPECT_TRUE(states.object().require<AnimationPlayer>().isPlaying("IdleHigh"));
+}
+
 TEST_F(RemoteCopy, DropsCallsWithBadValues) {
     const string wear = copy().UserWear;
     const string name = copy().txmName->text;
