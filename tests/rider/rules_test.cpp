@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/ui_controller.h"
+#include "flow/ui_skate.h"
 #include "park/jib_kinds.h"
 #include "platform/animation/animation_player.h"
 #include "platform/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/label.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/event_receiver.h"
 #include "rider/skater_grind.h"
@@ -129,6 +131,45 @@ TEST(Stall, PopsOffThirtyDegreesFromTheRailOnTheSideOfTheFollowingHalfTurn) {
         float heading, railAngle, popOff;
     } cases[] = {{90, 360, 330}, {-90, 180, 210}, {400, 0, 30}, {100, 90, 120}, {45, 90, 60}, {270, 90, 60}};
     for (const auto& c : cases) EXPECT_EQ(PopOffHeading(c.heading, c.railAngle), c.popOff) << c.heading;
+}
+
+TEST_F(RiderRules, AGrindTakesItsTrickFromTheApproachAndItsEntrySpeedFromTheRail) {
+    using Type = SkaterGrind::GrindType;
+    const struct {
+        float turn;  ///< Of the heading from the rail's line, in degrees.
+        int manual;
+        bool surfs;
+        Type type;
+        float speed;
+        int trick;
+        float entrySpeed;
+    } cases[] = {
+        {0, 0, false, Type::RAIL, 10, 129, 14},   {11, 1, false, Type::RAIL, 10, 124, 14},
+        {0, 2, false, Type::EDGE, 10, 123, 12},   {15, 0, false, Type::EDGE, 10, 128, 12},
+        {15, 2, false, Type::BOOST, 10, 128, 15}, {0, 0, true, Type::BOOST, 10, 998, 15},
+        {0, 0, false, Type::BOOST, 20, 129, 20},
+    };
+    build({});
+    Skater& skater = rider();
+    SkaterGrind& grind = *skater.grind;
+    for (const auto& c : cases) {
+        place({0, 0, 0}, 0, c.speed);
+        skater.OnManual = c.manual;
+        skater.IsSurf = c.surfs;
+        ASSERT_TRUE(grind.IsGrind(c.turn - 90, c.type)) << c.trick;
+        grind.SetRailContactPoint(position(), c.type);
+        EXPECT_NEAR(skater.speed(), c.entrySpeed, 0.01f) << c.trick;
+        const std::string& shown = skater.skeui->txTrick->text();
+        EXPECT_TRUE(shown.ends_with(DB::instance().dbTrick.GetTrickInfo(c.trick)->Name)) << shown;
+        // Within 3 s of the last, an entry gives no speed.
+        skater.Rigi->setVelocity(kForward * c.speed);
+        grind.SetRailContactPoint(position(), c.type);
+        EXPECT_NEAR(skater.speed(), c.speed, 0.01f) << "again " << c.trick;
+        skater.OnManual = 0;
+        skater.IsSurf = false;
+        skater.score->Reset();
+        wait(3.1f);
+    }
 }
 
 TEST_F(RiderRules, TheUnderBoardTriggerChecksEveryEleventhStayWhateverItTouches) {
