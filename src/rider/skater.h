@@ -223,6 +223,7 @@ private:
     // skater_events.cpp
     void pushKick();
     void holdTrick();
+    void releaseHeldTrick();
     void endLanding();
     void toIdleOrAir();
     void leaveFinishedClip();
