@@ -31,8 +31,10 @@ constexpr float kFaceTurn = 2;
 constexpr float kGachaEntrySeconds = 3;
 constexpr float kGachaDegreesPerSecond = -50;
 
-constexpr Vec3 kBattleEntryEye{-72, 5, 64};
-constexpr Vec3 kBattleEntryTarget{-71, 0, 71};
+// High over the corner, looking across the field where the riders are dropped at the start, and over the park
+// beyond it. Above the entry list the view reaches from the nearest riders to the far side.
+constexpr Vec3 kBattleEntryEye{-72, 28, 64};
+constexpr Vec3 kBattleEntryTarget{-36, 0, 30};
 
 void SetPitch(Transform& camera, float pitch) {
     const Vec3 angles = camera.eulerAngles();
