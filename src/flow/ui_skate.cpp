@@ -18,7 +18,7 @@ void UISkate::start() {
     RectOf(*btnReturn->object().parent()).anchoredPosition.x -= db.WideMargin / 2;
     constexpr float kGapToMargin = 20;
     RectTransform& playerList = RectOf(*uiPlayerBars.front()->object().parent());
-    for (RectTransform* part : {&*rectAllScore, &*rectPosScoreDef, &playerList}) {
+    for (RectTransform* part : {&*rectAllScore, &*rectPosScoreDef, &*rectPosScoreMul, &playerList}) {
         part->anchoredPosition.x += db.WideMargin + kGapToMargin;
     }
 }

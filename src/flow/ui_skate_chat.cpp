@@ -26,7 +26,7 @@ void UISkate::ResetPlayerList(bool visible) {
     const bool showsBars = hasCompany && db.IsAllowMO == DB::kMultiplayerAllowed;
     ccon->setActive(visible && db.Skaters.size() == 1);
     btnChat->object().setActive(hasCompany);
-    SwitchScorePosition(!showsBars);
+    SwitchScorePosition(!showsBars && !InBattle());
     for (std::size_t i = 0; i < uiPlayerBars.size(); ++i) {
         const Skater* rider = showsBars && i < db.Skaters.size() ? db.Skaters[i].get() : nullptr;
         if (rider) uiPlayerBars[i]->SetInfo(rider->UserName, rider->txmName->text, rider->UserWear);

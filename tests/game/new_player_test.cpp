@@ -52,6 +52,7 @@ constexpr const char* kSpend = R"(
     tap btnLvUp
     tap btnYes
     key Escape
+    key Escape
     tap btnNameBase
     type _77
     key Return

@@ -1,10 +1,16 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/application.h"
 #include "platform/text/texts.h"
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "playtest/playtest.h"
 #include "rider/look/skater_edit.h"
@@ -139,6 +145,66 @@ TEST_F(OutfitEditor, APickTakenBackFromAnotherPersonDoesNotSpoilALaterPurchase) 
     pick(kOutfitPerson, {"btnsTex[1]", "btnsTex[3]", "BtnCheck", "btnYes"});
     play.key("Escape");
     EXPECT_EQ(DB::instance().Textures.Persons, kSkeleton);
+}
+
+/// Where the named bones are on the screen, in pixels from the top left. Drawing poses them.
+DrawRect OnScreen(Playtest& play, std::initializer_list<std::string_view> names) {
+    play.game().service<Renderer>().captureScreen();
+    const Camera& camera = *Camera::main();
+    const auto height = static_cast<float>(play.game().screen().height);
+    DrawRect rect{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const std::string_view name : names) {
+        const GameObject* bone = play.rider().object().findDescendant(name);
+        if (!bone) throw std::runtime_error(fmt::format("no bone {}", name));
+        const Vec3 point = camera.worldToScreenPoint(bone->transform().position());
+        rect.min = {std::min(rect.min.x, point.x), std::min(rect.min.y, height - point.y)};
+        rect.max = {std::max(rect.max.x, point.x), std::max(rect.max.y, height - point.y)};
+    }
+    return rect;
+}
+
+DrawRect InPixels(const GameObject& element) {
+    const DrawRect& units = RectOf(element).bounds();
+    const float scale = app().service<Ui>().pixelsPerUnit();
+    return {units.min * scale, units.max * scale};
+}
+
+// The hands hold the ends of the bar, and the front wheel is the scooter's lowest point.
+TEST(OutfitCloseUps, ShowTheWholeItemBesideThePanelAndAboveTheCheckout) {
+    // The bar reaches out past the hands, the wheel a little below its axle.
+    constexpr float kAside = 120;
+    constexpr float kAbove = 40;
+    const struct {
+        OutfitCategory category;
+        std::initializer_list<std::string_view> bones;
+    } cases[] = {
+        {kOutfitTop, {"Neck", "HandL", "HandR", "Hips"}},
+        {kOutfitPants, {"Hips", "FootL", "FootR", "FrontWheel"}},
+        {kOutfitShoes, {"FootL", "FootR", "FrontWheel"}},
+        {kOutfitDeck, {"HandL", "HandR", "FrontWheel", "RearWheel"}},
+    };
+    for (const ScreenSize screen : {ScreenSize{1440, 1080}, ScreenSize{1920, 1080}, ScreenSize{2520, 1080}}) {
+        Playtest play({.launch = {.screen = screen}});
+        play.waitForRiding();
+        play.run("tap BtnMenu\nwait 0.5\ntap btnEditSkater");
+        UIEditSkater& editor = *play.hub().uiEditSkater;
+        for (const auto& c : cases) {
+            play.run(fmt::format("tap btnsWearSelect[{}]\ntap btnsTex[3]\nwait 0.3", static_cast<int>(c.category)));
+            const DrawRect item = OnScreen(play, c.bones);
+            const DrawRect panel = InPixels(*editor.goThms);
+            const DrawRect checkout = InPixels(editor.BtnCheck->object());
+            const std::string where =
+                fmt::format("{} at {}x{}", static_cast<int>(c.category), screen.width, screen.height);
+            EXPECT_GT(item.min.x, kAside) << where;
+            EXPECT_GT(item.min.y, kAbove) << where;
+            EXPECT_LT(item.max.x, panel.min.x - kAside) << where;
+            EXPECT_LT(item.max.y, static_cast<float>(screen.height) - kAbove) << where;
+            if (item.min.x < checkout.max.x) {
+                EXPECT_LT(item.max.y, checkout.min.y - kAbove) << where;
+            }
+            play.key("Escape");
+        }
+    }
 }
 
 }  // namespace

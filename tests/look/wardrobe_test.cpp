@@ -114,7 +114,7 @@ TEST_F(Look, EveryButtonOfTheEditorHasItsThumbnail) {
         if (part.item >= choices.item.count) continue;
         EXPECT_NO_THROW(game.resources().load<Texture>(ItemThumbnailPath(part, n / kChoiceCount % 2)));
         for (int type = 0; type < choices.type.count; ++type) {
-            EXPECT_NO_THROW(game.resources().load<Texture>(TypeThumbnailPath(part, type)));
+            EXPECT_NO_THROW(game.resources().load<Texture>(TypeThumbnailPath(part, type, n / kChoiceCount % 2)));
         }
     }
 }

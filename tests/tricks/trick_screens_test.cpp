@@ -137,7 +137,8 @@ TEST_F(TrickScreens, DrawInAMissionParkMovesHomeAndShowsTheEffectOfItsStars) {
     play.tap("btnTap");
     EXPECT_FALSE(effects[0]->isPlaying());
     tapWhenShown("btnOkSingle");
-    play.run("expect /park/objects > 0\nkey Escape\nkey Escape\nexpect /dialog == null");
+    // Back out of the list of tricks owned, the setup and the menu.
+    play.run("expect /park/objects > 0\nkey Escape\nkey Escape\nkey Escape\nexpect /dialog == null");
     EXPECT_TRUE(canTap("btnOllie"));
 }
 
@@ -151,6 +152,18 @@ TEST_F(TrickScreens, OddsAreTheDrawsOwnAndTheBackKeyLeadsOutOfThem) {
     EXPECT_TRUE(canTap("btnNewTrick") && canTap("BtnBack"));
     play.run("key Escape\nkey Escape");
     EXPECT_TRUE(canTap("btnOllie"));
+}
+
+TEST_F(TrickScreens, BackArrowStaysWithASidePanelAndClosesItFirst) {
+    for (const char* open : {"tap tableTricks[3]", "tap btnTglManual", "tap btnNewTrick\ntap btnGachaData"}) {
+        play.run(open);
+        ASSERT_TRUE(canTap("BtnBack")) << open;
+        play.tap("BtnBack");
+        EXPECT_TRUE(setup().IsActive() && canTap("btnNewTrick")) << open;
+        EXPECT_FALSE(setup().goInventory->activeSelf() || setup().goHowManual->activeSelf()) << open;
+    }
+    play.tap("BtnBack");
+    EXPECT_FALSE(setup().IsActive());
 }
 
 TEST_F(TrickScreens, ManualModeIsStoredOnLeavingAndItsHowToCanBeSilenced) {

@@ -87,7 +87,9 @@ std::map<std::string, Image> Thumbnails(Mannequin& mannequin) {
             };
             for (const int sex : {kMan, kWoman}) add(ItemThumbnailPath(part, sex), sex, 0);
             const int types = ChoicesOf(OutfitWith(part, kMan, 0), category).type.count;
-            for (int type = 0; type < types; ++type) add(TypeThumbnailPath(part, type), kMan, type);
+            for (const int sex : {kMan, kWoman}) {
+                for (int type = 0; type < types; ++type) add(TypeThumbnailPath(part, type, sex), sex, type);
+            }
         }
     }
     return pictures;

@@ -64,7 +64,7 @@ void ShowLayoutFile(Studio& studio, ParkEditor& editor, const std::string& file,
     Show(editor, ReadDataFile(file), mission);
     std::vector<LabelledPicture> views = Views(studio, editor, name);
     if (name.starts_with("pj_battle"))
-        views.back() = {"before the battle", Shoot(studio, kWideShot, {-72, 5, 64}, {-71, 0, 71})};
+        views.back() = {"before the battle", Shoot(studio, kWideShot, {-72, 28, 64}, {-36, 0, 30})};
     studio.saveSheet((mission < 0 ? "" : "mission-") + name + ".png", views, 2);
 }
 

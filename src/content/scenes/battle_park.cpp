@@ -23,7 +23,9 @@ void BuildBattlePark(Scene& scene) {
 
     // A battle has no menu, and its live list stands where the score would.
     hub.BtnMenu->object().setActive(false);
-    hub.progressManager->goCanvasSkate->require<UISkate>().SwitchScorePosition(false);
+    auto& display = hub.progressManager->goCanvasSkate->require<UISkate>();
+    display.rectPosScoreMul->anchoredPosition = ScoreSpotInBattle();
+    display.SwitchScorePosition(false);
 }
 
 }  // namespace velmora

@@ -14,7 +14,13 @@ using namespace theme;
 
 constexpr std::array kMedals{Color::hex(0xffd43b), Color::hex(0xd5deec), Color::hex(0xe8955a)};
 constexpr float kListWidth = 400;
+constexpr float kListRowHeight = 36;
+constexpr float kListPadding = 14;
+constexpr float kListTop = 24;
 constexpr float kResultsWidth = 760;
+constexpr float kCountDownSize = 200;
+constexpr float kCountDownWidth = 760;
+constexpr float kCountDownTop = 170;
 
 /// One node for each place of a battle.
 Nodes ForEachPlace(const std::function<Node(int)>& make) {
@@ -29,11 +35,11 @@ Node LiveList(UIBattle& ui) {
                     Text().left().grow().into(ui.txNames, "txNames"),
                     Text().width(96).right().into(ui.txScores, "txScores")})
             .gap(14)
-            .height(36);
+            .height(kListRowHeight);
     };
     return Box(kGlass, ForEachPlace(row))
         .column(0)
-        .padding(18, 14)
+        .padding(18, kListPadding)
         .width(kListWidth)
         .textSize(kSmallText)
         .untouchable()
@@ -120,19 +126,31 @@ Node ResultList(UIBattle& ui) {
 
 }  // namespace
 
+Vec2 ScoreSpotInBattle() {
+    const float listHeight = BattleManager::kRiders * kListRowHeight + 2 * kListPadding;
+    return {kMargin + 12, kListTop + listHeight + 10};
+}
+
 UIBattle& BuildBattleScreen(Scene& scene, TimeManager& clock) {
     GameObject& canvas = NewCanvas(scene, "BattleUI", Depth::Screens);
     auto& ui = canvas.add<UIBattle>();
     ui.colorBumpWin = kGood;
     ui.colorBumpLose = kBad;
-    const Vec2 besideList{kMargin + kListWidth + kGap, 24};
+    const Vec2 besideList{kMargin + kListWidth + kGap, kListTop};
     const Vec2 inResultsHeading{kMargin + kResultsWidth - 276, -408};
     Group({
-              LiveList(ui).at(kTopLeft, {kMargin, 24}),
+              LiveList(ui).at(kTopLeft, {kMargin, kListTop}),
               Timer(clock).at(kTopLeft, besideList),
               TextButton("battle.leave").at(kTopLeft, besideList).as(ui.btnLeave, "btnLeave"),
               Column({Bump(ui), Message(ui)}).align(0.5f).at(kBottom, {0, -kMargin}),
-              Text().textSize(240).outlined().at(kCentre, {0, -290}).hidden().as(clock.txCountDown),
+              // Beside the rider, its name tag and the score, over the park.
+              Text()
+                  .textSize(kCountDownSize)
+                  .outlined()
+                  .width(kCountDownWidth)
+                  .at(kTopRight, {-kMargin, kCountDownTop})
+                  .hidden()
+                  .as(clock.txCountDown),
               EntryList(ui).at(kBottom, {0, -kMargin}),
               ResultList(ui).at(kMidLeft, {kMargin, 0}),
               MainButton("battle.end").height(88).at(kMidLeft, inResultsHeading).hidden().as(ui.btnEnd, "btnEnd"),

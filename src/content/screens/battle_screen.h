@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/vector.h"
+
 namespace velmora {
 
 class Scene;
@@ -8,5 +10,8 @@ class UIBattle;
 
 /// The battle's canvas, with the displays of its clock.
 UIBattle& BuildBattleScreen(Scene& scene, TimeManager& clock);
+/// Where the riding display's score stands in a battle, from the top left: under the live list, clear of the
+/// rider and its name tag.
+Vec2 ScoreSpotInBattle();
 
 }  // namespace velmora

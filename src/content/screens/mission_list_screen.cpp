@@ -25,7 +25,6 @@ Node Badge(const char* icon, Color color) {
     return Box(kPanel, {Icon(icon, 36).color(color)}).radius(28).size(56, 56);
 }
 
-// The last mission of a set is its finale, and takes more room.
 Node MissionButton(UIMissionPark& list, int id) {
     return Tappable(
                Box(kRaised, {Picture(MissionPicture(id)).radius(kButtonRadius).fill(),
@@ -36,7 +35,7 @@ Node MissionButton(UIMissionPark& list, int id) {
                                  .at(kBottomLeft, {16, -4}),
                              Badge(icons::kEmojiEvents, kCoin).at(kTopRight, {-8, 8}).into(list.crowns, "crowns")}))
         .height(166)
-        .grow(id % kSetSize == kSetSize - 1 ? 1.5f : 1)
+        .grow()
         .into(list.btns, "btns");
 }
 

@@ -73,9 +73,15 @@ bool UIEditTrick::IsActive() const {
 }
 
 bool UIEditTrick::IsCanBack() {
-    if (!goGacha->activeSelf()) return true;
-    closeGachaPage();
-    showBackButton(true);
+    if (goGacha->activeSelf()) {
+        closeGachaPage();
+    } else if (goInventory->activeSelf()) {
+        showSelection(false);
+    } else if (goHowManual->activeSelf()) {
+        closeHowTo();
+    } else {
+        return true;
+    }
     return false;
 }
 
@@ -93,10 +99,6 @@ void UIEditTrick::showTotal() {
     int total = 0;
     for (const Ref<UITrickBox>& box : tableTricks) total += box->ScoreAdded;
     txTotal->setText(std::to_string(total));
-}
-
-void UIEditTrick::showBackButton(bool isShown) {
-    uiController->BtnBack->object().setActive(isShown);
 }
 
 // The list of the tricks owned
@@ -131,7 +133,7 @@ void UIEditTrick::markQueuedBars() {
 
 void UIEditTrick::tapSlot(int slot) {
     if (goInventory->activeSelf() && slot == currentSelectIndex) {
-        endSelection();
+        showSelection(false);
         uiController->skater->ShowTrick(tableTricks.at(slot)->MotionName);
     } else {
         ShowInventory(slot);
@@ -144,7 +146,6 @@ void UIEditTrick::ShowInventory(int ind) {
     closeGachaPage();
     traSelector->setParent(&tableTricks.at(ind)->object());
     showSelection(true);
-    showBackButton(false);
 }
 
 void UIEditTrick::showSelection(bool isShown) {
@@ -153,13 +154,8 @@ void UIEditTrick::showSelection(bool isShown) {
     btnLvUp->object().setActive(isShown);
 }
 
-void UIEditTrick::endSelection() {
-    showSelection(false);
-    showBackButton(true);
-}
-
 void UIEditTrick::tapBar(const TrickInfo& trick) {
-    endSelection();
+    showSelection(false);
     uiController->skater->ShowTrick(trick.MotionName);
     if (trick.ID == tableTricks.at(currentSelectIndex)->TrickId) return;
 
@@ -226,7 +222,7 @@ void UIEditTrick::chooseMode(bool isManual) {
     if (goManual->activeSelf() == isManual) return;
     showMode(isManual);
     goHowManual->setActive(false);
-    endSelection();
+    showSelection(false);
     if (isManual && DB::instance().DontShowManual == 0) openHowTo();
 }
 
@@ -235,12 +231,10 @@ void UIEditTrick::openHowTo() {
     goHowManual->setActive(true);
     goTxHowJp->setActive(isJapanese);
     goTxHowEn->setActive(!isJapanese);
-    showBackButton(false);
 }
 
 void UIEditTrick::closeHowTo() {
     goHowManual->setActive(false);
-    showBackButton(true);
 }
 
 void UIEditTrick::SaveAM() {

@@ -21,7 +21,7 @@ public:
     void Init();
     void ShowTrick(bool isshow);
     bool IsActive() const;
-    /// While the gacha page is open it closes that instead, and answers false.
+    /// While the gacha page or a side panel is open it closes that instead, and answers false.
     bool IsCanBack();
     /// Stores the selection mode on show, when it is not the stored one.
     void SaveAM();
@@ -67,9 +67,7 @@ private:
     void addBar(const TrickInfo& trick);
     void showTotal();
     void markQueuedBars();
-    void showBackButton(bool isShown);
     void showSelection(bool isShown);
-    void endSelection();
     void tapSlot(int slot);
     void tapBar(const TrickInfo& trick);
     void placeInSelectedSlot(const TrickInfo& trick);

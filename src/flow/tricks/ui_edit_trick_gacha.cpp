@@ -40,10 +40,7 @@ void UIEditTrick::initGachaPage() {
     btnGet1->onClick = [this] { requestDraw(1); };
     btnGet11->onClick = [this] { requestDraw(DBTrick::kLargestDraw); };
     for (const bool opens : {true, false}) {
-        (opens ? btnGachaData : btnGachaDataX)->onClick = [this, opens] {
-            showOdds(opens);
-            showBackButton(!opens);
-        };
+        (opens ? btnGachaData : btnGachaDataX)->onClick = [this, opens] { showOdds(opens); };
     }
     txGachaList->setText(OddsList());
 }
@@ -52,7 +49,7 @@ void UIEditTrick::ShowGachaPage() {
     goGacha->setActive(true);
     goTable->setActive(false);
     goHowManual->setActive(false);
-    endSelection();
+    showSelection(false);
 }
 
 void UIEditTrick::closeGachaPage() {

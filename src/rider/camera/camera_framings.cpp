@@ -12,9 +12,11 @@ constexpr Vec3 kMenuOffset{0.4f, 0, 0};
 constexpr Vec3 kTrickOffset{0, 0.5f, -1.4f};
 constexpr Vec3 kListOffset{1.58f, 0.5f, -1.4f};
 constexpr Vec3 kHeadOffset{0.3f, 0.6f, 1.1f};
-constexpr Vec3 kTopOffset{0.45f, 0.2f, 0.8f};
-constexpr Vec3 kPantsOffset{0.45f, -0.25f, 0.8f};
-constexpr Vec3 kDeckOffset{0.1f, -0.4f, 0.8f};
+// The close-ups of the clothes and the scooter stand back far enough that all of it fits beside the item panel
+// and above the checkout button, from 4:3 to 21:9.
+constexpr Vec3 kTopOffset{0.4f, 0.2f, 0.65f};
+constexpr Vec3 kPantsOffset{0.4f, -0.3f, 0.42f};
+constexpr Vec3 kDeckOffset{0.3f, -0.4f, 0.42f};
 
 constexpr float kTrickPitch = 9;
 constexpr float kTrickSideStep = 2;
@@ -29,8 +31,10 @@ constexpr float kFaceTurn = 2;
 constexpr float kGachaEntrySeconds = 3;
 constexpr float kGachaDegreesPerSecond = -50;
 
-constexpr Vec3 kBattleEntryEye{-72, 5, 64};
-constexpr Vec3 kBattleEntryTarget{-71, 0, 71};
+// High over the corner, looking across the field where the riders are dropped at the start, and over the park
+// beyond it. Above the entry list the view reaches from the nearest riders to the far side.
+constexpr Vec3 kBattleEntryEye{-72, 28, 64};
+constexpr Vec3 kBattleEntryTarget{-36, 0, 30};
 
 void SetPitch(Transform& camera, float pitch) {
     const Vec3 angles = camera.eulerAngles();

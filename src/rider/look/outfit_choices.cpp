@@ -74,10 +74,11 @@ std::string ItemThumbnailPath(OutfitPart part, int sex) {
                        bySex && sex == kWoman ? "w" : "");
 }
 
-std::string TypeThumbnailPath(OutfitPart part, int type) {
-    // The designs share one shirt.
+std::string TypeThumbnailPath(OutfitPart part, int type, int sex) {
+    // The designs share one shirt; a cap is shown on the head that will wear it.
     const int item = part.category == kOutfitTop && !IsOuterGarment(part.item) ? kShirt : part.item;
-    return fmt::format("Texture/ui/{}{}_tp{}", kCategoryNames[part.category], item, type);
+    return fmt::format("Texture/ui/{}{}_tp{}{}", kCategoryNames[part.category], item, type,
+                       part.category == kOutfitHead && sex == kWoman ? "w" : "");
 }
 
 }  // namespace velmora

@@ -39,8 +39,8 @@ std::optional<int> UnpaidDesign(const Outfit& outfit);
 bool IsOwned(OutfitPart part);
 int PriceOf(OutfitPart part);
 
-/// The resource paths of the editor's thumbnails. Heads and pants differ by `sex`.
+/// The resource paths of the editor's thumbnails. Heads, their types and pants differ by `sex`.
 std::string ItemThumbnailPath(OutfitPart part, int sex);
-std::string TypeThumbnailPath(OutfitPart part, int type);
+std::string TypeThumbnailPath(OutfitPart part, int type, int sex);
 
 }  // namespace velmora

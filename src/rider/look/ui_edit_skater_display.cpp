@@ -76,7 +76,7 @@ void UIEditSkater::showColors(Choice colors, Palette palette) {
 void UIEditSkater::showTypes(Choice types, int item) {
     ShowRow(*goWakuBtnsType, btnsType, *eachSelectors[kTypeCursor], types);
     for (int type = 0; type < types.count; ++type)
-        ShowPicture(*btnsType[type], TypeThumbnailPath({category_, item}, type));
+        ShowPicture(*btnsType[type], TypeThumbnailPath({category_, item}, type, shown_.Persons));
 }
 
 void UIEditSkater::showDesignMark() {
