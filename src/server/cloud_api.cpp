@@ -93,7 +93,9 @@ HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
     const Api api = ApiOf(request);
     if (status != CloudError::kTooLarge) {
         const char* code = api == Api::Objects ? "InvalidRequest" : "SerializationException";
-        return ErrorResponse(api, {code, "The request could not be read"});
+        const char* message = status == CloudError::kHeadersTooLarge ? "The request's headers are too large"
+                                                                     : "The request could not be read";
+        return ErrorResponse(api, {code, message, status});
     }
     if (api == Api::Objects) return ErrorResponse(api, {"EntityTooLarge", "The upload is too large"});
     return ErrorResponse(api, {"RequestEntityTooLargeException", "The request is too large", status});

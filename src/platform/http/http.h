@@ -16,7 +16,8 @@ struct HttpRequest {
     std::string target;  ///< Path and query, escaped as they travel.
     HttpFields headers;
     std::string body;
-    HttpFields form;  ///< A multipart body. The field "file" is a file, and travels last.
+    HttpFields form;            ///< A multipart body. The field "file" is a file, and travels last.
+    std::string clientAddress;  ///< Who sent it, as the server saw it. Empty in a request that is being sent.
 };
 
 struct HttpResponse {
