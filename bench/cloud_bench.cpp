@@ -30,7 +30,7 @@ void StoreVisits(CloudStore& store, std::int64_t count) {
                            {"VisitorWear", Attribute::text(std::string(33, '0'))},
                            {"VisitorTrick", Attribute::text(std::string(299, '0'))},
                            {"Ex", Attribute::number(12)}};
-        store.putRow("TavroVisit", visit, 0);
+        store.putRow("TavroVisit", visit);
     }
 }
 

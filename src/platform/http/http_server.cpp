@@ -50,21 +50,14 @@ constexpr int kInternal = 500;
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-/// What the connections of one address count against.
-std::string AddressKey(const asio::ip::address& address) {
+/// Whom the connections of one address count against.
+std::string ClientAddressOf(const asio::ip::address& address) {
     if (address.is_v4()) return address.to_string();
     const asio::ip::address_v6 v6 = address.to_v6();
     if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
     asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
     std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
     return asio::ip::address_v6(bytes).to_string() + "/64";
-}
-
-std::string ClientAddress(const asio::ip::address& address) {
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
-    }
-    return address.to_string();
 }
 
 HttpRequest HeadOf(const http::request<http::string_body>& source, const std::string& clientAddress) {
@@ -123,14 +116,11 @@ namespace {
 /// One client's connection, from its first byte to its close. Everything but the answer runs on the loop's thread.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, HttpServer::Listener& listener, std::string addressKey, std::string clientAddress)
-        : stream_(std::move(socket)),
-          listener_(listener),
-          addressKey_(std::move(addressKey)),
-          clientAddress_(std::move(clientAddress)) {}
+    Connection(tcp::socket socket, HttpServer::Listener& listener, std::string clientAddress)
+        : stream_(std::move(socket)), listener_(listener), clientAddress_(std::move(clientAddress)) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection() { listener_.release(addressKey_); }
+    ~Connection() { listener_.release(clientAddress_); }
 
     void start() { awaitRequest(); }
 
@@ -278,7 +268,6 @@ private:
 
     beast::tcp_stream stream_;
     HttpServer::Listener& listener_;
-    std::string addressKey_;
     std::string clientAddress_;
     // Holds at most a header, which must fit whole, and what arrived with it.
     beast::flat_buffer buffer_{HttpServer::kMaxHeaderBytes + kReadBytes};
@@ -347,10 +336,10 @@ void HttpServer::Listener::take(tcp::socket socket) {
     ErrorCode error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
-    std::string key = AddressKey(peer.address());
-    if (!admit(key)) return;  // The socket closes as it goes.
+    std::string client = ClientAddressOf(peer.address());
+    if (!admit(client)) return;  // The socket closes as it goes.
     socket.set_option(tcp::no_delay(true), error);
-    std::make_shared<Connection>(std::move(socket), *this, std::move(key), ClientAddress(peer.address()))->start();
+    std::make_shared<Connection>(std::move(socket), *this, std::move(client))->start();
 }
 
 HttpServer::HttpServer(const std::string& address, int port, HttpHandler& handler)
