@@ -24,6 +24,7 @@ constexpr std::string_view kInvocationPath = "/invocations";
 constexpr std::chrono::hours kSessionLength{1};
 constexpr int kExpiredRowsPerStep = 200;
 constexpr std::chrono::seconds kRemovalPause{1};
+constexpr std::chrono::milliseconds kStepPause{2};
 
 enum class Api { Identity, Tables, Functions, Objects };
 
@@ -93,9 +94,9 @@ void CloudApi::removeExpiredRows(const std::stop_token& stop) {
         } catch (const std::exception& error) {
             fmt::print(stderr, "Expired rows could not be removed: {}\n", error.what());
         }
-        if (removed == kExpiredRowsPerStep) continue;
+        // The lock is not fair: without a pause between steps, a write could wait for all of them.
         std::unique_lock lock(pauseMutex);
-        pause.wait_for(lock, stop, kRemovalPause, [] { return false; });
+        pause.wait_for(lock, stop, removed == kExpiredRowsPerStep ? kStepPause : kRemovalPause, [] { return false; });
     }
 }
 
