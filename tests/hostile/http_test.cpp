@@ -203,10 +203,11 @@ TEST(Growth, RowsThatExpireTogetherAreRemovedWithoutHoldingUpWrites) {
     CloudStore::open(folder.path(), DataPath("provision"), kBuckets);
     SqlDatabase(folder.path() / "cloud.sqlite")
         .select(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39999) "
-            "INSERT INTO items SELECT 'TavroVisit', 'owner-' || (i / 100), i, ?, "
-            "'{\"OwnerName\":{\"S\":\"owner-' || (i / 100) || '\"},\"VisitDate\":{\"N\":\"' || i || '\"}}', "
-            "'someone' FROM n",
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39999), "
+            "visit(owner, date) AS (SELECT 'owner-' || (i / 100), i FROM n) "
+            "INSERT INTO items SELECT CAST('TavroVisit' AS BLOB), CAST(owner AS BLOB), date, ?, "
+            "CAST('{\"OwnerName\":{\"S\":\"' || owner || '\"},\"VisitDate\":{\"N\":\"' || date || '\"}}' AS BLOB), "
+            "CAST('someone' AS BLOB) FROM visit",
             std::int64_t{std::chrono::system_clock::to_time_t(expiry)})
         .step();
     ASSERT_LT(std::chrono::system_clock::now(), expiry) << "the rows were stored too slowly to see them go";
@@ -214,7 +215,7 @@ TEST(Growth, RowsThatExpireTogetherAreRemovedWithoutHoldingUpWrites) {
     HonestPlayer player(server);
     SqlDatabase file(folder.path() / "cloud.sqlite");
     const auto rowsLeft = [&] {
-        auto count = file.select("SELECT count(*) FROM items WHERE tbl = 'TavroVisit' AND hash LIKE 'owner-%'");
+        auto count = file.select("SELECT count(*) FROM items WHERE owner = CAST('someone' AS BLOB)");
         return count.step() ? count.number(0) : -1;
     };
 
