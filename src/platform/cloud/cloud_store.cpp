@@ -14,7 +14,7 @@ using nlohmann::json;
 constexpr const char* kLayout = R"(
     PRAGMA page_size = 16384;
     PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
+    PRAGMA synchronous = FULL;
     PRAGMA cache_size = -131072;
     BEGIN IMMEDIATE;
     CREATE TABLE IF NOT EXISTS items (tbl BLOB, hash BLOB, rank INTEGER, expires INTEGER, item BLOB,
