@@ -7,6 +7,7 @@
 #include "platform/cloud/cloud_store.h"
 #include "platform/cloud/sqlite.h"
 #include "platform/http/http_server.h"
+#include "platform/http/multipart.h"
 #include "platform/storage/data_files.h"
 #include "server/cloud_api.h"
 
@@ -150,6 +151,29 @@ TEST(HttpFront, RefusesHugeHeadersBeforeKeepingThemAndStaysSmall) {
     for (const std::string& answer : answers) EXPECT_EQ(StatusOf(answer), 431) << answer.substr(0, 40);
     EXPECT_LT(server.residentMb() - before, 20) << "from " << before << " MB";
     EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
+TEST(HttpFront, ReadsAFormOfPartsAndRefusesAMalformedOne) {
+    const HttpFields form = {{"content-type", "multipart/form-data; boundary=\"b-1\""}};
+    const struct {
+        const char* what;
+        std::string body;
+        std::optional<HttpFields> fields;
+    } cases[] = {
+        {"two fields after a preamble",
+         "ignored\r\n--b-1\r\nContent-Disposition: form-data; name=\"Key\"\r\n\r\nk\r\n"
+         "--b-1\r\ncontent-disposition: form-data; name=file; filename=\"x\"\r\n\r\n\r\n--b-\r\n--b-1--\r\n",
+         HttpFields{{"key", "k"}, {"file", "\r\n--b-"}}},
+        {"a field named twice",
+         "--b-1\r\nContent-Disposition: form-data; name=a\r\n\r\n1\r\n"
+         "--b-1\r\nContent-Disposition: form-data; name=A\r\n\r\n2\r\n--b-1--",
+         std::nullopt},
+        {"a part without a name", "--b-1\r\nContent-Type: text/plain\r\n\r\n1\r\n--b-1--", std::nullopt},
+        {"no closing delimiter", "--b-1\r\nContent-Disposition: form-data; name=a\r\n\r\n1", std::nullopt},
+        {"no delimiter at all", "name=a", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseMultipartForm(form, c.body), c.fields) << c.what;
+    EXPECT_EQ(ParseMultipartForm({{"content-type", "multipart/form-data"}}, "--\r\n--"), std::nullopt);
 }
 
 std::string AskForIdentity(const std::string& from, int port) {

@@ -290,7 +290,17 @@ HttpServer::Listener::Listener(const std::string& address, int port, HttpHandler
         throw std::runtime_error(fmt::format("cannot listen on {} port {}", address, port));
     }
     accept();
-    thread_ = std::thread([this] { loop_.run(); });
+    thread_ = std::thread([this] {
+        // What fails in one connection's step must not end the others'.
+        while (true) {
+            try {
+                loop_.run();
+                return;
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "A connection failed: {}\n", error.what());
+            }
+        }
+    });
 }
 
 HttpServer::Listener::~Listener() {
