@@ -98,6 +98,9 @@ TEST(CloudStore, CountsWhatEachOwnerHoldsThroughEveryChange) {
     EXPECT_EQ(store->storedBytesOf("me"), 0);
     store->putObject("jsonPark", "big", std::string(1001, 'x'), CloudStore::kOperator);
     EXPECT_EQ(store->getObject("jsonPark", "big").size(), 1001);
+    store->putObject("jsonPark", "mine", "x", "me");
+    store->putObject("jsonPark", "mine", std::string(2000, 'x'), CloudStore::kOperator);
+    EXPECT_EQ(store->storedBytesOf("me"), 2000) << "the operator may replace a player's object with any size";
 }
 
 TEST(CloudStore, OpensAStoreFromBeforeItCountedWhatOwnersHold) {

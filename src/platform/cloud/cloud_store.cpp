@@ -139,11 +139,11 @@ const std::string& CloudStore::roleOf(const std::string& bucket) const {
 
 void CloudStore::putObject(const std::string& role, const std::string& key, std::string_view bytes,
                            std::string_view owner) {
-    const auto stored = ownerOf(role, key);
     SqlSavepoint write(database_);
     database_.execute("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET bytes = excluded.bytes", role,
                       key, owner, bytes);
-    if (isOverQuota(stored.value_or(std::string(owner)))) {
+    // Only its owner or the operator replaces an object, and the operator's writes are never refused.
+    if (isOverQuota(owner)) {
         throw CloudError("EntityTooLarge", "The owner's storage is full", CloudError::kBadRequest);
     }
     write.keep();

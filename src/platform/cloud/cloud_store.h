@@ -59,7 +59,7 @@ public:
     std::optional<std::string> ownerOf(const std::string& role, const std::string& key);
     void deleteObject(const std::string& role, const std::string& key);
 
-    /// A write that would leave its owner, other than the operator, holding more than this many bytes of rows and
+    /// A write by anybody but the operator that would leave the writer holding more than this many bytes of rows and
     /// objects is refused, with the provider's error for it, and stores nothing. There is no limit at first.
     void limitEachOwnerTo(std::int64_t bytes);
     std::int64_t storedBytesOf(std::string_view owner);
