@@ -30,7 +30,7 @@ void StoreVisits(CloudStore& store, std::int64_t count) {
                            {"VisitorWear", Attribute::text(std::string(33, '0'))},
                            {"VisitorTrick", Attribute::text(std::string(299, '0'))},
                            {"Ex", Attribute::number(12)}};
-        store.putRow("TavroVisit", visit, 0);
+        store.putRow("TavroVisit", visit);
     }
 }
 
@@ -67,6 +67,37 @@ void SignedQuery(benchmark::State& state) {
 }
 // A fixed count, because every trial run would store all the rows again.
 BENCHMARK(SignedQuery)->Arg(1'000)->Arg(100'000)->UseRealTime()->Iterations(24'000)->Unit(benchmark::kMicrosecond);
+
+/// A visit written as the game writes it, signed and sent over loopback, each acknowledged only once it is stored.
+void SignedWrite(benchmark::State& state) {
+    const TempDir folder;
+    const BucketNames buckets = ReadBucketNames(Settings::shipped());
+    CloudApi api(folder.path(), DataPath("provision"), buckets);
+    const HttpServer server("127.0.0.1", 0, api);
+    const Endpoint endpoint{fmt::format("http://127.0.0.1:{}", server.port()), "us-east-2"};
+    const Credentials keys = LoadOperatorCredentials(folder.path());
+
+    HttpClient client;
+    std::int64_t sent = 0;
+    const auto check = [&state](const HttpResponse& response) {
+        if (!response.succeeded()) state.SkipWithError(response.body.c_str());
+    };
+    while (state.KeepRunningBatch(kQueriesAtOnce)) {
+        for (int i = 0; i < kQueriesAtOnce; ++i) {
+            const SaveRow visit{"TavroVisit",
+                                {{"OwnerName", Attribute::text(OwnerName(sent % 1000))},
+                                 {"VisitDate", Attribute::number(20260601120000000 + sent)},
+                                 {"VisitorTrick", Attribute::text(std::string(299, '0'))},
+                                 {"Ex", Attribute::number(12)}}};
+            ++sent;
+            client.send(endpoint.url, EncodeRequest(visit, endpoint, keys, WallClock()),
+                        std::chrono::steady_clock::now() + 10s, check);
+        }
+        while (!client.idle()) client.poll(100ms);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SignedWrite)->UseRealTime()->Iterations(6'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "server/cloud_api.h"
 
+#include <condition_variable>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,9 @@ using nlohmann::json;
 constexpr std::string_view kFunctionsPath = "/2015-03-31/functions/";
 constexpr std::string_view kInvocationPath = "/invocations";
 constexpr std::chrono::hours kSessionLength{1};
+constexpr int kExpiredRowsPerStep = 200;
+constexpr std::chrono::seconds kRemovalPause{1};
+constexpr std::chrono::milliseconds kStepPause{2};
 
 enum class Api { Identity, Tables, Functions, Objects };
 
@@ -72,7 +77,28 @@ Caller PlayerOf(std::string_view identityId) {
 
 CloudApi::CloudApi(const std::filesystem::path& dataFolder, const std::filesystem::path& provision,
                    const BucketNames& buckets)
-    : keyring_(LoadOperatorCredentials(dataFolder)), store_(CloudStore::open(dataFolder, provision, buckets)) {}
+    : keyring_(LoadOperatorCredentials(dataFolder)), store_(CloudStore::open(dataFolder, provision, buckets)) {
+    store_->limitEachOwnerTo(kStoredBytesPerPlayer);
+    remover_ = std::jthread([this](const std::stop_token& stop) { removeExpiredRows(stop); });
+}
+
+// Expired rows go a few hundred at a time, between the requests, so that no write waits long behind them.
+void CloudApi::removeExpiredRows(const std::stop_token& stop) {
+    std::mutex pauseMutex;
+    std::condition_variable_any pause;
+    while (!stop.stop_requested()) {
+        int removed = 0;
+        try {
+            const std::scoped_lock lock(storeMutex_);
+            removed = store_->removeExpired(WallClock().time_since_epoch().count(), kExpiredRowsPerStep);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "Expired rows could not be removed: {}\n", error.what());
+        }
+        // The lock is not fair: without a pause between steps, a write could wait for all of them.
+        std::unique_lock lock(pauseMutex);
+        pause.wait_for(lock, stop, removed == kExpiredRowsPerStep ? kStepPause : kRemovalPause, [] { return false; });
+    }
+}
 
 HttpResponse CloudApi::answer(const HttpRequest& request) {
     const Api api = ApiOf(request);
@@ -93,7 +119,9 @@ HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
     const Api api = ApiOf(request);
     if (status != CloudError::kTooLarge) {
         const char* code = api == Api::Objects ? "InvalidRequest" : "SerializationException";
-        return ErrorResponse(api, {code, "The request could not be read"});
+        const char* message = status == CloudError::kHeadersTooLarge ? "The request's headers are too large"
+                                                                     : "The request could not be read";
+        return ErrorResponse(api, {code, message, status});
     }
     if (api == Api::Objects) return ErrorResponse(api, {"EntityTooLarge", "The upload is too large"});
     return ErrorResponse(api, {"RequestEntityTooLargeException", "The request is too large", status});
@@ -126,14 +154,17 @@ HttpResponse CloudApi::answerFunction(const HttpRequest& request) const {
 
 HttpResponse CloudApi::answerIdentity(const HttpRequest& request) {
     const json body = ParseWireObject(request.body);
-    if (OperationOf(request) == "GetId") return JsonResponse(Api::Identity, createIdentity());
+    if (OperationOf(request) == "GetId") return JsonResponse(Api::Identity, createIdentity(request.clientAddress));
     if (OperationOf(request) == "GetCredentialsForIdentity") {
         return JsonResponse(Api::Identity, issueCredentials(body.at("IdentityId")));
     }
     throw CloudError("UnknownOperationException", "This server does not support that operation");
 }
 
-std::string CloudApi::createIdentity() {
+std::string CloudApi::createIdentity(const std::string& clientAddress) {
+    if (!newIdentities_.take(clientAddress)) {
+        throw CloudError("TooManyRequestsException", "Too many new players from one address; try again later");
+    }
     const std::string identityId = NewIdentityId();
     const std::scoped_lock lock(storeMutex_);
     store_->addOwner(PlayerOf(identityId).owner);

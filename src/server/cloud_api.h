@@ -5,9 +5,11 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/cloud/cloud_store.h"
 #include "platform/http/http_server.h"
+#include "server/address_limit.h"
 #include "server/keyring.h"
 
 namespace velmora {
@@ -15,6 +17,11 @@ namespace velmora {
 /// Answers, on one port, the few DynamoDB, S3, Lambda and Cognito requests that the game and its operator make.
 class CloudApi : public HttpHandler {
 public:
+    static constexpr int kNewIdentityBurst = 20;
+    static constexpr std::chrono::seconds kNewIdentityRefill{30};
+    /// Four parks at the largest upload each, which is far more than a player's game writes.
+    static constexpr std::int64_t kStoredBytesPerPlayer = 4 * HttpServer::kMaxBodyBytes;
+
     /// Opens the store and the operator's credentials in the data folder, creating them at the first start.
     CloudApi(const std::filesystem::path& dataFolder, const std::filesystem::path& provision,
              const BucketNames& buckets);
@@ -28,7 +35,7 @@ private:
     HttpResponse answerFunction(const HttpRequest& request) const;
 
     HttpResponse answerIdentity(const HttpRequest& request);
-    std::string createIdentity();
+    std::string createIdentity(const std::string& clientAddress);
     std::string issueCredentials(const std::string& identityId);
 
     HttpResponse answerObject(const HttpRequest& request);
@@ -38,10 +45,15 @@ private:
                            std::string_view bytes);
     HttpResponse deleteObject(const Caller& caller, const std::string& bucket, const std::string& key);
 
+    void removeExpiredRows(const std::stop_token& stop);
+
     Keyring keyring_;
+    /// A first start takes one; a machine that asks for many is slowed to a few a minute.
+    AddressLimit newIdentities_{kNewIdentityBurst, kNewIdentityRefill};
     /// Held across an access check and the write that it allows.
     std::mutex storeMutex_;
     std::unique_ptr<CloudStore> store_;
+    std::jthread remover_;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "platform/cloud/cloud_settings.h"
 #include "platform/program/program.h"
@@ -18,7 +19,16 @@ struct ServerOptions {
     std::uint16_t port = 8470;
 };
 
+// Each connection takes a file descriptor, and the usual default of 1,024 would run out before the server's own bound.
+void TakeEveryFileDescriptorAllowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int Serve(const ServerOptions& options) {
+    TakeEveryFileDescriptorAllowed();
     const StopSignal stop;
     const FolderLock lock(options.dataDir);
     CloudApi api(options.dataDir, DataPath("provision"), ReadBucketNames(Settings::shipped()));

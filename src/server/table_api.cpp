@@ -89,7 +89,7 @@ std::string RunTableOperation(std::string_view operation, const json& body, cons
     }
     if (operation == "PutItem") {
         AcceptOnly(body, {"Item"});
-        store.putRow(table, CheckMayWrite(caller, table, RowFromWire(body.at("Item")), store), now);
+        store.putRow(table, CheckMayWrite(caller, table, RowFromWire(body.at("Item")), store), caller.owner);
         return "{}";
     }
     if (operation == "DeleteItem") {

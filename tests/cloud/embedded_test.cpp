@@ -1,6 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "cloud/cloud_fixture.h"
 #include "platform/cloud/cloud.h"
+#include "platform/cloud/cloud_error.h"
 #include "platform/cloud/embedded_cloud.h"
+#include "platform/cloud/wire.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/files.h"
 #include "support/test_app.h"
@@ -69,6 +73,54 @@ TEST(CloudStore, ProvisionsEachItemOnce) {
     EXPECT_EQ(store->getObject("jsonPark", "second"), "added");
     store->deleteObject("jsonPark", "second");
     EXPECT_EQ(store->ownerOf("jsonPark", "second"), CloudStore::kOperator) << "no player may take its place";
+}
+
+TEST(CloudStore, CountsWhatEachOwnerHoldsThroughEveryChange) {
+    const TempDir folder;
+    auto store = CloudStore::open(folder.path(), DataPath("provision"), kBuckets);
+    store->limitEachOwnerTo(1000);
+    Row visit = VisitRow("a", 1).row;
+    visit["EpochTimeTTL"] = Attribute::number(10);
+    const auto visitBytes = static_cast<std::int64_t>(DumpWire(ToWire(visit)).size());
+
+    store->putObject("jsonPark", "k", std::string(30, 'x'), "me");
+    store->putObject("jsonPark", "k", std::string(40, 'x'), "me");
+    EXPECT_EQ(store->storedBytesOf("me"), 40);
+    store->putRow("TavroVisit", visit, "me");
+    store->putRow("TavroVisit", visit, "me");
+    EXPECT_EQ(store->storedBytesOf("me"), 40 + visitBytes);
+    EXPECT_EQ(store->removeExpired(11, 10), 1);
+    store->deleteObject("jsonPark", "k");
+    EXPECT_EQ(store->storedBytesOf("me"), 0);
+
+    EXPECT_THROW(store->putObject("jsonPark", "big", std::string(1001, 'x'), "me"), CloudError);
+    EXPECT_THROW(store->getObject("jsonPark", "big"), CloudError) << "nothing of a refused write is kept";
+    EXPECT_EQ(store->storedBytesOf("me"), 0);
+    store->putObject("jsonPark", "big", std::string(1001, 'x'), CloudStore::kOperator);
+    EXPECT_EQ(store->getObject("jsonPark", "big").size(), 1001);
+    store->putObject("jsonPark", "mine", "x", "me");
+    store->putObject("jsonPark", "mine", std::string(2000, 'x'), CloudStore::kOperator);
+    EXPECT_EQ(store->storedBytesOf("me"), 2000) << "the operator may replace a player's object with any size";
+}
+
+TEST(CloudStore, OpensAStoreFromBeforeItCountedWhatOwnersHold) {
+    const TempDir folder;
+    const Row visit = VisitRow("a", 1).row;
+    {
+        SqlDatabase old(folder.path() / "cloud.sqlite");
+        old.script(
+            "CREATE TABLE items (tbl BLOB, hash BLOB, rank INTEGER, expires INTEGER, item BLOB, "
+            "PRIMARY KEY (tbl, hash, rank)) WITHOUT ROWID;"
+            "CREATE TABLE objects (role BLOB, key BLOB, owner BLOB, bytes BLOB, PRIMARY KEY (role, key));");
+        old.execute("INSERT INTO objects VALUES (?, ?, ?, ?)", "jsonPark", "k", "me", "twelve bytes");
+        old.execute("INSERT INTO items VALUES (?, ?, 1, 9223372036854775807, ?)", "TavroVisit", "a",
+                    DumpWire(ToWire(visit)));
+    }
+    auto store = CloudStore::open(folder.path(), DataPath("provision"), kBuckets);
+    EXPECT_EQ(store->storedBytesOf("me"), 12);
+    EXPECT_EQ(store->findRow("TavroVisit", visit), visit);
+    store->putRow("TavroVisit", visit, "me");
+    EXPECT_EQ(store->storedBytesOf("me"), 12 + std::ssize(DumpWire(ToWire(visit))));
 }
 
 }  // namespace

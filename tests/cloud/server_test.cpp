@@ -1,6 +1,7 @@
 #include "cloud/cloud_fixture.h"
 #include "platform/cloud/cloud_error.h"
 #include "playtest/temp_dir.h"
+#include "server/address_limit.h"
 #include "server/authentication.h"
 #include "support/child_process.h"
 
@@ -89,6 +90,21 @@ TEST(Authentication, RefusesARequestThatIsStaleOrWasChangedOnTheWay) {
     EXPECT_EQ(outcome(0min, [](auto& r) { r.headers["x-amz-security-token"].replace(0, 2, "operator"); }),
               "UnrecognizedClientException");
     EXPECT_EQ(outcome(0min, [](auto& r) { r.headers["authorization"].resize(30); }), "IncompleteSignatureException");
+}
+
+TEST(AddressLimit, GivesAFewTurnsAtOnceThenOneEachWhileToEachAddress) {
+    AddressLimit limit(3, 10s);
+    const struct {
+        const char* address;
+        std::chrono::seconds at;
+        bool allowed;
+    } cases[] = {{"a", 0s, true},   {"a", 0s, true},   {"a", 0s, true},   {"a", 0s, false},
+                 {"b", 0s, true},   {"a", 9s, false},  {"a", 10s, true},  {"a", 11s, false},
+                 {"a", 100s, true}, {"a", 100s, true}, {"a", 100s, true}, {"a", 100s, false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(limit.take(cases[i].address, AddressLimit::Clock::time_point{} + cases[i].at), cases[i].allowed)
+            << "turn " << i;
+    }
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     int wait();
     int stop(int signal);
 
+    pid_t id() const { return id_; }
+
 private:
     pid_t id_ = 0;
     int output_ = -1;

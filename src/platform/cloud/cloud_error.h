@@ -13,6 +13,7 @@ public:
     static constexpr int kForbidden = 403;
     static constexpr int kNotFound = 404;
     static constexpr int kTooLarge = 413;
+    static constexpr int kHeadersTooLarge = 431;
     static constexpr int kInternal = 500;
     static constexpr int kNotImplemented = 501;
 

@@ -14,7 +14,7 @@ using nlohmann::json;
 constexpr const char* kLayout = R"(
     PRAGMA page_size = 16384;
     PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
+    PRAGMA synchronous = FULL;
     PRAGMA cache_size = -131072;
     BEGIN IMMEDIATE;
     CREATE TABLE IF NOT EXISTS items (tbl BLOB, hash BLOB, rank INTEGER, expires INTEGER, item BLOB,
@@ -23,6 +23,34 @@ constexpr const char* kLayout = R"(
     CREATE TABLE IF NOT EXISTS objects (role BLOB, key BLOB, owner BLOB, bytes BLOB, PRIMARY KEY (role, key));
     CREATE TABLE IF NOT EXISTS owners (owner BLOB PRIMARY KEY) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS provisioned (place BLOB, name BLOB, PRIMARY KEY (place, name)) WITHOUT ROWID;
+)";
+
+// What each owner holds, kept up to date by the database itself, whatever writes or removes a row or an object.
+// Rows from before it have no owner, and count for nobody.
+constexpr const char* kStoredBytes = R"(
+    ALTER TABLE items ADD COLUMN owner BLOB;
+    CREATE TABLE stored (owner BLOB PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
+    INSERT INTO stored SELECT owner, SUM(length(bytes)) FROM objects GROUP BY owner;
+    CREATE TRIGGER items_added AFTER INSERT ON items WHEN new.owner IS NOT NULL BEGIN
+        INSERT INTO stored VALUES (new.owner, length(new.item)) ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes;
+    END;
+    CREATE TRIGGER items_removed AFTER DELETE ON items WHEN old.owner IS NOT NULL BEGIN
+        UPDATE stored SET bytes = bytes - length(old.item) WHERE owner = old.owner;
+    END;
+    CREATE TRIGGER items_changed AFTER UPDATE ON items BEGIN
+        UPDATE stored SET bytes = bytes - length(old.item) WHERE owner = old.owner;
+        INSERT INTO stored SELECT new.owner, length(new.item) WHERE new.owner IS NOT NULL
+            ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes;
+    END;
+    CREATE TRIGGER objects_added AFTER INSERT ON objects BEGIN
+        INSERT INTO stored VALUES (new.owner, length(new.bytes)) ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes;
+    END;
+    CREATE TRIGGER objects_removed AFTER DELETE ON objects BEGIN
+        UPDATE stored SET bytes = bytes - length(old.bytes) WHERE owner = old.owner;
+    END;
+    CREATE TRIGGER objects_changed AFTER UPDATE ON objects BEGIN
+        UPDATE stored SET bytes = bytes - length(old.bytes) + length(new.bytes) WHERE owner = old.owner;
+    END;
 )";
 
 std::string ReadProvisioned(const fs::path& file) {
@@ -62,6 +90,9 @@ CloudStore::CloudStore(const fs::path& file, const fs::path& provision, BucketNa
     : database_(file), buckets_(std::move(buckets)) {
     readSchemas(provision / "tables.json");
     database_.script(kLayout);
+    if (!database_.select("SELECT 1 FROM pragma_table_info('items') WHERE name = 'owner'").step()) {
+        database_.script(kStoredBytes);
+    }
     provisionObjects(provision / "objects");
     provisionRows(provision / "rows");
     database_.script("COMMIT");
@@ -94,7 +125,7 @@ void CloudStore::provisionRows(const fs::path& folder) {
         const TableSchema& schema = schemaOf(table);
         for (const json& values : json::parse(ReadProvisioned(file))) {
             const json key = {values.at(schema.hashKey), values.value(schema.rangeKey, json())};
-            if (claimForProvisioning(table, key.dump())) putRow(table, RowFromPlainJson(values), 0);
+            if (claimForProvisioning(table, key.dump())) putRow(table, RowFromPlainJson(values));
         }
     }
 }
@@ -108,8 +139,27 @@ const std::string& CloudStore::roleOf(const std::string& bucket) const {
 
 void CloudStore::putObject(const std::string& role, const std::string& key, std::string_view bytes,
                            std::string_view owner) {
+    SqlSavepoint write(database_);
     database_.execute("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET bytes = excluded.bytes", role,
                       key, owner, bytes);
+    // Only its owner or the operator replaces an object, and the operator's writes are never refused.
+    if (isOverQuota(owner)) {
+        throw CloudError("EntityTooLarge", "The owner's storage is full", CloudError::kBadRequest);
+    }
+    write.keep();
+}
+
+void CloudStore::limitEachOwnerTo(std::int64_t bytes) {
+    quota_ = bytes;
+}
+
+std::int64_t CloudStore::storedBytesOf(std::string_view owner) {
+    auto stored = database_.select("SELECT bytes FROM stored WHERE owner = ?", owner);
+    return stored.step() ? stored.number(0) : 0;
+}
+
+bool CloudStore::isOverQuota(std::string_view owner) {
+    return owner != kOperator && storedBytesOf(owner) > quota_;
 }
 
 std::string CloudStore::getObject(const std::string& role, const std::string& key) {

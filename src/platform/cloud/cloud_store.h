@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,7 +40,10 @@ public:
 
     CloudStore(const std::filesystem::path& file, const std::filesystem::path& provision, BucketNames buckets);
 
-    void putRow(const std::string& table, const Row& row, std::int64_t now);
+    /// Expired rows stay until removeExpired takes them, but no query finds them.
+    void putRow(const std::string& table, const Row& row, std::string_view owner = kOperator);
+    /// Removes up to `most` rows whose time has passed, and says how many.
+    int removeExpired(std::int64_t now, int most);
     /// The stored row that has the same keys as `keys`.
     std::optional<Row> findRow(const std::string& table, const Row& keys);
     void deleteRow(const std::string& table, const Row& keys);
@@ -55,6 +59,11 @@ public:
     std::optional<std::string> ownerOf(const std::string& role, const std::string& key);
     void deleteObject(const std::string& role, const std::string& key);
 
+    /// A write by anybody but the operator that would leave the writer holding more than this many bytes of rows and
+    /// objects is refused, with the provider's error for it, and stores nothing. There is no limit at first.
+    void limitEachOwnerTo(std::int64_t bytes);
+    std::int64_t storedBytesOf(std::string_view owner);
+
     /// Remembers an object owner that the server has handed out.
     void addOwner(std::string_view owner);
     bool hasOwner(std::string_view owner);
@@ -66,10 +75,12 @@ private:
     void provisionRows(const std::filesystem::path& folder);
     /// True the first time that it is asked about an item.
     bool claimForProvisioning(std::string_view place, std::string_view name);
+    bool isOverQuota(std::string_view owner);
 
     SqlDatabase database_;
     BucketNames buckets_;
     std::map<std::string, TableSchema> schemas_;
+    std::int64_t quota_ = std::numeric_limits<std::int64_t>::max();
 };
 
 }  // namespace velmora

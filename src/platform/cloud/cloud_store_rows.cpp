@@ -77,15 +77,31 @@ const TableSchema& CloudStore::schemaOf(const std::string& table) const {
     return found->second;
 }
 
-void CloudStore::putRow(const std::string& table, const Row& row, std::int64_t now) {
+void CloudStore::putRow(const std::string& table, const Row& row, std::string_view owner) {
     const TableSchema& schema = schemaOf(table);
     const RowKey key = KeyOf(schema, row);
     const std::string item = DumpWire(ToWire(row));
     if (item.size() > kMaxRowBytes) throw CloudError::invalid("Item size has exceeded the maximum allowed size");
 
-    database_.execute("DELETE FROM items WHERE expires < ?", now);
-    database_.execute("REPLACE INTO items VALUES (?, ?, ?, ?, ?)", table, key.hash, key.range, ExpiryOf(schema, row),
-                      item);
+    SqlSavepoint write(database_);
+    database_.execute(
+        "INSERT INTO items VALUES (?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET expires = excluded.expires, item = excluded.item, owner = excluded.owner",
+        table, key.hash, key.range, ExpiryOf(schema, row), item, owner);
+    if (isOverQuota(owner)) {
+        throw CloudError("ItemCollectionSizeLimitExceededException", "The owner's storage is full");
+    }
+    write.keep();
+}
+
+int CloudStore::removeExpired(std::int64_t now, int most) {
+    auto removed = database_.select(
+        "DELETE FROM items WHERE (tbl, hash, rank) IN "
+        "(SELECT tbl, hash, rank FROM items WHERE expires < ? ORDER BY expires LIMIT ?) RETURNING 1",
+        now, std::int64_t{most});
+    int count = 0;
+    while (removed.step()) ++count;
+    return count;
 }
 
 std::optional<Row> CloudStore::findRow(const std::string& table, const Row& keys) {

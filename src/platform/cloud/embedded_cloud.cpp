@@ -4,6 +4,12 @@
 #include "platform/cloud/wire.h"
 
 namespace velmora {
+namespace {
+
+// One player's own rows expire few at a time, and each write takes some of them away.
+constexpr int kExpiredRowsPerWrite = 64;
+
+}  // namespace
 
 EmbeddedCloud::EmbeddedCloud(std::filesystem::path dataFolder, std::filesystem::path provision, BucketNames buckets,
                              Clock clock)
@@ -25,7 +31,8 @@ CloudReply EmbeddedCloud::tryAnswer(const CloudRequest& request) {
 }
 
 CloudReply EmbeddedCloud::answer(const SaveRow& request) {
-    store().putRow(request.table, request.row, now());
+    store().putRow(request.table, request.row);
+    store().removeExpired(now(), kExpiredRowsPerWrite);
     return {};
 }
 

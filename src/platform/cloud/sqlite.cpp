@@ -1,6 +1,8 @@
 #include "platform/cloud/sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -9,6 +11,17 @@ constexpr int kBusyTimeoutMs = 2000;
 
 void Check(sqlite3* database, int result) {
     if (result != SQLITE_OK) throw SqliteError(database);
+}
+
+// SQLite gives its journal files the mode of the database, so they are kept from other users too.
+void KeepToOwner(const std::filesystem::path& file) {
+    const int created = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0) close(created);
+    std::error_code absent;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::permissions(file.string() + suffix,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, absent);
+    }
 }
 
 }  // namespace
@@ -46,6 +59,7 @@ std::int64_t SqlStatement::number(int column) const {
 }
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
+    KeepToOwner(file);
     sqlite3* database = nullptr;
     const int result = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
@@ -65,6 +79,25 @@ sqlite3_stmt* SqlDatabase::prepared(const char* sql) {
         slot.reset(statement);
     }
     return slot.get();
+}
+
+SqlSavepoint::SqlSavepoint(SqlDatabase& database) : database_(database) {
+    database_.execute("SAVEPOINT write");
+}
+
+SqlSavepoint::~SqlSavepoint() {
+    if (kept_) return;
+    try {
+        database_.execute("ROLLBACK TO write");
+        database_.execute("RELEASE write");
+    } catch (const SqliteError&) {
+        // The disk failed under the write too, and the database has undone it already.
+    }
+}
+
+void SqlSavepoint::keep() {
+    database_.execute("RELEASE write");
+    kept_ = true;
 }
 
 }  // namespace velmora

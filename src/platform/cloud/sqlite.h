@@ -71,4 +71,19 @@ private:
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
 };
 
+/// Undoes what was written while it lived, unless it was kept. It may begin inside a transaction, or another one.
+class SqlSavepoint {
+public:
+    explicit SqlSavepoint(SqlDatabase& database);
+    SqlSavepoint(const SqlSavepoint&) = delete;
+    SqlSavepoint& operator=(const SqlSavepoint&) = delete;
+    ~SqlSavepoint();
+
+    void keep();
+
+private:
+    SqlDatabase& database_;
+    bool kept_ = false;
+};
+
 }  // namespace velmora

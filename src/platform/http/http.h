@@ -17,6 +17,9 @@ struct HttpRequest {
     HttpFields headers;
     std::string body;
     HttpFields form;  ///< A multipart body. The field "file" is a file, and travels last.
+    /// Who sent it, as a server saw it: an IPv4 address, or the first 64 bits of an IPv6 one, which one machine
+    /// usually has whole ("2001:db8::/64"). Empty in a request that is being sent.
+    std::string clientAddress;
 };
 
 struct HttpResponse {

@@ -1,122 +1,360 @@
 #include "platform/http/http_server.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
 
+#include "platform/http/multipart.h"
 #include "platform/text/split.h"
 
 namespace velmora {
 namespace {
 
-// A connection holds a thread until it closes, so there are many threads and idle connections close soon.
-constexpr std::size_t kThreads = 128;
-constexpr int kIdleSeconds = 2;
-constexpr std::size_t kRequestsPerConnection = 1000;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+using namespace std::chrono_literals;
 
-// An oversized body is read to its end, up to this size, so that its sender gets to read the refusal.
+// The store blocks, so answers are worked out beside the thread that waits on the connections.
+constexpr std::size_t kWorkers = 8;
+// A connection must start a request this soon, and send the whole of it, or take its answer, within the deadline.
+constexpr auto kIdleTime = 5s;
+constexpr auto kRequestTime = 10s;
+constexpr std::size_t kRequestsPerConnection = 1000;
+// A refused request is read on, up to this size, so that its sender gets to read the refusal.
 constexpr std::size_t kMaxDiscardedBytes = 64UL * 1024 * 1024;
+constexpr std::size_t kReadBytes = 16UL * 1024;
+// Accepting fails while every file descriptor is taken; it is tried again after a pause.
+constexpr auto kAcceptPause = 50ms;
 
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
+constexpr int kHeadersTooLarge = 431;
+constexpr int kInternal = 500;
 
-HttpRequest HeadOf(const httplib::Request& source) {
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+/// Whom the connections of one address count against.
+std::string ClientAddressOf(const asio::ip::address& address) {
+    if (address.is_v4()) return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+HttpRequest HeadOf(const http::request<http::string_body>& source, const std::string& clientAddress) {
     HttpRequest request;
-    request.method = source.method;
-    request.target = source.target;
-    for (const auto& [name, value] : source.headers) {
-        const auto [field, isFirst] = request.headers.emplace(LowerCase(name), value);
-        if (!isFirst) field->second += "," + value;
+    request.method = std::string(source.method_string());
+    request.target = std::string(source.target());
+    request.clientAddress = clientAddress;
+    for (const auto& field : source) {
+        const auto [entry, isFirst] = request.headers.emplace(LowerCase(field.name_string()), field.value());
+        if (!isFirst) entry->second += "," + std::string(field.value());
     }
     return request;
 }
 
-/// Reads the body into the request, and returns 0 or the status with which to refuse it.
-int ReadBody(const httplib::Request& source, const httplib::ContentReader& reader, HttpRequest& request) {
-    std::size_t total = 0;
-    std::string* target = &request.body;
-    const auto append = [&](const char* data, std::size_t count) {
-        total += count;
-        if (total <= HttpServer::kMaxBodyBytes) target->append(data, count);
-        return total <= kMaxDiscardedBytes;
-    };
-    const auto beginField = [&](const httplib::MultipartFormData& field) {
-        total += field.name.size();
-        const auto [entry, isFirst] = request.form.emplace(LowerCase(field.name), "");
-        target = &entry->second;
-        return isFirst && total <= HttpServer::kMaxBodyBytes;
-    };
-    const bool complete = source.is_multipart_form_data() ? reader(beginField, append) : reader(append);
-    if (total > HttpServer::kMaxBodyBytes) return kTooLarge;
-    return complete ? 0 : kBadRequest;
-}
-
-void Reply(HttpResponse answer, const httplib::Request& source, httplib::Response& response) {
-    // Every answer is whole. The library would otherwise copy the body once for each range that was asked for.
-    const_cast<httplib::Request&>(source).ranges.clear();
-    response.status = answer.status;
-    answer.headers.emplace("date", FormatHttpDate(WallClock()));
-    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-    response.body = std::move(answer.body);
-}
-
-void Route(httplib::Server& server, HttpHandler& handler) {
-    const auto withBody = [&handler](const httplib::Request& source, httplib::Response& response,
-                                     const httplib::ContentReader& reader) {
-        HttpRequest request = HeadOf(source);
-        const int refusal = ReadBody(source, reader, request);
-        Reply(refusal == 0 ? handler.answer(request) : handler.refuse(HeadOf(source), refusal), source, response);
-    };
-    const auto withoutBody = [&handler](const httplib::Request& source, httplib::Response& response) {
-        Reply(handler.answer(HeadOf(source)), source, response);
-    };
-    const httplib::Server::Handler unreadable = [&handler](const httplib::Request& source,
-                                                           httplib::Response& response) {
-        if (!response.has_header("date")) Reply(handler.refuse(HeadOf(source), response.status), source, response);
-    };
-    server.Get(".*", withoutBody).Post(".*", withBody).Put(".*", withBody).Delete(".*", withBody);
-    server.set_error_handler(unreadable);
-}
-
-void Configure(httplib::Server& server, socket_t& listening) {
-    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    server.set_keep_alive_timeout(kIdleSeconds).set_keep_alive_max_count(kRequestsPerConnection);
-    server.set_payload_max_length(kMaxDiscardedBytes).set_tcp_nodelay(true);
-    // The library's default would let a second server share the port unnoticed.
-    server.set_socket_options([&listening](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        listening = socket;
-    });
-}
-
-int Bind(httplib::Server& server, const std::string& address, int port) {
-    socket_t listening = INVALID_SOCKET;
-    Configure(server, listening);
-    const int bound = port == 0 ? server.bind_to_any_port(address) : port;
-    if (bound < 0 || (port != 0 && !server.bind_to_port(address, port))) {
-        throw std::runtime_error(fmt::format("cannot listen on {} port {}", address, port));
-    }
-    server.set_socket_options(nullptr);
-    // The library queues five connections; one player's park browser opens more than that at once.
-    listen(listening, SOMAXCONN);
-    return bound;
+bool IsServed(std::string_view method) {
+    return method == "GET" || method == "HEAD" || method == "POST" || method == "PUT" || method == "DELETE";
 }
 
 }  // namespace
 
-HttpServer::HttpServer(const std::string& address, int port, HttpHandler& handler)
-    : server_(std::make_unique<httplib::Server>()), port_(Bind(*server_, address, port)) {
-    Route(*server_, handler);
-    listener_ = std::thread([this] { server_->listen_after_bind(); });
-    // A server that is not running yet would ignore being stopped.
-    while (!server_->is_running()) std::this_thread::yield();
+/// Accepts connections, counts them, and owns the threads.
+class HttpServer::Listener {
+public:
+    Listener(const std::string& address, int port, HttpHandler& handler);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener();
+
+    int port() const { return acceptor_.local_endpoint().port(); }
+
+    HttpHandler& handler() { return handler_; }
+    asio::thread_pool& workers() { return workers_; }
+
+    /// False when the address, or the server, has as many connections as it takes.
+    bool admit(const std::string& key);
+    void release(const std::string& key);
+
+private:
+    void accept();
+    void take(tcp::socket socket);
+
+    HttpHandler& handler_;
+    std::mutex countMutex_;
+    std::map<std::string, int> connectionsByAddress_;
+    int connections_ = 0;
+    // The connections are destroyed with the loop, and release their counts then.
+    asio::io_context loop_;
+    asio::thread_pool workers_{kWorkers};
+    tcp::acceptor acceptor_{loop_};
+    asio::steady_timer acceptPause_{loop_};
+    std::thread thread_;
+};
+
+namespace {
+
+/// One client's connection, from its first byte to its close. Everything but the answer runs on the loop's thread.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, HttpServer::Listener& listener, std::string clientAddress)
+        : stream_(std::move(socket)), listener_(listener), clientAddress_(std::move(clientAddress)) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { listener_.release(clientAddress_); }
+
+    void start() { awaitRequest(); }
+
+private:
+    using Parser = http::request_parser<http::string_body>;
+
+    /// Waits, for a short while only, for the first byte of the next request.
+    void awaitRequest() {
+        if (buffer_.size() > 0) return readHeader();
+        stream_.expires_after(kIdleTime);
+        stream_.async_read_some(buffer_.prepare(kReadBytes),
+                                [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
+                                    if (error) return;
+                                    self->buffer_.commit(count);
+                                    self->readHeader();
+                                });
+    }
+
+    void readHeader() {
+        stream_.expires_after(kRequestTime);
+        parser_.emplace();
+        parser_->header_limit(HttpServer::kMaxHeaderBytes);
+        parser_->body_limit(HttpServer::kMaxBodyBytes);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](const ErrorCode& error, auto) { self->onHeader(error); });
+    }
+
+    void onHeader(const ErrorCode& error) {
+        if (error) return refuseUnread(error);
+        if (std::distance(parser_->get().begin(), parser_->get().end()) >
+            static_cast<std::ptrdiff_t>(HttpServer::kMaxHeaderFields)) {
+            return refuse(kHeadersTooLarge);
+        }
+        if (!IsServed(parser_->get().method_string())) return refuse(kBadRequest);
+        if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+            asio::async_write(stream_, asio::buffer(kContinue),
+                              [self = shared_from_this()](const ErrorCode& failed, std::size_t /*count*/) {
+                                  if (!failed) self->readBody();
+                              });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](const ErrorCode& error, auto) {
+            if (error) return self->refuseUnread(error);
+            self->answer();
+        });
+    }
+
+    /// A request that broke off or broke a rule while it was read.
+    void refuseUnread(const ErrorCode& error) {
+        if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+            return refuse(kHeadersTooLarge);
+        }
+        if (error == http::error::body_limit) return refuse(kTooLarge);
+        // A client that went away or ran out of time hears nothing; one that sent nonsense is told so.
+        if (error == beast::error::timeout || error == http::error::end_of_stream || error == asio::error::eof ||
+            error == asio::error::connection_reset || error == http::error::partial_message) {
+            return close();
+        }
+        refuse(kBadRequest);
+    }
+
+    void answer() {
+        HttpRequest request = HeadOf(parser_->get(), clientAddress_);
+        const bool keepOpen = parser_->get().keep_alive() && ++answered_ < kRequestsPerConnection;
+        const bool isHead = request.method == "HEAD";
+        if (IsMultipartForm(request.headers)) {
+            auto form = ParseMultipartForm(request.headers, parser_->get().body());
+            if (!form) return refuse(kBadRequest);
+            request.form = std::move(*form);
+        } else {
+            request.body = std::move(parser_->get().body());
+        }
+        parser_.reset();
+        // The loop moves on to other connections while the answer is worked out.
+        asio::post(listener_.workers(),
+                   [self = shared_from_this(), request = std::move(request), keepOpen, isHead]() mutable {
+                       HttpResponse answer = self->answerOnWorker(request);
+                       const auto loop = self->stream_.get_executor();
+                       asio::post(loop, [self = std::move(self), answer = std::move(answer), keepOpen,
+                                         isHead]() mutable { self->reply(std::move(answer), keepOpen, isHead); });
+                   });
+    }
+
+    HttpResponse answerOnWorker(const HttpRequest& request) {
+        try {
+            return listener_.handler().answer(request);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "A request could not be answered: {}\n", error.what());
+            return {kInternal, {}, {}};
+        }
+    }
+
+    /// Answers with the handler's refusal and closes, once the client has had time to read it.
+    void refuse(int status) {
+        HttpRequest head =
+            parser_ && parser_->is_header_done() ? HeadOf(parser_->get(), clientAddress_) : HttpRequest{};
+        head.clientAddress = clientAddress_;
+        parser_.reset();
+        reply(listener_.handler().refuse(head, status), false, false);
+    }
+
+    void reply(HttpResponse answer, bool keepOpen, bool isHead) {
+        response_ = {};
+        response_.result(static_cast<unsigned>(answer.status));
+        answer.headers.emplace("date", FormatHttpDate(WallClock()));
+        for (const auto& [name, value] : answer.headers) response_.set(name, value);
+        response_.keep_alive(keepOpen);
+        response_.content_length(answer.body.size());
+        if (!isHead) response_.body() = std::move(answer.body);
+        stream_.expires_after(kRequestTime);
+        http::async_write(stream_, response_,
+                          [self = shared_from_this(), keepOpen](const ErrorCode& error, std::size_t /*count*/) {
+                              if (error) return;
+                              keepOpen ? self->awaitRequest() : self->closeAfterReading();
+                          });
+    }
+
+    /// Sends no more, and reads on until the client closes, so that it reads the answer rather than a reset.
+    void closeAfterReading() {
+        ErrorCode ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        buffer_.clear();
+        discard();
+    }
+
+    void discard() {
+        stream_.async_read_some(buffer_.prepare(kReadBytes),
+                                [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
+                                    self->discarded_ += count;
+                                    if (error || self->discarded_ > kMaxDiscardedBytes) return self->close();
+                                    self->buffer_.clear();
+                                    self->discard();
+                                });
+    }
+
+    void close() {
+        ErrorCode ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.close();
+    }
+
+    beast::tcp_stream stream_;
+    HttpServer::Listener& listener_;
+    std::string clientAddress_;
+    // Holds at most a header, which must fit whole, and what arrived with it.
+    beast::flat_buffer buffer_{HttpServer::kMaxHeaderBytes + kReadBytes};
+    std::optional<Parser> parser_;
+    http::response<http::string_body> response_;
+    std::size_t answered_ = 0;
+    std::size_t discarded_ = 0;
+};
+
+}  // namespace
+
+HttpServer::Listener::Listener(const std::string& address, int port, HttpHandler& handler) : handler_(handler) {
+    try {
+        const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
+        acceptor_.open(endpoint.protocol());
+        acceptor_.set_option(tcp::acceptor::reuse_address(true));
+        acceptor_.bind(endpoint);
+        acceptor_.listen(asio::socket_base::max_listen_connections);
+    } catch (const boost::system::system_error&) {
+        throw std::runtime_error(fmt::format("cannot listen on {} port {}", address, port));
+    }
+    accept();
+    thread_ = std::thread([this] {
+        // What fails in one connection's step must not end the others'.
+        while (true) {
+            try {
+                loop_.run();
+                return;
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "A connection failed: {}\n", error.what());
+            }
+        }
+    });
 }
 
-HttpServer::~HttpServer() {
-    server_->stop();
-    listener_.join();
+HttpServer::Listener::~Listener() {
+    loop_.stop();
+    thread_.join();
+    workers_.join();
 }
+
+bool HttpServer::Listener::admit(const std::string& key) {
+    const std::scoped_lock lock(countMutex_);
+    int& fromAddress = connectionsByAddress_[key];
+    if (connections_ >= kMaxConnections || fromAddress >= kMaxConnectionsPerAddress) {
+        if (fromAddress == 0) connectionsByAddress_.erase(key);
+        return false;
+    }
+    ++fromAddress;
+    ++connections_;
+    return true;
+}
+
+void HttpServer::Listener::release(const std::string& key) {
+    const std::scoped_lock lock(countMutex_);
+    --connections_;
+    if (--connectionsByAddress_[key] == 0) connectionsByAddress_.erase(key);
+}
+
+void HttpServer::Listener::accept() {
+    acceptor_.async_accept([this](const ErrorCode& error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (error) {
+            acceptPause_.expires_after(kAcceptPause);
+            acceptPause_.async_wait([this](const ErrorCode& stopped) {
+                if (!stopped) accept();
+            });
+            return;
+        }
+        take(std::move(socket));
+        accept();
+    });
+}
+
+void HttpServer::Listener::take(tcp::socket socket) {
+    ErrorCode error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) return;
+    std::string client = ClientAddressOf(peer.address());
+    if (!admit(client)) return;  // The socket closes as it goes.
+    socket.set_option(tcp::no_delay(true), error);
+    std::make_shared<Connection>(std::move(socket), *this, std::move(client))->start();
+}
+
+HttpServer::HttpServer(const std::string& address, int port, HttpHandler& handler)
+    : listener_(std::make_unique<Listener>(address, port, handler)), port_(listener_->port()) {}
+
+HttpServer::~HttpServer() = default;
 
 }  // namespace velmora

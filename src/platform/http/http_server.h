@@ -3,13 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/http/http.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace velmora {
 
@@ -22,14 +17,23 @@ public:
     virtual ~HttpHandler() = default;
 
     virtual HttpResponse answer(const HttpRequest& request) = 0;
-    /// Words the refusal of a request that was too large (413) or could not be read. It has no body.
+    /// Words the refusal of a request that was too large (413), whose headers were too large (431) or that could not
+    /// be read (400). It has no body, and may have no headers either.
     virtual HttpResponse refuse(const HttpRequest& request, int status) = 0;
 };
 
-/// Serves plain HTTP on threads of its own for as long as it lives.
+/// Serves plain HTTP for as long as it lives: one thread waits on every connection, and a few answer.
+///
+/// Nobody can make it spend much: a request must be read whole within a deadline, its headers and body are bounded,
+/// and so are the connections from one address and in all. Beyond those it closes a new connection at once.
 class HttpServer {
 public:
     static constexpr std::size_t kMaxBodyBytes = 2UL * 1024 * 1024;
+    static constexpr std::size_t kMaxHeaderBytes = 16UL * 1024;
+    static constexpr std::size_t kMaxHeaderFields = 64;
+    static constexpr int kMaxConnections = 1024;
+    /// An IPv6 address counts by its network, the first 64 bits, which one machine usually has whole.
+    static constexpr int kMaxConnectionsPerAddress = 128;
 
     /// Port 0 takes any free one. Throws std::runtime_error when it cannot listen there.
     HttpServer(const std::string& address, int port, HttpHandler& handler);
@@ -40,10 +44,12 @@ public:
 
     int port() const { return port_; }
 
+    /// What the connections see of the server.
+    class Listener;
+
 private:
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<Listener> listener_;
     int port_;
-    std::thread listener_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/cloud/cloud_settings.h"
+#include "platform/http/http_client.h"
+#include "platform/storage/data_files.h"
+#include "playtest/temp_dir.h"
+#include "server/cloud_api.h"
+#include "server/operator_credentials.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Strangers come from other loopback addresses, so that what the server allows one address leaves the honest
+// client, on 127.0.0.1, alone.
+constexpr int kConnectionsPerStranger = 100;
+constexpr std::size_t kFloodBytes = 100UL * 1024 * 1024;
+constexpr int kFloods = 6;
+
+/// A connection from 127.0.0.2 and on; -1 when it could not be made.
+int ConnectAsStranger(int number, int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{.sin_family = AF_INET};
+    from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(number / kConnectionsPerStranger));
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(connection);
+        return -1;
+    }
+    return connection;
+}
+
+/// "VmRSS" is what the process holds now, "VmHWM" the most that it ever held.
+double MemoryMb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
+/// Connections that send a request's headers one byte a second, for as long as they live.
+class SlowClients {
+public:
+    SlowClients(int count, int port) {
+        for (int i = 0; i < count; ++i) sockets_.push_back(ConnectAsStranger(i, port));
+        dripper_ = std::jthread([this](const std::stop_token& stop) {
+            const std::string request = "GET /velmora-park-layouts/k HTTP/1.1\r\nX-Slow: " + std::string(100, 'a');
+            for (std::size_t sent = 0; !stop.stop_requested() && sent < request.size(); ++sent) {
+                for (const int connection : sockets_) send(connection, &request[sent], 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(1s);
+            }
+        });
+    }
+    SlowClients(const SlowClients&) = delete;
+    SlowClients& operator=(const SlowClients&) = delete;
+    ~SlowClients() {
+        dripper_.request_stop();
+        dripper_.join();
+        for (const int connection : sockets_) close(connection);
+    }
+
+private:
+    std::vector<int> sockets_;
+    std::jthread dripper_;
+};
+
+/// The login's query of its visits, signed and sent over loopback, while that many strangers send their requests
+/// slowly.
+void SignedQueryAmongSlowClients(benchmark::State& state) {
+    const TempDir folder;
+    CloudApi api(folder.path(), DataPath("provision"), ReadBucketNames(Settings::shipped()));
+    const HttpServer server("127.0.0.1", 0, api);
+    const Endpoint endpoint{fmt::format("http://127.0.0.1:{}", server.port()), "us-east-2"};
+    const Credentials keys = LoadOperatorCredentials(folder.path());
+    const SlowClients strangers(static_cast<int>(state.range()), server.port());
+
+    HttpClient client;
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        client.send(endpoint.url,
+                    EncodeRequest(QueryRows{"TavroVisit", "OwnerName", Attribute::text("owner"), 100}, endpoint, keys,
+                                  WallClock()),
+                    start + 10s, [&state](const HttpResponse& response) {
+                        if (!response.succeeded()) state.SkipWithError(response.body.c_str());
+                    });
+        while (!client.idle()) client.poll(100ms);
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(SignedQueryAmongSlowClients)
+    ->Arg(0)
+    ->Arg(650)
+    ->UseRealTime()
+    ->Iterations(3'000)
+    ->Unit(benchmark::kMicrosecond);
+
+/// Sends header lines until the server answers or closes, reading as it goes.
+void FloodWithHeaders(int connection) {
+    const std::string line = "X-Filler: " + std::string(1000, 'h') + "\r\n";
+    send(connection, "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL);
+    char answer[4096];
+    for (std::size_t sent = 0; sent < kFloodBytes;) {
+        pollfd ready{.fd = connection, .events = POLLIN | POLLOUT};
+        if (poll(&ready, 1, 2000) != 1 || (ready.revents & (POLLIN | POLLERR | POLLHUP)) != 0) break;
+        if (send(connection, line.data(), line.size(), MSG_NOSIGNAL) <= 0) break;
+        sent += line.size();
+    }
+    recv(connection, answer, sizeof answer, MSG_DONTWAIT);
+    close(connection);
+}
+
+/// What the server holds after several strangers at once have each tried to send 100 MB of headers.
+void HeaderFlood(benchmark::State& state) {
+    const TempDir folder;
+    CloudApi api(folder.path(), DataPath("provision"), ReadBucketNames(Settings::shipped()));
+    const HttpServer server("127.0.0.1", 0, api);
+    const double before = MemoryMb("VmRSS");
+    const double peakBefore = MemoryMb("VmHWM");
+    for (auto _ : state) {
+        std::vector<std::jthread> strangers;
+        for (int i = 0; i < kFloods; ++i) {
+            strangers.emplace_back(
+                [i, &server] { FloodWithHeaders(ConnectAsStranger(i * kConnectionsPerStranger, server.port())); });
+        }
+    }
+    state.counters["MB_before"] = before;
+    state.counters["MB_after"] = MemoryMb("VmRSS");
+    state.counters["peak_MB_growth"] = MemoryMb("VmHWM") - peakBefore;
+}
+BENCHMARK(HeaderFlood)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "cloud/cloud_fixture.h"
+#include "playtest/temp_dir.h"
+#include "support/child_process.h"
+
+namespace velmora {
+
+/// The real velmora-server on a free loopback port, with a data folder of its own, for a test to attack.
+///
+/// Attackers connect from other loopback addresses (127.0.0.2 and on, which Linux routes to the same machine), so
+/// that what the server bounds for each address does not also stop the honest game, which comes from 127.0.0.1.
+class HostileServer {
+public:
+    HostileServer() = default;
+    /// Starts it on a data folder that a test has prepared.
+    explicit HostileServer(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+
+    int port() const { return process_.port(); }
+    std::string url() const { return process_.url(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    ServerProcess& process() { return process_; }
+
+    /// What it holds in memory now, in MB.
+    double residentMb() const {
+        std::ifstream status("/proc/" + std::to_string(process_.id()) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+        }
+        return -1;
+    }
+
+private:
+    TempDir folder_;
+    std::filesystem::path dataDir_ = folder_.path() / "server";
+    ServerProcess process_{dataDir_};
+};
+
+/// A TCP connection to a loopback port from a chosen loopback address, such as "127.0.0.2". Closed when this goes.
+class RawConnection {
+public:
+    RawConnection(const std::string& from, int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+            throw std::runtime_error("cannot connect from " + from);
+        }
+    }
+    RawConnection(RawConnection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    RawConnection& operator=(RawConnection&&) = delete;
+    ~RawConnection() {
+        if (socket_ >= 0) close(socket_);
+    }
+
+    int socket() const { return socket_; }
+
+    /// False once the server has closed its end.
+    bool send(std::string_view bytes) const {
+        return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// What arrives until the server closes, or until nothing more has come for `quiet`.
+    std::string receive(std::chrono::milliseconds quiet = std::chrono::milliseconds(2000)) const {
+        std::string received;
+        char chunk[16384];
+        pollfd waiting{.fd = socket_, .events = POLLIN};
+        while (poll(&waiting, 1, static_cast<int>(quiet.count())) == 1) {
+            const ssize_t count = recv(socket_, chunk, sizeof chunk, 0);
+            if (count <= 0) break;
+            received.append(chunk, static_cast<std::size_t>(count));
+        }
+        return received;
+    }
+
+    /// Whether the server closes it within that time, sending nothing.
+    bool closesWithin(std::chrono::milliseconds wait) const {
+        pollfd waiting{.fd = socket_, .events = POLLIN};
+        char byte = 0;
+        return poll(&waiting, 1, static_cast<int>(wait.count())) == 1 && recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int socket_;
+};
+
+/// A request as it travels: "Host", "Content-Length" and "Connection: close" are added.
+inline std::string PlainRequest(const std::string& method, const std::string& target,
+                                const std::map<std::string, std::string>& headers, const std::string& body = {}) {
+    std::string text = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    for (const auto& [name, value] : headers) text += name + ": " + value + "\r\n";
+    return text + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+/// The status of a whole answer, or 0 when none came.
+inline int StatusOf(std::string_view answer) {
+    return answer.starts_with("HTTP/1.1 ") ? std::stoi(std::string(answer.substr(9, 3))) : 0;
+}
+
+/// Sends one request from that address and gives the whole answer.
+inline std::string Exchange(const std::string& from, int port, const std::string& request) {
+    const RawConnection connection(from, port);
+    connection.send(request);
+    return connection.receive();
+}
+
+/// A new player's game on 127.0.0.1, with an identity of its own and the game's own client.
+class HonestPlayer {
+public:
+    explicit HonestPlayer(const HostileServer& server) : cloud_(ProviderAt(server.url()), folder_.path()) {}
+
+    NetworkCloud& cloud() { return cloud_; }
+
+    /// Asks the server's time, then writes and reads a row, as the game does when it starts. Gives the slowest
+    /// answer, and fails the test for any that failed.
+    std::chrono::milliseconds startPlaying() {
+        using std::chrono::steady_clock;
+        std::chrono::milliseconds slowest{0};
+        const CloudRequest requests[] = {InvokeFunction{"getUtcTime"}, VisitRow("honest", ++visits_),
+                                         VisitsOf("honest")};
+        for (const CloudRequest& request : requests) {
+            const auto start = steady_clock::now();
+            EXPECT_EQ(Ask(cloud_, request).error, "");
+            slowest =
+                std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start));
+        }
+        return slowest;
+    }
+
+private:
+    TempDir folder_;
+    NetworkCloud cloud_;
+    int visits_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,282 @@
+#include <atomic>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "hostile/hostile_server.h"
+#include "platform/cloud/cloud_store.h"
+#include "platform/cloud/sqlite.h"
+#include "platform/http/http_server.h"
+#include "platform/http/multipart.h"
+#include "platform/storage/data_files.h"
+#include "server/cloud_api.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kPrompt = 1000ms;
+
+/// Attackers' addresses, from 127.0.0.2 on, each holding no more connections than the server takes from one.
+std::string Attacker(int connection) {
+    return fmt::format("127.0.0.{}", 2 + connection / 100);
+}
+
+std::vector<RawConnection> Connect(int count, int port, int firstAddress = 0) {
+    std::vector<RawConnection> connections;
+    for (int i = 0; i < count; ++i) connections.emplace_back(Attacker(firstAddress * 100 + i), port);
+    return connections;
+}
+
+std::vector<RawConnection> ConnectFrom(const std::string& address, int count, int port) {
+    std::vector<RawConnection> connections;
+    for (int i = 0; i < count; ++i) connections.emplace_back(address, port);
+    return connections;
+}
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+/// How many the server has closed by the deadline.
+int CountClosed(const std::vector<RawConnection>& connections, Deadline deadline) {
+    int closed = 0;
+    for (const RawConnection& connection : connections) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        closed += connection.closesWithin(std::max(left, 0ms));
+    }
+    return closed;
+}
+
+Deadline In(std::chrono::milliseconds wait) {
+    return std::chrono::steady_clock::now() + wait;
+}
+
+TEST(HttpFront, SlowAndIdleConnectionsNeitherStopNorSlowAnHonestGame) {
+    HostileServer server;
+    const auto opened = std::chrono::steady_clock::now();
+    const std::vector<RawConnection> drips = Connect(150, server.port());
+    const std::vector<RawConnection> idle = Connect(500, server.port(), 2);
+    std::atomic<bool> dripping = true;
+    std::jthread dripper([&] {
+        const std::string request = "GET /velmora-park-layouts/k HTTP/1.1\r\nX-Slow: " + std::string(100, 'a');
+        for (std::size_t sent = 0; dripping && sent < request.size(); ++sent) {
+            for (const RawConnection& drip : drips) drip.send(request.substr(sent, 1));
+            std::this_thread::sleep_for(1s);
+        }
+    });
+
+    for (int round = 0; round < 3; ++round) {
+        HonestPlayer player(server);
+        EXPECT_LT(player.startPlaying(), kPrompt) << "round " << round;
+    }
+    // An idle connection is closed soon; one that is slow to send its request, at the request's deadline.
+    EXPECT_EQ(CountClosed(idle, opened + 6500ms), 500);
+    EXPECT_EQ(CountClosed(drips, In(500ms)), 0);
+    EXPECT_EQ(CountClosed(drips, opened + 11'500ms), 150);
+    dripping = false;
+}
+
+TEST(HttpFront, ClosesAtOnceTheConnectionsBeyondWhatOneAddressMayHold) {
+    HostileServer server;
+    const std::vector<RawConnection> held =
+        ConnectFrom("127.0.0.2", HttpServer::kMaxConnectionsPerAddress, server.port());
+    const std::vector<RawConnection> beyond = ConnectFrom("127.0.0.2", 10, server.port());
+    EXPECT_EQ(CountClosed(beyond, In(500ms)), 10);
+    EXPECT_EQ(CountClosed(held, In(100ms)), 0);
+    HonestPlayer player(server);
+    EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
+/// Sends header lines until the server answers or closes, or `most` bytes are sent, reading as it goes.
+std::string SendHeadersEndlessly(const RawConnection& connection, std::size_t most) {
+    const std::string line = "X-Filler: " + std::string(1000, 'h') + "\r\n";
+    std::string answer = "GET / HTTP/1.1\r\n";
+    connection.send(answer);
+    answer.clear();
+    char chunk[4096];
+    for (std::size_t sent = 0; sent < most && answer.find("\r\n\r\n") == std::string::npos;) {
+        pollfd ready{.fd = connection.socket(), .events = POLLIN | POLLOUT};
+        if (poll(&ready, 1, 2000) != 1) break;
+        if ((ready.revents & POLLIN) != 0) {
+            const ssize_t count = recv(connection.socket(), chunk, sizeof chunk, 0);
+            if (count <= 0) break;
+            answer.append(chunk, static_cast<std::size_t>(count));
+        } else if ((ready.revents & POLLOUT) != 0) {
+            if (!connection.send(line)) break;
+            sent += line.size();
+        } else {
+            break;
+        }
+    }
+    return answer;
+}
+
+TEST(HttpFront, RefusesHugeHeadersBeforeKeepingThemAndStaysSmall) {
+    HostileServer server;
+    HonestPlayer player(server);
+    player.startPlaying();
+    const double before = server.residentMb();
+
+    const std::string scanTarget = "DynamoDB_20120810.Scan";
+    const struct {
+        const char* what;
+        std::string request;
+    } refused[] = {
+        {"a long line",
+         PlainRequest("POST", "/", {{"X-Amz-Target", scanTarget}, {"X-Long", std::string(20'000, 'x')}})},
+        {"a long target", PlainRequest("GET", "/velmora-park-layouts/" + std::string(20'000, 'k'), {})},
+        {"many short lines",
+         [&] {
+             std::map<std::string, std::string> headers{{"X-Amz-Target", scanTarget}};
+             for (int i = 0; i < 100; ++i) headers.emplace(fmt::format("X-Line-{}", i), "v");
+             return PlainRequest("POST", "/", headers, "{}");
+         }()},
+    };
+    for (const auto& c : refused) EXPECT_EQ(StatusOf(Exchange("127.0.0.2", server.port(), c.request)), 431) << c.what;
+
+    // Several at once, each trying to send 100 MB of headers.
+    std::vector<std::string> answers(6);
+    {
+        std::vector<std::jthread> attackers;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            attackers.emplace_back([&, i] {
+                answers[i] = SendHeadersEndlessly(RawConnection(Attacker(static_cast<int>(i) * 100), server.port()),
+                                                  100UL * 1024 * 1024);
+            });
+        }
+        EXPECT_LT(player.startPlaying(), kPrompt);
+    }
+    for (const std::string& answer : answers) EXPECT_EQ(StatusOf(answer), 431) << answer.substr(0, 40);
+    EXPECT_LT(server.residentMb() - before, 20) << "from " << before << " MB";
+    EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
+TEST(HttpFront, ReadsAFormOfPartsAndRefusesAMalformedOne) {
+    const HttpFields form = {{"content-type", "multipart/form-data; boundary=\"b-1\""}};
+    const struct {
+        const char* what;
+        std::string body;
+        std::optional<HttpFields> fields;
+    } cases[] = {
+        {"two fields after a preamble",
+         "ignored\r\n--b-1\r\nContent-Disposition: form-data; name=\"Key\"\r\n\r\nk\r\n"
+         "--b-1\r\ncontent-disposition: form-data; name=file; filename=\"x\"\r\n\r\n\r\n--b-\r\n--b-1--\r\n",
+         HttpFields{{"key", "k"}, {"file", "\r\n--b-"}}},
+        {"a field named twice",
+         "--b-1\r\nContent-Disposition: form-data; name=a\r\n\r\n1\r\n"
+         "--b-1\r\nContent-Disposition: form-data; name=A\r\n\r\n2\r\n--b-1--",
+         std::nullopt},
+        {"a part without a name", "--b-1\r\nContent-Type: text/plain\r\n\r\n1\r\n--b-1--", std::nullopt},
+        {"no closing delimiter", "--b-1\r\nContent-Disposition: form-data; name=a\r\n\r\n1", std::nullopt},
+        {"no delimiter at all", "name=a", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseMultipartForm(form, c.body), c.fields) << c.what;
+    EXPECT_EQ(ParseMultipartForm({{"content-type", "multipart/form-data"}}, "--\r\n--"), std::nullopt);
+}
+
+std::string AskForIdentity(const std::string& from, int port) {
+    return Exchange(from, port,
+                    PlainRequest("POST", "/",
+                                 {{"X-Amz-Target", "AWSCognitoIdentityService.GetId"},
+                                  {"Content-Type", "application/x-amz-json-1.1"}},
+                                 R"({"IdentityPoolId":"us-east-2:0"})"));
+}
+
+TEST(Growth, NewIdentitiesFromOneAddressAreSlowedAndOthersStillGetTheirs) {
+    HostileServer server;
+    int given = 0;
+    int refused = 0;
+    for (int i = 0; i < CloudApi::kNewIdentityBurst + 30; ++i) {
+        const std::string answer = AskForIdentity("127.0.0.2", server.port());
+        given += StatusOf(answer) == 200 && answer.find("IdentityId") != std::string::npos;
+        refused += StatusOf(answer) == 400 && answer.find("TooManyRequestsException") != std::string::npos;
+    }
+    EXPECT_EQ(given, CloudApi::kNewIdentityBurst);
+    EXPECT_EQ(refused, 30);
+    EXPECT_EQ(StatusOf(AskForIdentity("127.0.0.3", server.port())), 200);
+    HonestPlayer player(server);
+    EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
+TEST(Growth, APlayerStoresNoMoreThanItsQuotaAndOthersStillStore) {
+    HostileServer server;
+    HonestPlayer hoarder(server);
+    HonestPlayer other(server);
+    // Five uploads fill all but a little of the quota, too little for a sixth or for a row.
+    const std::string upload((CloudApi::kStoredBytesPerPlayer - 500) / 5, 'u');
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Ask(hoarder.cloud(), PostObject{kLayouts, fmt::format("hoard-{}", i), upload}).error, "");
+    }
+    EXPECT_NE(Ask(hoarder.cloud(), PostObject{kLayouts, "hoard-5", upload}).error, "");
+    SaveRow row = VisitRow("full", 1);
+    row.row["VisitorTrick"] = Attribute::text(std::string(1000, 't'));
+    const std::string refusal = Ask(hoarder.cloud(), row).error;
+    EXPECT_TRUE(refusal.find("ItemCollectionSizeLimitExceeded") != std::string::npos) << refusal;
+
+    EXPECT_TRUE(Ask(other.cloud(), GetObject{kLayouts, "hoard-5"}).failed()) << "a refused upload is not kept";
+    EXPECT_EQ(Ask(other.cloud(), PostObject{kLayouts, "others", upload}).error, "");
+    EXPECT_LT(other.startPlaying(), kPrompt);
+}
+
+TEST(Growth, RowsThatExpireTogetherAreRemovedWithoutHoldingUpWrites) {
+    const TempDir folder;
+    const auto expiry = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + 4s;
+    // Stored in one go, as the game would in many, for the test to be quick: 400 parks with 100 visits each.
+    CloudStore::open(folder.path(), DataPath("provision"), kBuckets);
+    SqlDatabase(folder.path() / "cloud.sqlite")
+        .select(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39999), "
+            "visit(owner, date) AS (SELECT 'owner-' || (i / 100), i FROM n) "
+            "INSERT INTO items SELECT CAST('TavroVisit' AS BLOB), CAST(owner AS BLOB), date, ?, "
+            "CAST('{\"OwnerName\":{\"S\":\"' || owner || '\"},\"VisitDate\":{\"N\":\"' || date || '\"}}' AS BLOB), "
+            "CAST('someone' AS BLOB) FROM visit",
+            std::int64_t{std::chrono::system_clock::to_time_t(expiry)})
+        .step();
+    ASSERT_LT(std::chrono::system_clock::now(), expiry) << "the rows were stored too slowly to see them go";
+    HostileServer server(folder.path());
+    HonestPlayer player(server);
+    SqlDatabase file(folder.path() / "cloud.sqlite");
+    const auto rowsLeft = [&] {
+        auto count = file.select("SELECT count(*) FROM items WHERE owner = CAST('someone' AS BLOB)");
+        return count.step() ? count.number(0) : -1;
+    };
+
+    // Play on from before they expire until they are gone; the slowest answer counts from when they expired.
+    std::chrono::milliseconds slowest{0};
+    int roundsWhileRemoving = 0;
+    const auto end = expiry + 10s;
+    while (std::chrono::system_clock::now() < end) {
+        const bool expired = std::chrono::system_clock::now() >= expiry + 1s;
+        if (expired && rowsLeft() == 0) break;
+        const auto round = player.startPlaying();
+        if (expired) {
+            slowest = std::max(slowest, round);
+            ++roundsWhileRemoving;
+        }
+    }
+    EXPECT_EQ(rowsLeft(), 0);
+    EXPECT_GT(roundsWhileRemoving, 0);
+    EXPECT_LT(slowest, 100ms);
+}
+
+TEST(Growth, TheStoreIsReadableByItsOwnerOnly) {
+    HostileServer server;
+    HonestPlayer player(server);
+    player.startPlaying();
+    for (const char* name : {"cloud.sqlite", "cloud.sqlite-wal", "cloud.sqlite-shm", "operator-credentials"}) {
+        EXPECT_EQ(fs::status(server.dataDir() / name).permissions(), fs::perms{0600}) << name;
+    }
+}
+
+TEST(Growth, AStoreThatOthersCouldReadIsKeptToItsOwner) {
+    const TempDir folder;
+    CloudStore::open(folder.path(), DataPath("provision"), kBuckets);
+    fs::permissions(folder.path() / "cloud.sqlite", fs::perms{0644});
+    CloudStore::open(folder.path(), DataPath("provision"), kBuckets);
+    EXPECT_EQ(fs::status(folder.path() / "cloud.sqlite").permissions(), fs::perms{0600});
+}
+
+}  // namespace
+}  // namespace velmora
