@@ -117,6 +117,10 @@ HttpResponse CloudApi::answer(const HttpRequest& request) {
 
 HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
     const Api api = ApiOf(request);
+    if (status == CloudError::kBusy) {
+        if (api == Api::Objects) return ErrorResponse(api, {"SlowDown", "The server is busy", status});
+        return ErrorResponse(api, {"ThrottlingException", "The server is busy", status});
+    }
     if (status != CloudError::kTooLarge) {
         const char* code = api == Api::Objects ? "InvalidRequest" : "SerializationException";
         const char* message = status == CloudError::kHeadersTooLarge ? "The request's headers are too large"

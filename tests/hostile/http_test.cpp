@@ -153,6 +153,27 @@ TEST(HttpFront, RefusesHugeHeadersBeforeKeepingThemAndStaysSmall) {
     EXPECT_LT(player.startPlaying(), kPrompt);
 }
 
+TEST(HttpFront, HoldsFewLargeBodiesFromOneAddressWhileOthersStillSend) {
+    HostileServer server;
+    constexpr std::size_t kHeld = HttpServer::kMaxBodyBytesPerAddress / HttpServer::kMaxBodyBytes;
+    const std::string start = fmt::format(
+        "PUT /velmora-park-layouts/pj_x.json HTTP/1.1\r\nHost: h\r\n"
+        "Content-Length: {}\r\n\r\nx",
+        HttpServer::kMaxBodyBytes);
+    // Each begins the largest body there is, and then sends no more of it.
+    const std::vector<RawConnection> bodies = ConnectFrom("127.0.0.2", kHeld + 4, server.port());
+    for (const RawConnection& body : bodies) body.send(start);
+    int busy = 0;
+    for (const RawConnection& body : bodies) busy += StatusOf(body.receive(300ms)) == 503;
+    EXPECT_EQ(busy, 4);
+
+    const RawConnection elsewhere("127.0.0.3", server.port());
+    elsewhere.send(start);
+    EXPECT_EQ(elsewhere.receive(300ms), "");
+    HonestPlayer player(server);
+    EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
 TEST(HttpFront, ReadsAFormOfPartsAndRefusesAMalformedOne) {
     const HttpFields form = {{"content-type", "multipart/form-data; boundary=\"b-1\""}};
     const struct {

@@ -14,6 +14,7 @@ public:
     static constexpr int kNotFound = 404;
     static constexpr int kTooLarge = 413;
     static constexpr int kHeadersTooLarge = 431;
+    static constexpr int kBusy = 503;
     static constexpr int kInternal = 500;
     static constexpr int kNotImplemented = 501;
 

@@ -1,5 +1,6 @@
 #include "platform/http/http_server.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,7 @@ constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kHeadersTooLarge = 431;
 constexpr int kInternal = 500;
+constexpr int kBusy = 503;
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -94,6 +96,9 @@ public:
     /// False when the address, or the server, has as many connections as it takes.
     bool admit(const std::string& key);
     void release(const std::string& key);
+    /// False when a body of this size would not fit beside those that are held already.
+    bool holdBody(const std::string& key, std::size_t bytes);
+    void releaseBody(const std::string& key, std::size_t bytes);
 
 private:
     void accept();
@@ -103,6 +108,8 @@ private:
     std::mutex countMutex_;
     std::map<std::string, int> connectionsByAddress_;
     int connections_ = 0;
+    std::map<std::string, std::size_t> bodyBytesByAddress_;
+    std::size_t bodyBytes_ = 0;
     // The connections are destroyed with the loop, and release their counts then.
     asio::io_context loop_;
     asio::thread_pool workers_{kWorkers};
@@ -120,7 +127,10 @@ public:
         : stream_(std::move(socket)), listener_(listener), clientAddress_(std::move(clientAddress)) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection() { listener_.release(clientAddress_); }
+    ~Connection() {
+        releaseBody();
+        listener_.release(clientAddress_);
+    }
 
     void start() { awaitRequest(); }
 
@@ -155,6 +165,7 @@ private:
             return refuse(kHeadersTooLarge);
         }
         if (!IsServed(parser_->get().method_string())) return refuse(kBadRequest);
+        if (!holdBody()) return refuse(kBusy);
         if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
             asio::async_write(stream_, asio::buffer(kContinue),
                               [self = shared_from_this()](const ErrorCode& failed, std::size_t /*count*/) {
@@ -170,6 +181,23 @@ private:
             if (error) return self->refuseUnread(error);
             self->answer();
         });
+    }
+
+    /// Counts the body that is to come against what all connections may hold at once: its declared length, or the
+    /// largest body when it comes in chunks. It is let go when the answer goes out.
+    bool holdBody() {
+        const auto length = parser_->content_length();
+        const std::size_t bytes =
+            length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : HttpServer::kMaxBodyBytes;
+        if (bytes <= HttpServer::kUncountedBodyBytes) return true;
+        if (!listener_.holdBody(clientAddress_, bytes)) return false;
+        heldBodyBytes_ = bytes;
+        return true;
+    }
+
+    void releaseBody() {
+        if (heldBodyBytes_ > 0) listener_.releaseBody(clientAddress_, heldBodyBytes_);
+        heldBodyBytes_ = 0;
     }
 
     /// A request that broke off or broke a rule while it was read.
@@ -227,6 +255,7 @@ private:
     }
 
     void reply(HttpResponse answer, bool keepOpen, bool isHead) {
+        releaseBody();
         response_ = {};
         response_.result(static_cast<unsigned>(answer.status));
         answer.headers.emplace("date", FormatHttpDate(WallClock()));
@@ -275,6 +304,7 @@ private:
     http::response<http::string_body> response_;
     std::size_t answered_ = 0;
     std::size_t discarded_ = 0;
+    std::size_t heldBodyBytes_ = 0;
 };
 
 }  // namespace
@@ -325,6 +355,24 @@ void HttpServer::Listener::release(const std::string& key) {
     const std::scoped_lock lock(countMutex_);
     --connections_;
     if (--connectionsByAddress_[key] == 0) connectionsByAddress_.erase(key);
+}
+
+bool HttpServer::Listener::holdBody(const std::string& key, std::size_t bytes) {
+    const std::scoped_lock lock(countMutex_);
+    std::size_t& fromAddress = bodyBytesByAddress_[key];
+    if (bodyBytes_ + bytes > kMaxBodyBytesInFlight || fromAddress + bytes > kMaxBodyBytesPerAddress) {
+        if (fromAddress == 0) bodyBytesByAddress_.erase(key);
+        return false;
+    }
+    fromAddress += bytes;
+    bodyBytes_ += bytes;
+    return true;
+}
+
+void HttpServer::Listener::releaseBody(const std::string& key, std::size_t bytes) {
+    const std::scoped_lock lock(countMutex_);
+    bodyBytes_ -= bytes;
+    if ((bodyBytesByAddress_[key] -= bytes) == 0) bodyBytesByAddress_.erase(key);
 }
 
 void HttpServer::Listener::accept() {

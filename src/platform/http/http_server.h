@@ -17,15 +17,17 @@ public:
     virtual ~HttpHandler() = default;
 
     virtual HttpResponse answer(const HttpRequest& request) = 0;
-    /// Words the refusal of a request that was too large (413), whose headers were too large (431) or that could not
-    /// be read (400). It has no body, and may have no headers either.
+    /// Words the refusal of a request that was too large (413), whose headers were too large (431), that could not
+    /// be read (400), or whose body would not fit beside the others being read (503). It has no body, and may have no
+    /// headers either.
     virtual HttpResponse refuse(const HttpRequest& request, int status) = 0;
 };
 
 /// Serves plain HTTP for as long as it lives: one thread waits on every connection, and a few answer.
 ///
 /// Nobody can make it spend much: a request must be read whole within a deadline, its headers and body are bounded,
-/// and so are the connections from one address and in all. Beyond those it closes a new connection at once.
+/// and so are the connections from one address and in all, and the bodies held at once. Beyond those it closes a new
+/// connection at once.
 class HttpServer {
 public:
     static constexpr std::size_t kMaxBodyBytes = 2UL * 1024 * 1024;
@@ -34,6 +36,12 @@ public:
     static constexpr int kMaxConnections = 1024;
     /// An IPv6 address counts by its network, the first 64 bits, which one machine usually has whole.
     static constexpr int kMaxConnectionsPerAddress = 128;
+    /// Bodies above this size count against what one address, and all of them, may hold while they are read and
+    /// answered, so that many connections sending large bodies at once cannot take much memory. Smaller ones, which
+    /// are nearly every request, are bounded by the connections alone.
+    static constexpr std::size_t kUncountedBodyBytes = 64UL * 1024;
+    static constexpr std::size_t kMaxBodyBytesPerAddress = 16UL * 1024 * 1024;
+    static constexpr std::size_t kMaxBodyBytesInFlight = 256UL * 1024 * 1024;
 
     /// Port 0 takes any free one. Throws std::runtime_error when it cannot listen there.
     HttpServer(const std::string& address, int port, HttpHandler& handler);
