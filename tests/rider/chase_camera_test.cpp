@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "rider/camera/camera_controller.h"
 #include "support/ride.h"
 
@@ -12,6 +13,13 @@ protected:
     ChaseCamera() : Ride(std::vector<Jib>{{.idPrefab = 85, .pos = {0, 0, 10}}}) {}
 
     const Transform& camera() { return rider().cameraController->transform(); }
+
+    bool seesRider() {
+        const Vec3 seen = rider().cameraController->mainCam->worldToScreenPoint(rider().GetCenterOfBodyPosition());
+        const ScreenSize screen = app().screen();
+        return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < static_cast<float>(screen.width) &&
+               seen.y < static_cast<float>(screen.height);
+    }
 
     /// Runs frames, and counts those in which the camera's near plane reached into something solid.
     int framesInside(float seconds) {
@@ -48,10 +56,12 @@ TEST_F(ChaseCamera, StaysOutOfWallsThatTheRiderRidesIntoAlongAndAwayFrom) {
     }
 }
 
-TEST_F(ChaseCamera, ComesBackToItsPlaceBehindTheRiderOnceTheWayIsClear) {
+TEST_F(ChaseCamera, KeepsTheRiderInViewWithItsBackToAWallAndComesBackBehindItOnceTheWayIsClear) {
     place({0, 0, 9.4f}, 180, 0);
     wait(2);
-    EXPECT_LT(distance(camera().position(), rider().GetCenterOfBodyPosition()), 1);
+    // The wall's face is at 9.75.
+    EXPECT_LT(camera().position().z, 9.75f - 0.2f);
+    EXPECT_TRUE(seesRider());
     stick(Stick::Push, {0, 1});
     wait(4);
     stick(Stick::Push, {});
@@ -59,6 +69,7 @@ TEST_F(ChaseCamera, ComesBackToItsPlaceBehindTheRiderOnceTheWayIsClear) {
     // Three behind the body's centre along the heading, and 0.8 above it.
     const Vec3 behind = rider().GetCenterOfBodyPosition() + Vec3{0, 0.8f, 3};
     EXPECT_LT(distance(camera().position(), behind), 0.2f);
+    EXPECT_TRUE(seesRider());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/physics.h"
@@ -17,14 +18,18 @@ constexpr float kClearanceMargin = 0.05f;
 constexpr float kTightRadius = 0.25f;
 /// The camera comes in at once, and goes back out at this pace.
 constexpr float kEaseOutPerSecond = 2.5f;
+/// Nearer than this to the head, the camera rises over the rider and looks down at it, or it would see from inside it.
+constexpr float kLeastReach = 1.2f;
+constexpr float kMostLift = 1.1f;
+constexpr float kLookPast = 0.7f;
 
 }  // namespace
 
 // Between physics steps a framing may have moved the camera: then that is where it wants to be, and it is seen anew.
 void CameraController::takeBackClearance() {
     if (!clearPlaced_) return;
-    if (transform().position() == *clearPlaced_) {
-        transform().setPosition(clearWanted_);
+    if (transform().position() == clearPlaced_->position && transform().rotation() == clearPlaced_->rotation) {
+        transform().setPose(clearWanted_.position, clearWanted_.rotation);
     } else {
         clearReach_ = Physics::kAnyDistance;
     }
@@ -45,9 +50,25 @@ void CameraController::keepClearOfSolids(bool eases) {
         free = std::max(hit->distance - kClearanceMargin, 0.0f);
     }
     clearReach_ = eases && free > clearReach_ ? std::min(free, clearReach_ + kEaseOutPerSecond * kStep) : free;
-    clearWanted_ = wanted;
-    if (clearReach_ < reach) transform().setPosition(head + sight * (clearReach_ / reach));
-    clearPlaced_ = transform().position();
+    clearWanted_ = {wanted, transform().rotation()};
+    if (clearReach_ < reach) {
+        const Vec3 toward = sight / reach;
+        const float tightness = std::clamp(1 - (clearReach_ / kLeastReach), 0.0f, 1.0f);
+        const Vec3 over = head + kUp * clearance(head, radius, kUp, kMostLift * tightness);
+        const Vec3 eye = over + toward * clearance(over, radius, toward, clearReach_);
+        // A little past the body, so that the view never points straight down.
+        const Vec3 seen = skater->GetCenterOfBodyPosition() + transform().forward() * kLookPast;
+        const Quat lookingDown = Quat::lookRotation(seen - eye);
+        transform().setPose(eye, lerp(transform().rotation(), lookingDown, tightness));
+    }
+    clearPlaced_ = Pose{transform().position(), transform().rotation()};
+}
+
+/// How far a sphere gets from `from` along `direction`, up to `reach`, before it comes within the margin of a solid.
+float CameraController::clearance(Vec3 from, float radius, Vec3 direction, float reach) const {
+    if (reach <= 0) return 0;
+    const auto hit = app().service<Physics>().sphereCastScenery(Collider::Role::Solid, from, radius, direction, reach);
+    return hit ? std::max(hit->distance - kClearanceMargin, 0.0f) : reach;
 }
 
 /// How far the near plane's corners lie from the camera, on the widest screen that is shown.

@@ -104,6 +104,7 @@ private:
     /// Moves the camera in front of whatever solid stands between it and the rider; `eases` lets it out again slowly.
     void keepClearOfSolids(bool eases);
     float nearPlaneReach() const;
+    float clearance(Vec3 from, float radius, Vec3 direction, float reach) const;
     bool framesRider() const;
 
     // camera_framings.cpp
@@ -138,8 +139,12 @@ private:
     Vec2 addRotDrag;
 
     // Clear of walls
-    Vec3 clearWanted_;                 ///< Where the mode put the camera.
-    std::optional<Vec3> clearPlaced_;  ///< Where it was put in front of a wall; empty once a framing moved it.
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+    Pose clearWanted_;                 ///< Where the mode put the camera.
+    std::optional<Pose> clearPlaced_;  ///< Where it was put in front of a wall; empty once a framing moved it.
     float clearReach_ = std::numeric_limits<float>::infinity();  ///< How far from the head it may stand now.
 
     // The menu
