@@ -23,7 +23,8 @@ constexpr float kLeastFacingUp = 0.5f;
 /// The share of the speed into the obstacle that comes back out of it.
 constexpr float kRebound = 0.3f;
 
-/// A bot lines up with rails by probes that meet only what its wheels ride, so it feels the rest of a rail no more.
+/// A bot lines up with rails by probes that meet only what its wheels ride, so it feels nothing more of an object that
+/// it may grind.
 bool IsGrindable(const Collider& obstacle) {
     const auto isGrindLine = [](const GameObject* part) { return part->tag() == kGrindTriggerTag; };
     return std::ranges::any_of(obstacle.object().parent()->children(), isGrindLine);

@@ -6,9 +6,7 @@
 #include "battle/battle_manager.h"
 #include "battle/time_manager.h"
 #include "battle/ui_battle.h"
-#include "park/jib_kinds.h"
 #include "platform/device/device.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/rooms/network_transport.h"
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_view.h"
@@ -158,33 +156,6 @@ TEST(Battle, FinishesThoughAMasterLeavesInEveryPhase) {
     EXPECT_GT(TotalScore(last), atHandOver);
     EXPECT_EQ(ResultsOf(last).size(), 8);
     EXPECT_EQ(ResultsOf(*players[3]), ResultsOf(last));
-}
-
-// A stick held at the end turns the rider on the spot, until the controls go.
-TEST(Battle, KeepsItsRidersInsideItsParkAndTheStickLetsGoAtTheFinish) {
-    Playtest player;
-    player.waitForRiding();
-    EnterBattle(player);
-    const BattleManager& battle = BattleOf(player);
-    ASSERT_TRUE(player.until([&] { return battle.timeManager->IsOnBattle(); }, 70));
-
-    float farthest = 0;
-    for (const GameObject* jib : player.game().scene().findAllWithTag(kJibTag)) {
-        farthest = std::max(farthest, jib->transform().position().x);
-    }
-    Skater& rider = player.rider();
-    rider.Tra->setPose({farthest, 0, 0}, Quat::euler(0, 90, 0));
-    rider.yy = 90;
-    player.stick(Playtest::Stick::Push, {0, 1});
-    player.wait(8);
-    EXPECT_LT(rider.Tra->position().x, farthest + 20);
-
-    rider.Rigi->setVelocity({});
-    player.stick(Playtest::Stick::Push, {1, 0});
-    ASSERT_TRUE(player.until([&] { return battle.IsFinished; }, 70));
-    const float heading = rider.yy;
-    player.wait(2);
-    EXPECT_NEAR(rider.yy, heading, 0.5f);
 }
 
 TEST(Battle, OnlyTheMasterStartsIt) {

@@ -8,9 +8,9 @@
 namespace velmora {
 namespace {
 
-class ChaseCamera : public testing::Test, public Ride {
+class CameraClearance : public testing::Test, public Ride {
 protected:
-    ChaseCamera() : Ride(std::vector<Jib>{{.idPrefab = 85, .pos = {0, 0, 10}}}) {}
+    CameraClearance() : Ride(std::vector<Jib>{{.idPrefab = 85, .pos = {0, 0, 10}}}) {}
 
     const Transform& camera() { return rider().cameraController->transform(); }
 
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(ChaseCamera, StaysOutOfWallsThatTheRiderRidesIntoAlongAndAwayFrom) {
+TEST_F(CameraClearance, StaysOutOfWallsThatTheRiderRidesIntoAlongAndAwayFrom) {
     const struct {
         const char* what;
         Vec3 start;
@@ -56,7 +56,7 @@ TEST_F(ChaseCamera, StaysOutOfWallsThatTheRiderRidesIntoAlongAndAwayFrom) {
     }
 }
 
-TEST_F(ChaseCamera, KeepsTheRiderInViewWithItsBackToAWallAndComesBackBehindItOnceTheWayIsClear) {
+TEST_F(CameraClearance, KeepsTheRiderInViewWithItsBackToAWallAndComesBackBehindItOnceTheWayIsClear) {
     place({0, 0, 9.4f}, 180, 0);
     wait(2);
     // The wall's face is at 9.75.
