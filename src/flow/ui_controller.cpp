@@ -117,6 +117,10 @@ void UIController::ShowSkateUI(bool isShow) {
     rectUiJoyStick->scale = rectUiJoyStickOllie->scale = isShow ? 1 : 0;
 }
 
+bool UIController::IsSkateUIShown() const {
+    return goUiOnSkate->activeSelf();
+}
+
 void UIController::ShowBattleUI() {
     goUiBattle->setActive(true);
     goUiOnSkate->setActive(true);

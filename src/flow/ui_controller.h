@@ -50,6 +50,8 @@ public:
     void OpenMenu();
     void toMain();
     void ShowSkateUI(bool isShow);
+    /// Whether the riding controls are on show: the rider takes the sticks only then.
+    bool IsSkateUIShown() const;
     void ShowBattleUI();
     /// The back key and the back button.
     void back();

@@ -2,6 +2,7 @@
 
 #include "battle/ui_player_bar.h"
 #include "flow/button_ud.h"
+#include "flow/ui_controller.h"
 #include "rider/skater.h"
 #include "rider/skater_grind.h"
 #include "rider/skater_run.h"
@@ -23,17 +24,29 @@ void UISkate::start() {
     }
 }
 
+// A stick that is still held when the controls go, at a finish or a countdown, steers no more.
 void UISkate::fixedUpdate() {
     if (!skater) return;
     UpdateJoyPushVec();
-    if (skater->TimeOllieBtn > 0) skater->VecOllie = input().trickStick;
+    if (skater->TimeOllieBtn > 0) skater->VecOllie = controlsShown() ? input().trickStick : Vec2{};
+}
+
+bool UISkate::controlsShown() const {
+    return !skater->uiController || skater->uiController->IsSkateUIShown();
 }
 
 void UISkate::Init(Skater& rider) {
     skater = rider;
-    btnOllie->ActBtnDown = rider.whileAlive([&rider] { rider.OllieBtnDown(); });
-    btnOllie->ActBtnUp = rider.whileAlive([&rider] { rider.OllieBtnUp(); });
-    btnPush->ActBtnDown = rider.whileAlive([&rider] { rider.PushBtnDown(); });
+    // A press that began while the controls were shown may still end after they went.
+    btnOllie->ActBtnDown = rider.whileAlive([this, &rider] {
+        if (controlsShown()) rider.OllieBtnDown();
+    });
+    btnOllie->ActBtnUp = rider.whileAlive([this, &rider] {
+        if (controlsShown() || rider.TimeOllieBtn > 0) rider.OllieBtnUp();
+    });
+    btnPush->ActBtnDown = rider.whileAlive([this, &rider] {
+        if (controlsShown()) rider.PushBtnDown();
+    });
     btnPush->ActBtnUp = rider.whileAlive([&rider] { rider.PushBtnUp(); });
     bindModeButtons();
     setBtns(true);
@@ -87,7 +100,7 @@ void UISkate::ShowOtherBtns(bool isShow) {
 }
 
 void UISkate::UpdateJoyPushVec() {
-    skater->VecPush = input().pushStick;
+    skater->VecPush = controlsShown() ? input().pushStick : Vec2{};
 }
 
 void UISkate::setBtns(bool isDefault) {

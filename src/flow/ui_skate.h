@@ -88,6 +88,7 @@ private:
     void bindModeButtons();
     void setBtns(bool isDefault);
     bool isFallen() const;
+    bool controlsShown() const;
     bool isGrinding() const;
 
     void showJumpTexts();

@@ -32,6 +32,8 @@ inline constexpr char kTrampolineMatName[] = "072trampoline";
 inline constexpr char kTrampolineTriggerName[] = "colJump";
 inline constexpr char kTouchColliderName[] = "touchCol";
 inline constexpr char kRunPlateName[] = "runPlate";
+/// What a rider's body runs into above the wheels.
+inline constexpr char kObstacleName[] = "obstacle";
 
 constexpr bool IsJibKind(int kind) {
     return (kind >= 0 && kind <= 44) || kind == 56 || kind == 57 || (kind >= 59 && kind <= 99) ||

@@ -147,6 +147,8 @@ public:
     Ref<GameObject> goFallguard;
     /// The land round the ground, out to the horizon.
     Ref<GameObject> goFloor;
+    /// In a battle, the four walls that keep the riders in its park; the park's own extent places them.
+    Ref<GameObject> goParkBounds;
 
     /// The mean position of the objects of the last build; spawn points are drawn around it.
     Vec3 TempCenter;
@@ -158,6 +160,7 @@ public:
 
 private:
     void initOwnPark();
+    void fenceIn();
     void build(const JibListForJson& layout);
     bool hasRoomFor(int kind) const;
     bool selectObjectFor(int kind);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,8 @@ namespace velmora {
 namespace {
 
 constexpr int kFirstCityMission = 5;
+/// From the outermost object's pivot to the wall, room for the object itself and to turn round in front of it.
+constexpr float kBoundMargin = 14;
 constexpr int kFirstSeaMission = 10;
 
 bool InOwnPark() {
@@ -32,10 +35,43 @@ void ParkEditor::Init() {
         initOwnPark();
     } else if (InBattle()) {
         deployPark(CurrentLayoutText());
+        fenceIn();
     }
     jibList->ResetAction();
     activateTouch(false);
     changeGroundTilling(kRidingGroundTiling);
+}
+
+// The own park ends where the ground does; a battle park is smaller, and its riders stay among its objects.
+void ParkEditor::fenceIn() {
+    const std::vector<GameObject*> jibs = jibList->placedObjects();
+    if (!goParkBounds || jibs.empty()) return;
+    Vec2 low = Vec2{std::numeric_limits<float>::max()};
+    Vec2 high = Vec2{std::numeric_limits<float>::lowest()};
+    for (const GameObject* jib : jibs) {
+        const Vec3 position = jib->transform().position();
+        low = {std::min(low.x, position.x - kBoundMargin), std::min(low.y, position.z - kBoundMargin)};
+        high = {std::max(high.x, position.x + kBoundMargin), std::max(high.y, position.z + kBoundMargin)};
+    }
+    const Vec2 centre = (low + high) / 2;
+    const Vec2 size = high - low;
+    // Each wall faces the park along its own -z, and is long enough to close the corners.
+    const struct {
+        Vec3 position;
+        float yaw, length;
+    } walls[] = {
+        {{centre.x, 0, high.y}, 0, size.x + 2},
+        {{high.x, 0, centre.y}, 90, size.y + 2},
+        {{centre.x, 0, low.y}, 180, size.x + 2},
+        {{low.x, 0, centre.y}, 270, size.y + 2},
+    };
+    const std::vector<GameObject*>& sides = goParkBounds->children();
+    for (std::size_t i = 0; i < std::min(sides.size(), std::size(walls)); ++i) {
+        Transform& wall = sides[i]->transform();
+        wall.setPose(walls[i].position, Quat::euler(0, walls[i].yaw, 0));
+        wall.setLocalScale({walls[i].length, 1, 1});
+    }
+    goParkBounds->setActive(true);
 }
 
 void ParkEditor::initOwnPark() {

@@ -241,6 +241,10 @@ private:
     void splash();
     void followSpeed();
 
+    // skater_obstacles.cpp
+    void meetObstacles();
+    void runInto(const RaycastHit& obstacle);
+
     // skater_ground.cpp
     void ride();
     void reboundFromCrash();

@@ -56,6 +56,7 @@ void Skater::fixedUpdate() {
     if (!IsAi) followSpeed();
     stopTumbling();
     if (skst->state != FALLOVER) move();
+    if (skst->state != FALLOVER) meetObstacles();
 }
 
 void Skater::stopTumbling() {

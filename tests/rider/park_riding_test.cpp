@@ -27,9 +27,16 @@ void ExpectNoFalseCrash(Ride& ride, const std::string& where) {
         const bool wasRolling = ride.riderState() == IDLE && rider.DisHigh == 0 && velocity.y > -3;
         ride.frame();
         if (!wasRolling || rider.speed() > length(velocity) - 2) continue;
-        const auto obstacle =
-            app().service<Physics>().sphereCast(ball + kUp * 0.15f, 0.25f, velocity, 1, &rider.object());
-        EXPECT_TRUE(obstacle) << where << " at " << ball.x << ", " << ball.y << ", " << ball.z;
+        auto& physics = app().service<Physics>();
+        const bool underWheels =
+            physics.sphereCast(ball + kUp * 0.15f, 0.25f, velocity, 1, &rider.object()).has_value();
+        // A post or a bar that the ball rolls under stops the body, between the hips and the neck.
+        const auto atBody = [&](float height) {
+            const Vec3 body = rider.Tra->position() + kUp * height;
+            return physics.sphereCastScenery(Collider::Role::Obstacle, body, 0.25f, velocity, 1).has_value();
+        };
+        EXPECT_TRUE(underWheels || atBody(0.85f) || atBody(1.3f))
+            << where << " at " << ball.x << ", " << ball.y << ", " << ball.z;
         return;
     }
 }
@@ -169,6 +176,33 @@ TEST_F(ParkRiding, AWallThrowsTheRiderBack) {
     place({0, 0, -8}, 0, 10);
     wait(1.5f);
     EXPECT_NEAR(rider().Rigi->velocity().z, -2.8, 0.3);
+}
+
+// The ball rolls under a handrail's bar and between its posts; the body does not.
+TEST_F(ParkRiding, AHandrailAtNeckHeightAndItsPostsStopTheBody) {
+    const struct {
+        const char* what;
+        float yaw, speed;
+        bool falls;
+    } cases[] = {
+        {"bar, fast", 90, 8, true},
+        {"bar, slow", 90, 3, false},
+        {"end post, slow", 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        build({{.idPrefab = 26, .rot = {0, c.yaw, 0}}});
+        // Across the bar at its middle, or along it into the post at its end, 4 m from the middle.
+        const float stop = c.yaw == 0 ? -4 : 0;
+        place({0, 0, stop - 8}, 0, c.speed);
+        float farthest = -100;
+        for (int frame = 0; frame < 240 && riderState() != FALLOVER; ++frame) {
+            this->frame();
+            farthest = std::max(farthest, position().z);
+        }
+        EXPECT_LT(farthest, stop - 0.2f);
+        EXPECT_EQ(log.saw(FALLOVER), c.falls);
+    }
 }
 
 TEST_F(ParkRiding, ATrampolineThrowsARiderWhoFallsOntoIt) {

@@ -54,6 +54,7 @@ JibModel JibModels::make(int kind) const {
     model.look = std::make_shared<const Mesh>(std::move(look));
     model.solid = FinishUnlessEmpty(shape.solid);
     model.runPlate = FinishUnlessEmpty(shape.runPlate);
+    model.obstacle = FinishUnlessEmpty(shape.obstacle);
     model.circling = FinishUnlessEmpty(shape.circling);
     model.grinds = std::move(shape.grinds);
     return model;

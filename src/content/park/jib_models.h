@@ -17,6 +17,7 @@ struct JibModel {
     /// Null when the kind has none.
     MeshPtr solid;
     MeshPtr runPlate;
+    MeshPtr obstacle;
     MeshPtr circling;
     std::vector<GrindLine> grinds;
     /// Of what shows above the ground.

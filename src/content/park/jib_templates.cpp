@@ -70,6 +70,7 @@ void AddBody(GameObject& jib, int kind) {
     if (model.solid) jib.add<MeshCollider>(model.solid);
     for (const GrindLine& line : model.grinds) AddGrindTrigger(jib, kind, line);
     if (model.runPlate) AddChild(jib, kRunPlateName, kRunPlateTag).add<MeshCollider>(model.runPlate);
+    if (model.obstacle) jib.createChild(kObstacleName).add<MeshCollider>(model.obstacle, Role::Obstacle);
     if (model.circling) AddCirclingLights(jib, model.circling);
 }
 

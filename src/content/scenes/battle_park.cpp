@@ -1,11 +1,13 @@
 #include "battle/battle_manager.h"
 #include "battle/time_manager.h"
 #include "battle/ui_battle.h"
+#include "content/park/scenery/scenery.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/battle_screen.h"
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_skate.h"
+#include "park/park_editor.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/control.h"
 
@@ -13,6 +15,7 @@ namespace velmora {
 
 void BuildBattlePark(Scene& scene) {
     UIController& hub = BuildCommonScene(scene);
+    hub.parkEditor->goParkBounds = AddParkBounds(scene);
     UIBattle& screen = BuildBattleScreen(scene, hub.object().add<TimeManager>());
     hub.goUiBattle = screen.object();
 

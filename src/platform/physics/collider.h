@@ -30,6 +30,9 @@ public:
         Trigger,
         /// Answers queries and nothing else: for things that are picked with a finger.
         QueryOnly,
+        /// Stops nothing, triggers nothing and answers only the scenery queries that ask for it: for what a body
+        /// should feel above its own collider, such as a rail at chest height.
+        Obstacle,
     };
 
     ~Collider() override;

@@ -19,13 +19,23 @@ std::optional<Sweep> MakeSweep(Vec3 origin, float radius, Vec3 direction, float 
     return Sweep{ToPoint(origin), glm::normalize(ToPoint(direction)), maxDistance, radius};
 }
 
-std::optional<Touch> Cast(const Sweep& sweep, const Proxy& proxy, const GameObject* skip) {
-    if (IsWithin(&proxy.collider.object(), skip)) return std::nullopt;
+/// Whatever its role.
+std::optional<Touch> CastAny(const Sweep& sweep, const Proxy& proxy) {
     const std::optional<Touch> touch = proxy.shape.cast(sweep);
     if (!touch) return std::nullopt;
     const bool startsInside = sweep.radius > 0 ? proxy.shape.overlaps(Capsule{sweep.origin, sweep.origin, sweep.radius})
                                                : proxy.shape.contains(sweep.origin);
     return startsInside ? std::nullopt : touch;
+}
+
+std::optional<Touch> Cast(const Sweep& sweep, const Proxy& proxy, const GameObject* skip) {
+    if (IsWithin(&proxy.collider.object(), skip) || proxy.collider.role() == Collider::Role::Obstacle)
+        return std::nullopt;
+    return CastAny(sweep, proxy);
+}
+
+bool IsHeeded(const Proxy& proxy, Collider::Role role, const Physics::Heeds& heeds) {
+    return proxy.collider.role() == role && (!heeds || heeds(proxy.collider));
 }
 
 RaycastHit MakeHit(const Sweep& sweep, const Touch& touch, Collider& collider) {
@@ -85,12 +95,39 @@ std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float m
     return hits;
 }
 
+std::optional<RaycastHit> Physics::sphereCastScenery(Collider::Role role, Vec3 origin, float radius, Vec3 direction,
+                                                     float maxDistance, const Heeds& heeds) {
+    std::optional<Sweep> sweep = MakeSweep(origin, radius, direction, maxDistance);
+    if (!sweep) return std::nullopt;
+    std::optional<Touch> nearest;
+    Collider* touched = nullptr;
+    world_->index.refresh();
+    world_->index.forSceneryNear(*sweep, [&](const Proxy& proxy) {
+        if (!IsHeeded(proxy, role, heeds) || !KeepNearer(nearest, CastAny(*sweep, proxy))) return;
+        touched = &proxy.collider;
+        sweep->length = nearest->distance;
+    });
+    if (!nearest) return std::nullopt;
+    return MakeHit(*sweep, *nearest, *touched);
+}
+
+bool Physics::checkSphereScenery(Collider::Role role, Vec3 center, float radius, const Heeds& heeds) {
+    const Capsule sphere{ToPoint(center), ToPoint(center), radius};
+    bool found = false;
+    world_->index.refresh();
+    world_->index.forSceneryNear(sphere.extent(), [&](const Proxy& proxy) {
+        found = found || (IsHeeded(proxy, role, heeds) && proxy.shape.overlaps(sphere));
+    });
+    return found;
+}
+
 bool Physics::checkSphere(Vec3 center, float radius, const GameObject* skip) {
     const Capsule sphere{ToPoint(center), ToPoint(center), radius};
     bool found = false;
     world_->index.refresh();
     world_->index.forAllNear(sphere.extent(), [&](const Proxy& proxy) {
-        found = found || (!IsWithin(&proxy.collider.object(), skip) && proxy.shape.overlaps(sphere));
+        found = found || (!IsWithin(&proxy.collider.object(), skip) &&
+                          proxy.collider.role() != Collider::Role::Obstacle && proxy.shape.overlaps(sphere));
     });
     return found;
 }

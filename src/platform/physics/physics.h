@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -27,9 +28,9 @@ struct RaycastHit {
 
 /// The bodies and colliders of one Application: `app().service<Physics>()`.
 ///
-/// Queries meet colliders of every role, but never one that they start inside, nor a face from behind. `skip` leaves
-/// out the colliders of that object and of everything below it. A direction need not be of unit length; zero meets
-/// nothing.
+/// Queries meet colliders of every role but obstacles, and never one that they start inside, nor a face from behind.
+/// `skip` leaves out the colliders of that object and of everything below it. A direction need not be of unit length;
+/// zero meets nothing.
 class Physics : public Service {
 public:
     static constexpr float kGravity = 9.81f;
@@ -49,6 +50,15 @@ public:
                                          const GameObject* skip = nullptr);
     /// Whether a sphere touches any collider.
     bool checkSphere(Vec3 center, float radius, const GameObject* skip = nullptr);
+
+    /// Which of the colliders in its way a query heeds. An empty one heeds them all.
+    using Heeds = std::function<bool(const Collider&)>;
+    /// The first collider of the scenery (one that no body carries) in that role that a moving sphere touches, among
+    /// those that `heeds` lets count. Only these queries meet obstacles.
+    std::optional<RaycastHit> sphereCastScenery(Collider::Role role, Vec3 origin, float radius, Vec3 direction,
+                                                float maxDistance, const Heeds& heeds = {});
+    /// Whether a sphere touches a collider of the scenery in that role that `heeds` lets count.
+    bool checkSphereScenery(Collider::Role role, Vec3 center, float radius, const Heeds& heeds = {});
 
     void stepPhysics() override;
 

@@ -57,7 +57,10 @@ void TriggerContacts::findContactsOf(Group group, Group laterGroups) {
 void TriggerContacts::test(const Proxy& one, const Proxy& other) {
     if (one.id > other.id) return test(other, one);
     if (!one.collider.isTrigger() && !other.collider.isTrigger()) return;
-    if (one.collider.role() == Collider::Role::QueryOnly || other.collider.role() == Collider::Role::QueryOnly) return;
+    const auto isInert = [](const Proxy& proxy) {
+        return proxy.collider.role() == Collider::Role::QueryOnly || proxy.collider.role() == Collider::Role::Obstacle;
+    };
+    if (isInert(one) || isInert(other)) return;
     if (one.shape.overlaps(other.shape)) contacts_.push_back({{one.id, other.id}, one.collider, other.collider});
 }
 

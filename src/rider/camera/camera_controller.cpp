@@ -57,13 +57,27 @@ void CameraController::update() {
         pinch();
         autoZoom();
     }
+    // A framing may have been set since the last step, and a frame may pass without one.
+    if (framesRider() && mode != ModeCamera::SKATE) {
+        takeBackClearance();
+        keepClearOfSolids(false);
+    }
 }
 
 void CameraController::fixedUpdate() {
     if (!skater) return;
+    // A held chase stays exactly where it is.
+    const bool clears = framesRider() && !(mode == ModeCamera::SKATE && WaitSkateUpdate > 0);
+    if (clears) takeBackClearance();
     if (mode == ModeCamera::SKATE) chase();
     if (mode == ModeCamera::GACHA) frameGacha();
     if (mode == ModeCamera::BATTLEPAUSE) frameBattleEntry();
+    if (clears) keepClearOfSolids(mode == ModeCamera::SKATE);
+}
+
+// The free camera of park design, the circling gacha stage and the battle's overview are placed for their own sake.
+bool CameraController::framesRider() const {
+    return mode != ModeCamera::DESIGN && mode != ModeCamera::GACHA && mode != ModeCamera::BATTLEPAUSE;
 }
 
 float CameraController::screenRatio() {

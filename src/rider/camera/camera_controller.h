@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "platform/math/quat.h"
@@ -98,6 +99,14 @@ private:
     void moveTo(Vec3 position);
     bool isOnRailOrEdge() const;
 
+    // camera_clearance.cpp
+    void takeBackClearance();
+    /// Moves the camera in front of whatever solid stands between it and the rider; `eases` lets it out again slowly.
+    void keepClearOfSolids(bool eases);
+    float nearPlaneReach() const;
+    float clearance(Vec3 from, float radius, Vec3 direction, float reach) const;
+    bool framesRider() const;
+
     // camera_framings.cpp
     void closeUp(Vec3 offset);
     void frameGacha();
@@ -128,6 +137,15 @@ private:
     Vec3 ZureFor;  ///< The lift of a steep drop.
     std::optional<Vec2> startPos;
     Vec2 addRotDrag;
+
+    // Clear of walls
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+    Pose clearWanted_;                 ///< Where the mode put the camera.
+    std::optional<Pose> clearPlaced_;  ///< Where it was put in front of a wall; empty once a framing moved it.
+    float clearReach_ = std::numeric_limits<float>::infinity();  ///< How far from the head it may stand now.
 
     // The menu
     Vec3 posMenuLocator;

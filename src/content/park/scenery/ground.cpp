@@ -11,6 +11,7 @@ namespace {
 constexpr float kSlabThickness = 20;
 constexpr float kWallHeight = 600;
 constexpr float kWallThickness = 20;
+constexpr float kBoundThickness = 1;
 /// A rider who has somehow got under the ground comes to rest here.
 constexpr float kSafetyFloorHeight = -30;
 constexpr float kQuarterTurns[] = {0, 90, 180, 270};
@@ -48,6 +49,30 @@ GameObject& AddPromenade(Scene& scene, const MaterialPtr& paving) {
         AddPatch(mesh.rotate({0, 90, 0}), {-kGroundReach, kGroundReach}, {kPromenadeReach, kPromenadeReach});
     }
     return AddSurface(scene, "groundBF", mesh, paving);
+}
+
+GameObject& AddParkBounds(Scene& scene) {
+    constexpr float kPaintedHeight = 3;
+    constexpr int kPanels = 4;
+    constexpr Color kPaints[] = {Color::hex(0x2b9fd0), Color::hex(0x3fb58a), Color::hex(0xf2685a),
+                                 Color::hex(0xf8c93c)};
+    const MaterialPtr paint = MakeBackdropMaterial(0);
+    GameObject& bounds = scene.create("parkBounds");
+    for (int side = 0; side < 4; ++side) {
+        MeshBuilder mesh;
+        for (int panel = 0; panel < kPanels; ++panel) {
+            mesh.pen.color = kPaints[(side + panel) % std::size(kPaints)];
+            const float x = ((static_cast<float>(panel) + 0.5f) / kPanels) - 0.5f;
+            mesh.box({x, kPaintedHeight / 2, kBoundThickness / 2}, {1.0f / kPanels, kPaintedHeight, kBoundThickness});
+        }
+        GameObject& wall = bounds.createChild(kWallGuardName);
+        wall.setTag(kGroundTag);
+        wall.add<MeshRenderer>(mesh.finish(), std::vector{paint}).castsShadows = false;
+        wall.add<BoxCollider>(Vec3{1, kWallHeight, kBoundThickness},
+                              Vec3{0, kWallHeight / 2 + kSafetyFloorHeight, kBoundThickness / 2});
+    }
+    bounds.setActive(false);
+    return bounds;
 }
 
 GameObject& AddGuards(Scene& scene) {

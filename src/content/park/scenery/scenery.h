@@ -24,6 +24,9 @@ MaterialPtr MakePavingMaterial();
 GameObject& AddGround(Scene& scene);
 GameObject& AddPromenade(Scene& scene, const MaterialPtr& paving);
 GameObject& AddGuards(Scene& scene);
+/// Four painted walls, each a metre long and turned so that its inside faces -z, for the park editor to stretch
+/// round a park.
+GameObject& AddParkBounds(Scene& scene);
 /// Meadows, woods, hills and a far skyline.
 GameObject& AddLand(Scene& scene);
 /// The square and the avenue that the city missions are built in, and the buildings round them.

@@ -45,19 +45,24 @@ void AddFoliage(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Color green, Random&
     }
 }
 
-void AddLeafyTree(MeshBuilder& mesh, Random& random) {
+void AddLeafyTree(MeshBuilder& mesh, Random& random, MeshBuilder* crowns) {
+    constexpr Vec3 kTop{0, 7.4f, 0};
+    constexpr Vec3 kTopRadii{2.7f, 2.6f, 2.7f};
+    constexpr Vec3 kBoughRadii{1.9f, 1.6f, 1.9f};
     const auto scope = mesh.scope();
     mesh.pen.color = kBark;
     mesh.cone({0, 0, 0}, {0, 5.5f, 0}, 0.42f, 0.22f, 6, kOpen);
-    AddFoliage(mesh, {0, 7.4f, 0}, {2.7f, 2.6f, 2.7f}, kLeafGreen, random);
+    AddFoliage(mesh, kTop, kTopRadii, kLeafGreen, random);
+    if (crowns) crowns->sphere(kTop, kTopRadii * kCrownFill, 8, 4);
     for (const Vec2 side : EllipseOutline({1.9f, 1.9f}, 3)) {
         const Vec3 bough(side.x, random.real(5.0f, 6.0f), side.y);
         mesh.cone({0, 3, 0}, bough, 0.18f, 0.1f, 4, kOpen);
-        AddFoliage(mesh, bough, {1.9f, 1.6f, 1.9f}, kLeafGreen, random);
+        AddFoliage(mesh, bough, kBoughRadii, kLeafGreen, random);
+        if (crowns) crowns->sphere(bough, kBoughRadii * kCrownFill, 6, 3);
     }
 }
 
-void AddPalm(MeshBuilder& mesh) {
+void AddPalm(MeshBuilder& mesh, MeshBuilder* crowns) {
     constexpr int kFronds = 9;
     constexpr Vec3 kCrown{1.1f, 10.4f, 0};
     const auto scope = mesh.scope();
@@ -67,6 +72,7 @@ void AddPalm(MeshBuilder& mesh) {
                {Vec2{0.5f, 0.5f}, Vec2{0.33f, 0.33f}, Vec2{0.26f, 0.26f}, Vec2{0.22f, 0.22f}, Vec2{0.2f, 0.2f}},
                {1, 0, 0});
     mesh.translate(kCrown);
+    if (crowns) crowns->sphere(kCrown, Vec3{2.6f, 0.7f, 2.6f}, 8, 3);
     mesh.pen.color = kBark;
     mesh.sphere({0, -0.15f, 0}, {0.5f, 0.4f, 0.5f}, 5, 3);
     mesh.pen.creaseAngle = MeshBuilder::kFlat;

@@ -11,10 +11,13 @@ constexpr Color kLeafGreen = Color::hex(0x58a83c);
 
 /// A faceted clump of leaves, lighter toward its top.
 void AddFoliage(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Color green, Random& random);
-/// 10 high.
-void AddLeafyTree(MeshBuilder& mesh, Random& random);
+/// How much of a clump of leaves is thick enough to stop a rider.
+constexpr float kCrownFill = 0.85f;
+
+/// 10 high. `crowns`, when given, gets what of the leaves stops a rider.
+void AddLeafyTree(MeshBuilder& mesh, Random& random, MeshBuilder* crowns = nullptr);
 /// 12 high.
-void AddPalm(MeshBuilder& mesh);
+void AddPalm(MeshBuilder& mesh, MeshBuilder* crowns = nullptr);
 /// 10 high, its lamps facing -z.
 void AddFloodlight(MeshBuilder& mesh);
 

@@ -33,7 +33,7 @@ void JibShape::addGrind(GrindLine::Type type, Vec3 from, Vec3 to) {
 }
 
 void JibShape::place(Vec3 position, float yaw) {
-    for (MeshBuilder* mesh : {&look, &solid, &runPlate}) {
+    for (MeshBuilder* mesh : {&look, &solid, &runPlate, &obstacle}) {
         mesh->pen.transform = Mat4{};
         mesh->translate(position).rotate({0, yaw, 0});
     }

@@ -35,6 +35,8 @@ struct JibShape {
     MeshBuilder solid;
     /// The slope that lets a runner climb stairs.
     MeshBuilder runPlate;
+    /// What stands higher than the wheels ride and stops the rider's body: posts, bars at chest height, crowns.
+    MeshBuilder obstacle;
     /// Lights that keep circling the pivot.
     MeshBuilder circling;
     std::vector<GrindLine> grinds;
@@ -48,7 +50,7 @@ struct JibShape {
 
     /// Adds a line named "col", "col (1)", "col (2)" and so on.
     void addGrind(GrindLine::Type type, Vec3 from, Vec3 to);
-    /// Moves the pens of the look, the solid and the run plate.
+    /// Moves the pens of the look, the solid, the run plate and the obstacles.
     void place(Vec3 position, float yaw);
 };
 

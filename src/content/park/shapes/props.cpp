@@ -63,12 +63,12 @@ void AddTrampoline(JibShape& shape) {
 
 void AddTreeProp(JibShape& shape) {
     Random random(67);
-    AddLeafyTree(shape.in(Finish::Paint), random);
+    AddLeafyTree(shape.in(Finish::Paint), random, &shape.obstacle);
     AddTrunkCollider(shape, 0.4f, 5);
 }
 
 void AddPalmProp(JibShape& shape) {
-    AddPalm(shape.in(Finish::Paint));
+    AddPalm(shape.in(Finish::Paint), &shape.obstacle);
     AddTrunkCollider(shape, 0.35f, 5);
 }
 

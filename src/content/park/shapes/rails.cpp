@@ -51,11 +51,15 @@ void AddFootPlate(MeshBuilder& mesh, float z) {
 void AddHandrail(JibShape& shape, float length) {
     const float end = (length / 2) - kRailRadius;
     const float y = kHandrailHeight - kRailRadius;
-    shape.in(Finish::Rail)
-        .tube(BentPath({{0, 0, -end}, {0, y, -end}, {0, y, end}, {0, 0, end}}, 0.3f, 3), kRailRadius, 7, kOpen);
+    const Path bar = BentPath({{0, 0, -end}, {0, y, -end}, {0, y, end}, {0, 0, end}}, 0.3f, 3);
+    shape.in(Finish::Rail).tube(bar, kRailRadius, 7, kOpen);
+    shape.obstacle.tube(bar, kRailRadius, 6, kOpen);
     MeshBuilder& posts = shape.in(Finish::Rail, kPostShade);
     for (const float z : Stations(2 * end, std::max(2, Bays(length, kPostSpacing)))) {
-        if (std::abs(z) < end - 0.1f) posts.cylinder({0, 0, z}, {0, y, z}, kPostRadius, 5, kOpen);
+        if (std::abs(z) < end - 0.1f) {
+            posts.cylinder({0, 0, z}, {0, y, z}, kPostRadius, 5, kOpen);
+            shape.obstacle.cylinder({0, 0, z}, {0, y, z}, kPostRadius, 5, kOpen);
+        }
         AddFootPlate(posts, z);
     }
     AddLevelGrind(shape, GrindLine::Type::Rail, length, kHandrailHeight);
@@ -79,9 +83,11 @@ void AddTrussRail(JibShape& shape, float length) {
     const float y = kHandrailHeight - kPipeRadius;
     const float span = length - 1;
     shape.in(Finish::Rail).cylinder({0, y, -length / 2}, {0, y, length / 2}, kPipeRadius, 8);
+    shape.obstacle.cylinder({0, y, -length / 2}, {0, y, length / 2}, kPipeRadius, 8);
 
     MeshBuilder& frame = shape.in(Finish::Rail, kPostShade);
     frame.cylinder({0, kChordHeight, -span / 2}, {0, kChordHeight, span / 2}, kPostRadius, 4);
+    shape.obstacle.cylinder({0, kChordHeight, -span / 2}, {0, kChordHeight, span / 2}, kPostRadius, 4);
     const std::vector<float> joints = Stations(span, kTrestleBays * 6);
     for (std::size_t i = 1; i < joints.size(); ++i) {
         const bool rising = i % 2 == 1;
@@ -89,7 +95,10 @@ void AddTrussRail(JibShape& shape, float length) {
                        3, kOpen);
     }
     for (const float z : Stations(span, kTrestleBays)) {
-        for (const float x : {-0.9f, 0.9f}) frame.cylinder({x, -1.5f, z}, {0, y, z}, 0.06f, 5, kOpen);
+        for (const float x : {-0.9f, 0.9f}) {
+            frame.cylinder({x, -1.5f, z}, {0, y, z}, 0.06f, 5, kOpen);
+            shape.obstacle.cylinder({x, -1.5f, z}, {0, y, z}, 0.06f, 5, kOpen);
+        }
     }
     AddLevelGrind(shape, GrindLine::Type::Rail, length, kHandrailHeight);
 }
@@ -115,11 +124,13 @@ void AddShapedRail(JibShape& shape, const Outline& top) {
         axis.push_back({0, point.y - kRailRadius, point.x});
     }
     shape.in(Finish::Rail).tube(axis, kRailRadius, 7);
+    shape.obstacle.tube(axis, kRailRadius, 6);
     MeshBuilder& posts = shape.in(Finish::Rail, kPostShade);
     for (const Vec3 point : axis) {
         if (point.y < kLeastPostHeight) continue;
         const float z = point.z * 0.95f;
         posts.cylinder({0, 0, z}, {0, point.y - (kRailRadius / 2), z}, kPostRadius, 5, kOpen);
+        shape.obstacle.cylinder({0, 0, z}, {0, point.y - (kRailRadius / 2), z}, kPostRadius, 5, kOpen);
         AddFootPlate(posts, z);
     }
     for (std::size_t i = 1; i < line.size(); ++i) shape.addGrind(GrindLine::Type::Rail, line[i - 1], line[i]);
@@ -129,12 +140,13 @@ void AddShapedRail(JibShape& shape, const Outline& top) {
 void AddGuardRail(JibShape& shape, Vec3 from, Vec3 to) {
     constexpr float kRadius = 0.04f;
     constexpr Vec3 kHeight{0, 1.1f, 0};
-    MeshBuilder& mesh = shape.in(Finish::Steel, kBrightSteel);
-    for (const float share : {0.5f, 1.0f})
-        mesh.cylinder(from + kHeight * share, to + kHeight * share, kRadius, 4, kOpen);
-    for (const float share : Stations(1, Bays(distance(from, to), 2.5f))) {
-        const Vec3 post = lerp(from, to, share + 0.5f);
-        mesh.cylinder(post, post + kHeight, kRadius, 4, kOpen);
+    for (MeshBuilder* mesh : {&shape.in(Finish::Steel, kBrightSteel), &shape.obstacle}) {
+        for (const float share : {0.5f, 1.0f})
+            mesh->cylinder(from + kHeight * share, to + kHeight * share, kRadius, 4, kOpen);
+        for (const float share : Stations(1, Bays(distance(from, to), 2.5f))) {
+            const Vec3 post = lerp(from, to, share + 0.5f);
+            mesh->cylinder(post, post + kHeight, kRadius, 4, kOpen);
+        }
     }
 }
 

@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "rider/camera/camera_controller.h"
+#include "rider/skater.h"
+#include "rider/step_math.h"
+
+namespace velmora {
+namespace {
+
+/// From the body's centre to about the eyes: where the camera is seen from.
+constexpr float kHeadHeight = 0.6f;
+/// Kept between the camera's sphere and what it met.
+constexpr float kClearanceMargin = 0.05f;
+/// For a head that stands closer to a wall than the near plane's corners reach.
+constexpr float kTightRadius = 0.25f;
+/// The camera comes in at once, and goes back out at this pace.
+constexpr float kEaseOutPerSecond = 2.5f;
+/// Nearer than this to the head, the camera rises over the rider and looks down at it, or it would see from inside it.
+constexpr float kLeastReach = 1.2f;
+constexpr float kMostLift = 1.1f;
+constexpr float kLookPast = 0.7f;
+
+}  // namespace
+
+// Between physics steps a framing may have moved the camera: then that is where it wants to be, and it is seen anew.
+void CameraController::takeBackClearance() {
+    if (!clearPlaced_) return;
+    if (transform().position() == clearPlaced_->position && transform().rotation() == clearPlaced_->rotation) {
+        transform().setPose(clearWanted_.position, clearWanted_.rotation);
+    } else {
+        clearReach_ = Physics::kAnyDistance;
+    }
+    clearPlaced_.reset();
+}
+
+// When something solid stands between the rider's head and the camera, the camera moves in front of it.
+void CameraController::keepClearOfSolids(bool eases) {
+    const Vec3 wanted = transform().position();
+    const Vec3 head = skater->GetCenterOfBodyPosition() + kUp * kHeadHeight;
+    const Vec3 sight = wanted - head;
+    const float reach = length(sight);
+    float free = reach;
+    auto& physics = app().service<Physics>();
+    float radius = nearPlaneReach();
+    if (physics.checkSphereScenery(Collider::Role::Solid, head, radius)) radius = kTightRadius;
+    if (const auto hit = physics.sphereCastScenery(Collider::Role::Solid, head, radius, sight, reach)) {
+        free = std::max(hit->distance - kClearanceMargin, 0.0f);
+    }
+    clearReach_ = eases && free > clearReach_ ? std::min(free, clearReach_ + kEaseOutPerSecond * kStep) : free;
+    clearWanted_ = {wanted, transform().rotation()};
+    if (clearReach_ < reach) {
+        const Vec3 toward = sight / reach;
+        const float tightness = std::clamp(1 - (clearReach_ / kLeastReach), 0.0f, 1.0f);
+        const Vec3 over = head + kUp * clearance(head, radius, kUp, kMostLift * tightness);
+        const Vec3 eye = over + toward * clearance(over, radius, toward, clearReach_);
+        // A little past the body, so that the view never points straight down.
+        const Vec3 seen = skater->GetCenterOfBodyPosition() + transform().forward() * kLookPast;
+        const Quat lookingDown = Quat::lookRotation(seen - eye);
+        transform().setPose(eye, lerp(transform().rotation(), lookingDown, tightness));
+    }
+    clearPlaced_ = Pose{transform().position(), transform().rotation()};
+}
+
+/// How far a sphere gets from `from` along `direction`, up to `reach`, before it comes within the margin of a solid.
+float CameraController::clearance(Vec3 from, float radius, Vec3 direction, float reach) const {
+    if (reach <= 0) return 0;
+    const auto hit = app().service<Physics>().sphereCastScenery(Collider::Role::Solid, from, radius, direction, reach);
+    return hit ? std::max(hit->distance - kClearanceMargin, 0.0f) : reach;
+}
+
+/// How far the near plane's corners lie from the camera, on the widest screen that is shown.
+float CameraController::nearPlaneReach() const {
+    const float halfHeight = std::tan(mainCam->fieldOfView * kDegToRad / 2);
+    const float aspect =
+        static_cast<float>(app().screen().width) / static_cast<float>(std::max(app().screen().height, 1));
+    return mainCam->nearClip * std::sqrt(1 + (halfHeight * halfHeight * (1 + aspect * aspect))) + kClearanceMargin;
+}
+
+}  // namespace velmora
