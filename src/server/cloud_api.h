@@ -9,6 +9,7 @@
 #include "platform/cloud/cloud_store.h"
 #include "platform/http/http_server.h"
 #include "server/keyring.h"
+#include "server/row_limits.h"
 
 namespace velmora {
 
@@ -29,11 +30,11 @@ private:
 
     HttpResponse answerIdentity(const HttpRequest& request);
     std::string createIdentity();
-    std::string issueCredentials(const std::string& identityId);
+    std::string issueCredentials(const std::string& identityId, const std::string& userId);
 
     HttpResponse answerObject(const HttpRequest& request);
     HttpResponse answerUpload(const std::string& bucket, const HttpFields& form);
-    HttpResponse getObject(const std::string& bucket, const std::string& key);
+    HttpResponse getObject(const Caller& caller, const std::string& bucket, const std::string& key);
     HttpResponse putObject(const Caller& caller, const std::string& bucket, const std::string& key,
                            std::string_view bytes);
     HttpResponse deleteObject(const Caller& caller, const std::string& bucket, const std::string& key);
@@ -42,6 +43,7 @@ private:
     /// Held across an access check and the write that it allows.
     std::mutex storeMutex_;
     std::unique_ptr<CloudStore> store_;
+    RowLimits limits_;
 };
 
 }  // namespace velmora

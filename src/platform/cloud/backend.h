@@ -74,6 +74,8 @@ public:
     virtual void send(CloudRequest request, CloudCallback done) = 0;
     /// Moves the requests on without waiting.
     virtual void poll() {}
+    /// The game's user id is known: from now on it belongs to this player's identity, where a server keeps track.
+    virtual void nameUser(const std::string& /*userId*/) {}
 };
 
 }  // namespace velmora

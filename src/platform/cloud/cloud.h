@@ -20,6 +20,8 @@ public:
 
     /// A component wraps `done` in `whileAlive`.
     void send(CloudRequest request, CloudCallback done);
+    /// See `CloudBackend::nameUser`.
+    void nameUser(const std::string& userId) { backend_->nameUser(userId); }
 
     void deliverReplies() override;
 

@@ -45,6 +45,12 @@ void NetworkCloud::poll() {
     link_.http().poll();
 }
 
+void NetworkCloud::nameUser(const std::string& userId) {
+    identity_.nameUser(userId);
+    // A failure is met again, and reported, by the next request.
+    identity_.refresh(std::chrono::steady_clock::now() + timeLimit_, [](const std::string& /*error*/) {});
+}
+
 void NetworkCloud::authorize(const std::shared_ptr<Call>& call) {
     identity_.refresh(call->deadline, [this, call](const std::string& error) {
         if (error.empty()) {

@@ -23,6 +23,8 @@ public:
 
     void send(CloudRequest request, CloudCallback done) override;
     void poll() override;
+    /// Claims the user id at once, with an exchange of credentials.
+    void nameUser(const std::string& userId) override;
 
 private:
     struct Call;
