@@ -12,6 +12,7 @@
 #include "server/access_rules.h"
 #include "server/authentication.h"
 #include "server/operator_credentials.h"
+#include "server/room_admission.h"
 #include "server/table_api.h"
 
 namespace velmora {
@@ -103,6 +104,10 @@ HttpResponse CloudApi::answer(const HttpRequest& request) {
     }
 }
 
+std::optional<std::string> CloudApi::admitToRooms(const std::string& pass) const {
+    return AdmitToRooms(pass, keyring_, WallClock());
+}
+
 HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
     const Api api = ApiOf(request);
     if (status != CloudError::kTooLarge) {
@@ -156,11 +161,12 @@ std::string CloudApi::createIdentity() {
 
 std::string CloudApi::issueCredentials(const std::string& identityId, const std::string& userId) {
     Caller player = PlayerOf(identityId);
-    if (const std::scoped_lock lock(storeMutex_); !store_->hasOwner(player.owner)) {
-        throw CloudError("ResourceNotFoundException", "Identity not found");
-    } else if (!userId.empty()) {
+    {
+        const std::scoped_lock lock(storeMutex_);
+        if (!store_->hasOwner(player.owner)) throw CloudError("ResourceNotFoundException", "Identity not found");
         // A user id that somebody else holds is left out: this session may then write nothing keyed by it.
-        if (MayClaimUser(player, userId, *store_, WallClock().time_since_epoch().count())) player.userId = userId;
+        const auto now = WallClock().time_since_epoch().count();
+        if (!userId.empty() && MayClaimUser(player, userId, *store_, now)) player.userId = userId;
     }
     const std::chrono::sys_seconds expiry = WallClock() + kSessionLength;
     const Credentials issued = keyring_.issue(player, expiry);

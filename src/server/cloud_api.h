@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ public:
 
     HttpResponse answer(const HttpRequest& request) override;
     HttpResponse refuse(const HttpRequest& request, int status) override;
+
+    /// The user id that a room pass proves. Safe on any thread.
+    std::optional<std::string> admitToRooms(const std::string& pass) const;
 
 private:
     HttpResponse route(const HttpRequest& request);

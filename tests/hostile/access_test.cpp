@@ -2,7 +2,11 @@
 // their attacks on a real server while honest games log in, publish and visit beside them.
 
 #include "cloud/cloud_fixture.h"
+#include "flow/progress_manager.h"
 #include "online/online_fixture.h"
+#include "platform/cloud/room_pass.h"
+#include "platform/rooms/network_transport.h"
+#include "platform/rooms/room_client.h"
 #include "playtest/temp_dir.h"
 #include "server/row_limits.h"
 #include "support/child_process.h"
@@ -168,6 +172,112 @@ TEST_F(Access, RowsHoldOnlyWhatTheGameCanWrite) {
     ann.restart();
     ann.until([this] { return StateOf(ann).CurrentEx != 100; }, 10);
     EXPECT_EQ(StateOf(ann).CurrentEx, 100 + 1);
+}
+
+/// Speaks the room protocol by hand, as a changed game would.
+class CraftedRoomClient {
+public:
+    CraftedRoomClient(const ServerProcess& server, const std::string& pass)
+        : connection_(rooms::NetworkTransport("127.0.0.1", static_cast<std::uint16_t>(server.port())).connect()) {
+        send(rooms::Hello{.gameVersion = "1.9", .pass = pass});
+    }
+
+    void send(const rooms::Request& request) {
+        connection_->send(rooms::EncodeRequest(request), rooms::Delivery::Reliable);
+    }
+
+    /// The next event of that kind, within a few seconds.
+    template <class Event>
+    std::optional<Event> await() {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline && !connection_->isLost()) {
+            connection_->update(
+                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+            while (const auto packet = connection_->receive()) {
+                auto event = rooms::DecodeEvent(*packet);
+                if (event && std::holds_alternative<Event>(*event)) return std::get<Event>(*event);
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return std::nullopt;
+    }
+
+    /// Moves what was sent on its way.
+    void pump() {
+        connection_->update(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        while (connection_->receive()) {
+        }
+    }
+
+    bool wasCutOff() {
+        await<rooms::RoomJoined>();
+        return connection_->isLost();
+    }
+
+    /// Joins the room of a park and rides there as whoever it says.
+    void rideAs(const std::string& parkOwner, const std::string& displayName, const std::string& userId) {
+        const auto lobby = await<rooms::LobbyJoined>();
+        ASSERT_TRUE(lobby);
+        const auto room = std::ranges::find_if(
+            lobby->rooms, [&](const RoomListing& listed) { return listed.name.starts_with("free_" + parkOwner); });
+        ASSERT_NE(room, lobby->rooms.end());
+        send(rooms::JoinRoom{room->name});
+        const auto joined = await<rooms::RoomJoined>();
+        ASSERT_TRUE(joined);
+        const int viewId = joined->playerId * rooms::kViewsPerPlayer + 1;
+        send(rooms::CreateObject{viewId, ProgressManager::kRiderTemplate, {}});
+        const std::string outfit = "1,4,1,1,1,0,0,2,2,1,0,0,4,0,0,0,0";
+        send(rooms::Call{
+            viewId, "receiveEditSkater", {outfit, displayName, userId, std::string("N"), 1, joined->playerId, false}});
+        send(rooms::Call{viewId, "receiveChat", {userId, std::string("hello from ") + displayName}});
+    }
+
+private:
+    std::unique_ptr<rooms::Connection> connection_;
+};
+
+std::string PassOf(NetworkCloud& cloud) {
+    std::optional<std::string> pass;
+    cloud.roomPass([&pass](std::string text) { pass = std::move(text); });
+    for (; !pass; std::this_thread::sleep_for(1ms)) cloud.poll();
+    return *pass;
+}
+
+std::vector<std::string> RiderNames(Playtest& play) {
+    std::vector<std::string> names;
+    const nlohmann::json state = play.state();
+    for (const auto& rider : state["riders"]) names.push_back(rider.value("name", ""));
+    return names;
+}
+
+TEST_F(Access, ARiderInARoomIsTheUserIdThatItsSenderHolds) {
+    EditAndPublish(ann);
+    auto ben = std::make_unique<Playtest>(PlaytestOptions{.launch = {.server = server.url()}, .seed = 20});
+    RideToTheNewestPark(*ben, /*together=*/true);
+    ASSERT_TRUE(ben->until([&] { return ben->game().service<RoomClient>().inRoom(); }, 15));
+    const std::string bensId = StateOf(*ben).UserID;
+
+    Stranger mallory(server, kMallorysId);
+    const std::string pass = PassOf(mallory.cloud);
+    RoomPass claimingBen = RoomPass::read(pass).value();
+    claimingBen.userId = bensId;
+    EXPECT_TRUE(CraftedRoomClient(server, "").wasCutOff());
+    EXPECT_TRUE(CraftedRoomClient(server, claimingBen.text()).wasCutOff());
+    EXPECT_TRUE(CraftedRoomClient(server, "AKID token " + bensId + " 0 signature").wasCutOff());
+
+    // Admitted as herself, Mallory claims Ben's user id, and then her own.
+    CraftedRoomClient impostor(server, pass);
+    impostor.rideAs(annsId, "IMPOSTOR", bensId);
+    CraftedRoomClient herself(server, pass);
+    herself.rideAs(annsId, "MALLORY", kMallorysId);
+    ben->afterFrame = [&] {
+        impostor.pump();
+        herself.pump();
+    };
+    ASSERT_TRUE(ben->until([&] { return std::ranges::count(RiderNames(*ben), "MALLORY") == 1; }, 10));
+    EXPECT_EQ(std::ranges::count(RiderNames(*ben), "IMPOSTOR"), 0);
+    EXPECT_EQ(ben->game().service<RoomClient>().provenUserId(ben->game().service<RoomClient>().playerId()), bensId);
+    ben->afterFrame = {};
 }
 
 }  // namespace

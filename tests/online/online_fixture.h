@@ -35,9 +35,9 @@ inline void EditAndPublish(Playtest& play) {
     ASSERT_TRUE(play.until([&] { return play.dialog() == tr("cloud.published"); }, 15)) << play.dialog();
 }
 
-/// Goes to the park at the top of the New tab.
-inline void RideToTheNewestPark(Playtest& play) {
-    TapInTurn(play, {"BtnMenu", "btnGoOther", "btnNo", "btnTabNew"});
+/// Goes to the park at the top of the New tab, and rides there with others when `together`.
+inline void RideToTheNewestPark(Playtest& play, bool together = false) {
+    TapInTurn(play, {"BtnMenu", "btnGoOther", together ? "btnYes" : "btnNo", "btnTabNew"});
     const auto hasPicture = [&play] {
         const auto* thumbnail = play.hub().uiOtherPark->goContentNew->getInChildren<UIImage>();
         return thumbnail->texture && thumbnail->texture->image().width() == 512;

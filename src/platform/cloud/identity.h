@@ -26,6 +26,8 @@ public:
     /// Runs `done` at once while the credentials are fresh. Callers that have to wait share one exchange.
     void refresh(HttpClient::Deadline deadline, Callback done);
     const Credentials& credentials() const { return credentials_; }
+    /// The user id that the credentials were issued for, if the server was told one.
+    const std::string& namedUserId() const { return namedUserId_; }
     /// The provider has refused the credentials.
     void expire() { expiry_ = {}; }
     /// From now on, velmora-server is told the game's user id at each exchange, and the next request brings fresh

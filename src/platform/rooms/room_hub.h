@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,9 +30,13 @@ public:
         virtual void drop(PeerId peer) = 0;
     };
 
+    /// Reads the pass of a hello: the user id that it proves, or nothing, and the sender is cut off.
+    using Admission = std::function<std::optional<std::string>(const std::string& pass)>;
+
     static constexpr std::size_t kMaxRequestBytes = 8192;
 
-    explicit Hub(Outlet& outlet) : outlet_(outlet) {}
+    /// Without an admission, every hello is let in, and players' user ids are what their games say.
+    explicit Hub(Outlet& outlet, Admission admission = {}) : outlet_(outlet), admission_(std::move(admission)) {}
 
     void connect(PeerId id);
     /// `now` is in seconds, on any clock that stays the same for this peer. Unknown peers are ignored.
@@ -64,6 +69,8 @@ private:
         PeerId id = 0;
         /// Empty until the peer has said hello.
         std::optional<std::string> gameVersion{};
+        /// What its pass proved; empty without an admission.
+        std::string userId{};
         Room* room = nullptr;
         int playerId = 0;
         /// The cost of its recent requests, which drains with time.
@@ -91,7 +98,10 @@ private:
     void tell(const Peer& peer, const Event& event);
     void tellOthers(const Peer& sender, const Event& event, Delivery delivery = Delivery::Reliable);
 
+    void cutOff(PeerId id);
+
     Outlet& outlet_;
+    Admission admission_;
     std::unordered_map<PeerId, Peer> peers_;
     std::map<RoomKey, Room> rooms_;
 };

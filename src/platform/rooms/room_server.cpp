@@ -38,8 +38,10 @@ double Now() {
 
 class RoomServer::Worker : public Hub::Outlet {
 public:
-    explicit Worker(HostPtr host)
-        : host_(std::move(host)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+    Worker(HostPtr host, Hub::Admission admission)
+        : host_(std::move(host)),
+          hub_(*this, std::move(admission)),
+          thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     std::uint16_t port() const { return host_->address.port; }
 
@@ -71,13 +73,13 @@ private:
     }
 
     HostPtr host_;
-    Hub hub_{*this};
+    Hub hub_;
     /// Last, so that it starts after the rest is there and stops before the rest is gone.
     std::jthread thread_;
 };
 
-RoomServer::RoomServer(const std::string& address, std::uint16_t port)
-    : worker_(std::make_unique<Worker>(Listen(address, port))) {}
+RoomServer::RoomServer(const std::string& address, std::uint16_t port, Hub::Admission admission)
+    : worker_(std::make_unique<Worker>(Listen(address, port), std::move(admission))) {}
 
 RoomServer::~RoomServer() = default;
 
