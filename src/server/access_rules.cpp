@@ -94,8 +94,7 @@ void CheckVisit(const Caller& caller, const Row& row, CloudStore& store, RowLimi
     CheckExpiry(row, kVisitLifetime, now);
     const std::string owner = TextOf(row, "OwnerName");
     const std::int64_t ex = IntegerOf(row, "Ex").value_or(-1);
-    const std::int64_t since = store.claimOf(caller.userId).value_or(CloudStore::UserClaim{{}, now}).since;
-    if (!limits.admitVisit(caller.userId, owner, ex, since, now)) DenyRow("Ex is not what the visit can have earned");
+    if (!limits.admitVisit(caller.userId, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
 }
 
 void CheckNewPark(const Caller& caller, const Row& row, CloudStore& store, RowLimits& limits, std::int64_t now) {
@@ -162,17 +161,19 @@ bool IsGameUserId(std::string_view text) {
     return text.size() == kUserIdLength && text.find_first_not_of(kUserIdAlphabet) == std::string_view::npos;
 }
 
-bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store, std::int64_t now) {
-    if (const auto claim = store.claimOf(userId)) return claim->owner == player.owner;
+bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store) {
+    if (const auto claim = store.claimOf(userId)) return *claim == player.owner;
     for (const NamedObject& named : kNamedObjects) {
         const auto uploader = store.ownerOf(named.role, named.prefix + userId + named.ending);
         if (uploader.value_or(player.owner) != player.owner) return false;
     }
-    return store.claimUser(userId, player.owner, now).owner == player.owner;
+    return store.claimUser(userId, player.owner) == player.owner;
 }
 
 void CheckMayQuery(const Caller& caller, const std::string& table) {
-    if (!caller.isOperator() && table == kErrorReportTable) DenyRow("Only the operator reads error reports");
+    if (!caller.isOperator() && table != kVisitTable && table != kNewParkTable) {
+        DenyRow("Players query only the visits and the new parks");
+    }
 }
 
 void CheckMayScan(const Caller& caller, const std::string& table) {

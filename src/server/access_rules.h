@@ -17,7 +17,7 @@ bool IsGameUserId(std::string_view text);
 
 /// Whether the player may hold the user id, which it then does: nobody else holds it, and nobody else has uploaded
 /// the pictures or the layout that are named after it.
-bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store, std::int64_t now);
+bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store);
 
 void CheckMayQuery(const Caller& caller, const std::string& table);
 void CheckMayScan(const Caller& caller, const std::string& table);

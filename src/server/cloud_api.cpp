@@ -165,8 +165,7 @@ std::string CloudApi::issueCredentials(const std::string& identityId, const std:
         const std::scoped_lock lock(storeMutex_);
         if (!store_->hasOwner(player.owner)) throw CloudError("ResourceNotFoundException", "Identity not found");
         // A user id that somebody else holds is left out: this session may then write nothing keyed by it.
-        const auto now = WallClock().time_since_epoch().count();
-        if (!userId.empty() && MayClaimUser(player, userId, *store_, now)) player.userId = userId;
+        if (!userId.empty() && MayClaimUser(player, userId, *store_)) player.userId = userId;
     }
     const std::chrono::sys_seconds expiry = WallClock() + kSessionLength;
     const Credentials issued = keyring_.issue(player, expiry);

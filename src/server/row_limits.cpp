@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-/// A visit that began longer ago may be forgotten: its bound falls back on the visitor's first sight.
+/// A visit that began longer ago may be forgotten, once there are many.
 constexpr std::int64_t kMarkLifetime = 24 * 60 * 60;
 constexpr std::size_t kMarksBeforePruning = 100'000;
 
@@ -15,10 +15,9 @@ void RowLimits::noteArrival(const std::string& visitor, const std::string& owner
     remember(visitor, owner, {now, 0}, now);
 }
 
-bool RowLimits::admitVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t since,
-                           std::int64_t now) {
+bool RowLimits::admitVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
     const auto found = visits_.find({visitor, owner});
-    const Mark visit = found == visits_.end() ? Mark{since, 0} : found->second;
+    const Mark visit = found == visits_.end() ? Mark{now, 0} : found->second;
     const std::int64_t awards = 1 + std::max<std::int64_t>(now - visit.start, 0) / kShortestAwardGap;
     if (ex <= visit.ex || ex > kArrivalEx + kMostExPerAward * awards) return false;
     remember(visitor, owner, {visit.start, ex}, now);

@@ -8,8 +8,8 @@
 namespace velmora {
 
 /// What the server remembers, between rows, to hold a player's rows to what the game can write: when each visit
-/// began and what it has sent, and how many new parks each player has listed on a day. Kept in memory; after a restart
-/// the bounds fall back on what the store knows, which is never tighter than play allows.
+/// began and what it has sent, and how many new parks each player has listed on a day. Kept in memory: a visit that
+/// spans a restart of the server may lose its rows.
 class RowLimits {
 public:
     /// A visit's running total of EX: one for arriving, then at most ten for each riding award, and awards come at
@@ -25,10 +25,9 @@ public:
     /// The visitor has fetched the owner's park: a visit begins there.
     void noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now);
     /// Whether a visit row of `visitor` for `owner` may carry `ex` now; if so, it is the visit's new total. The game
-    /// sends a visit only when its total has grown. `since` is when the visitor's user id was first seen, the
-    /// earliest that a visit whose beginning went unseen can have begun.
-    bool admitVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t since,
-                    std::int64_t now);
+    /// sends a visit only when its total has grown. A visit whose beginning was not seen, as after a restart, counts
+    /// as begun now.
+    bool admitVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now);
 
     /// False once the player has listed as many new parks on that day as play allows; otherwise counts one more.
     bool countNewPark(const std::string& owner, const std::string& day);

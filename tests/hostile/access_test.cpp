@@ -8,6 +8,7 @@
 #include "platform/rooms/network_transport.h"
 #include "platform/rooms/room_client.h"
 #include "playtest/temp_dir.h"
+#include "server/keyring.h"
 #include "server/row_limits.h"
 #include "support/child_process.h"
 
@@ -172,6 +173,36 @@ TEST_F(Access, RowsHoldOnlyWhatTheGameCanWrite) {
     ann.restart();
     ann.until([this] { return StateOf(ann).CurrentEx != 100; }, 10);
     EXPECT_EQ(StateOf(ann).CurrentEx, 100 + 1);
+}
+
+TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
+    RowLimits limits;
+    limits.noteArrival("v", "o", 0);
+    for (const auto& [ex, now, admitted] : std::vector<std::tuple<int, int, bool>>{
+             {11, 0, true}, {12, 71, false}, {21, 72, true}, {21, 100, false}, {141, 1000, true}, {142, 1000, false}}) {
+        EXPECT_EQ(limits.admitVisit("v", "o", ex, now), admitted) << ex << " after " << now << " s";
+    }
+    EXPECT_TRUE(limits.admitVisit("v", "elsewhere", 11, 1000));  // Unseen arrivals count as now.
+    EXPECT_FALSE(limits.admitVisit("w", "o", 12, 1000));
+    limits.noteArrival("v", "o", 2000);
+    EXPECT_TRUE(limits.admitVisit("v", "o", 1, 2000));
+
+    for (int i = 0; i < RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(limits.countNewPark("v", "20261229"));
+    EXPECT_FALSE(limits.countNewPark("v", "20261229"));
+    EXPECT_TRUE(limits.countNewPark("v", "20261230"));
+}
+
+TEST(Keyring, SealsTheUserIdIntoTheSession) {
+    const Keyring keyring({"operator key", "operator secret"});
+    const auto expiry = WallClock() + 1h;
+    const Credentials issued = keyring.issue({"owner", kMallorysId}, expiry);
+    EXPECT_EQ(keyring.find(issued.accessKeyId, issued.sessionToken).value().caller.userId, kMallorysId);
+    std::string claimingAnother = issued.sessionToken;
+    claimingAnother.replace(claimingAnother.find(kMallorysId), kMallorysId.size(), kTestUser);
+    EXPECT_FALSE(keyring.find(issued.accessKeyId, claimingAnother));
+    // An identity that has named no user id holds none.
+    const Credentials unnamed = keyring.issue({"owner"}, expiry);
+    EXPECT_EQ(keyring.find(unnamed.accessKeyId, unnamed.sessionToken).value().caller.userId, "");
 }
 
 /// Speaks the room protocol by hand, as a changed game would.

@@ -22,7 +22,7 @@ constexpr const char* kLayout = R"(
     CREATE INDEX IF NOT EXISTS items_by_expiry ON items (expires);
     CREATE TABLE IF NOT EXISTS objects (role BLOB, key BLOB, owner BLOB, bytes BLOB, PRIMARY KEY (role, key));
     CREATE TABLE IF NOT EXISTS owners (owner BLOB PRIMARY KEY) WITHOUT ROWID;
-    CREATE TABLE IF NOT EXISTS users (user BLOB PRIMARY KEY, owner BLOB, since INTEGER) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS users (user BLOB PRIMARY KEY, owner BLOB) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS provisioned (place BLOB, name BLOB, PRIMARY KEY (place, name)) WITHOUT ROWID;
 )";
 
@@ -140,14 +140,14 @@ bool CloudStore::hasOwner(std::string_view owner) {
     return database_.select("SELECT 1 FROM owners WHERE owner = ?", owner).step();
 }
 
-std::optional<CloudStore::UserClaim> CloudStore::claimOf(std::string_view user) {
-    auto claim = database_.select("SELECT owner, since FROM users WHERE user = ?", user);
+std::optional<std::string> CloudStore::claimOf(std::string_view user) {
+    auto claim = database_.select("SELECT owner FROM users WHERE user = ?", user);
     if (!claim.step()) return std::nullopt;
-    return UserClaim{std::string(claim.bytes(0)), claim.number(1)};
+    return std::string(claim.bytes(0));
 }
 
-CloudStore::UserClaim CloudStore::claimUser(std::string_view user, std::string_view owner, std::int64_t now) {
-    database_.execute("INSERT OR IGNORE INTO users VALUES (?, ?, ?)", user, owner, now);
+std::string CloudStore::claimUser(std::string_view user, std::string_view owner) {
+    database_.execute("INSERT OR IGNORE INTO users VALUES (?, ?)", user, owner);
     return claimOf(user).value();
 }
 

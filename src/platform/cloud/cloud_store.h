@@ -59,14 +59,10 @@ public:
     void addOwner(std::string_view owner);
     bool hasOwner(std::string_view owner);
 
-    /// Which owner a user id belongs to, and since when.
-    struct UserClaim {
-        std::string owner;
-        std::int64_t since = 0;
-    };
-    std::optional<UserClaim> claimOf(std::string_view user);
+    /// The owner that a user id belongs to.
+    std::optional<std::string> claimOf(std::string_view user);
     /// The first owner to claim a user id keeps it; returns whoever holds it now.
-    UserClaim claimUser(std::string_view user, std::string_view owner, std::int64_t now);
+    std::string claimUser(std::string_view user, std::string_view owner);
 
 private:
     const TableSchema& schemaOf(const std::string& table) const;
