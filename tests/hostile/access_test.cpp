@@ -1,13 +1,17 @@
 // Players who change their game, or write their own client, sign with credentials of their own. Each test mounts
 // their attacks on a real server while honest games log in, publish and visit beside them.
 
+#include "battle/ui_player_bar.h"
 #include "cloud/cloud_fixture.h"
 #include "flow/progress_manager.h"
+#include "flow/ui_skate.h"
 #include "online/online_fixture.h"
 #include "platform/cloud/room_pass.h"
 #include "platform/rooms/network_transport.h"
 #include "platform/rooms/room_client.h"
+#include "platform/ui/label.h"
 #include "playtest/temp_dir.h"
+#include "rider/skater.h"
 #include "server/keyring.h"
 #include "server/row_limits.h"
 #include "support/child_process.h"
@@ -301,14 +305,43 @@ TEST_F(Access, ARiderInARoomIsTheUserIdThatItsSenderHolds) {
     impostor.rideAs(annsId, "IMPOSTOR", bensId);
     CraftedRoomClient herself(server, pass);
     herself.rideAs(annsId, "MALLORY", kMallorysId);
-    ben->afterFrame = [&] {
+    // Each game and client moves on while another is waited for.
+    std::unique_ptr<Playtest> cara;
+    bool isStepping = false;
+    const auto stepAllBut = [&](const Playtest* waiting) {
+        if (std::exchange(isStepping, true)) return;
         impostor.pump();
         herself.pump();
+        for (Playtest* other : {ben.get(), cara.get()}) {
+            if (other && other != waiting) other->frame();
+        }
+        isStepping = false;
     };
+    ben->afterFrame = [&] { stepAllBut(ben.get()); };
     ASSERT_TRUE(ben->until([&] { return std::ranges::count(RiderNames(*ben), "MALLORY") == 1; }, 10));
     EXPECT_EQ(std::ranges::count(RiderNames(*ben), "IMPOSTOR"), 0);
     EXPECT_EQ(ben->game().service<RoomClient>().provenUserId(ben->game().service<RoomClient>().playerId()), bensId);
-    ben->afterFrame = {};
+    const auto bubbleOf = [&](const std::string& userId) {
+        for (const Ref<UIPlayerBar>& bar : ben->rider().skeui->uiPlayerBars) {
+            if (bar && bar->Uid == userId) return bar->txChat->text();
+        }
+        return std::string("no bar");
+    };
+    EXPECT_TRUE(ben->until([&] { return bubbleOf(kMallorysId) == "hello from MALLORY"; }, 5));
+    EXPECT_EQ(bubbleOf(bensId).find("IMPOSTOR"), std::string::npos);
+
+    // Honest players still ride and chat together.
+    cara = std::make_unique<Playtest>(PlaytestOptions{.launch = {.server = server.url()}, .seed = 30});
+    cara->afterFrame = [&] { stepAllBut(cara.get()); };
+    RideToTheNewestPark(*cara, /*together=*/true);
+    const std::string carasName = StateOf(*cara).UserDisplayName;
+    ASSERT_TRUE(ben->until([&] { return std::ranges::count(RiderNames(*ben), carasName) == 1; }, 15));
+    cara->waitForRiding();
+    TapInTurn(*cara, {"btnChat"});
+    cara->type("hi ben");
+    cara->tap("btnSend");
+    EXPECT_TRUE(ben->until([&] { return bubbleOf(StateOf(*cara).UserID) == "hi ben"; }, 10));
+    ben->afterFrame = cara->afterFrame = {};
 }
 
 }  // namespace
