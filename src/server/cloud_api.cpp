@@ -70,9 +70,9 @@ std::string NewIdentityId() {
 std::string NamedUserOf(const json& body) {
     if (!body.contains("Logins")) return {};
     const json& logins = body["Logins"];
-    if (!logins.is_object() || !logins.contains(kUserLogin) || !logins[kUserLogin].is_string()) {
-        throw CloudError::invalid("Logins must map names to texts");
-    }
+    if (!logins.is_object()) throw CloudError::invalid("Logins must map names to texts");
+    if (!logins.contains(kUserLogin)) return {};
+    if (!logins[kUserLogin].is_string()) throw CloudError::invalid("Logins must map names to texts");
     auto userId = logins[kUserLogin].get<std::string>();
     if (!IsGameUserId(userId)) throw CloudError::invalid("That is not a user id");
     return userId;

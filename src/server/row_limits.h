@@ -16,6 +16,8 @@ public:
     /// least 72 s apart. An award is due at every tenth counted clock check, a check counts only once more than 8 s
     /// have passed since the last counted one, so ten of them span more than 9 x 8 s; and one award gives at most
     /// 5 EX for the score (one for each 2000 of the capped 10000) and 5 for the tricks (one for each 4 of 20).
+    /// So t seconds after the park was fetched a visit holds at most 1 + 10 x (1 + t / 72): the one award more is
+    /// room for the device's clock, which the game measures those 8 s by, running ahead of the server's.
     static constexpr std::int64_t kArrivalEx = 1;
     static constexpr std::int64_t kMostExPerAward = 10;
     static constexpr std::int64_t kShortestAwardGap = 72;
