@@ -119,7 +119,8 @@ void AllowManyFiles() {
 void RoomRelay(benchmark::State& state) {
     constexpr std::size_t kDrivers = 2;
     AllowManyFiles();
-    const RoomServer server("127.0.0.1", 0);
+    // Every player comes from this one machine.
+    const RoomServer server("127.0.0.1", 0, RoomServer::PerAddress::Unbounded);
     NetworkTransport transport("127.0.0.1", server.port());
     std::vector<Party> parties;
     std::vector<double> delays;

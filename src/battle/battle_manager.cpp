@@ -1,5 +1,7 @@
 #include "battle/battle_manager.h"
 
+#include <fmt/format.h>
+
 #include "battle/bots/skater_ai.h"
 #include "battle/time_manager.h"
 #include "battle/ui_battle.h"
@@ -54,6 +56,7 @@ void PutAtStart(Skater& rider) {
 /// A better record plays for more: from 10 for ten last places to 19 for ten wins, times 3, 2 and 1.
 std::array<int, 3> PrizesFor(int rankSum) {
     const int base = 19 - (rankSum - 10) / 10;
+    LogInfo(fmt::format("{} / {}", rankSum, base));
     return {3 * base, 2 * base, base};
 }
 
@@ -95,6 +98,7 @@ void BattleManager::PrepareBattle() {
     if (phase_ != Phase::JoinWait || !checkAndOut()) return;
     phase_ = Phase::Prepared;
     TellPlayers("prepareBattle");
+    LogInfo("prepareBattle");
     progressManager->uiController->ShowSkateUI(false);
     PauseOwnBots();
     progressManager->skater->sound->EndWait();
@@ -139,6 +143,7 @@ bool BattleManager::checkAndOut() {
     DB& db = DB::instance();
     for (int place = static_cast<int>(db.Skaters.size()) - 1; place >= 0; --place) {
         if (db.Skaters[place]) continue;
+        LogInfo(fmt::format("The empty place {} is dropped", place));
         db.Skaters.erase(db.Skaters.begin() + place);
         SKINS::RemoveInstance(place);
     }

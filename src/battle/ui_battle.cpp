@@ -1,5 +1,7 @@
 #include "battle/ui_battle.h"
 
+#include <fmt/format.h>
+
 #include "battle/battle_manager.h"
 #include "battle/time_manager.h"
 #include "flow/progress_manager.h"
@@ -74,6 +76,7 @@ void UIBattle::SetColor(int ind, Color cl) {
 }
 
 void UIBattle::ResetListBySkaters() {
+    LogInfo(fmt::format("ResetListBySkaters: {} riders", DB::instance().Skaters.size()));
     for (int place = 0; place < std::ssize(txRanks); ++place) {
         const Skater* rider = RiderAt(place);
         SetList(place + 1, rider ? rider->txmName->text : kBlank, kBlank);
@@ -137,20 +140,30 @@ bool UIBattle::IsShowEntryList() const {
 }
 
 void UIBattle::ShowResult(const std::vector<int>& rankOrder) {
+    LogInfo(fmt::format("ShowResult: {} riders", rankOrder.size()));
     RemoveList();
     goRankListR->setActive(true);
     for (std::size_t row = 0; row < goResultRows.size(); ++row) {
         goResultRows[row]->setActive(row < rankOrder.size());
-        if (row < rankOrder.size()) fillResultRow(row, *RiderAt(rankOrder[row]));
+        if (row < rankOrder.size()) fillResultRow(row, static_cast<std::size_t>(rankOrder[row]));
     }
 }
 
-void UIBattle::fillResultRow(std::size_t row, const Skater& rider) {
-    const auto face = dicImgThms.find(rider.UserName);
-    imgResultFaces[row]->texture = face != dicImgThms.end() ? face->second->texture : DB::instance().GetDefaultFace();
+void UIBattle::fillResultRow(std::size_t row, std::size_t place) {
+    const Skater& rider = *RiderAt(place);
+    imgResultFaces[row]->texture = faceOf(rider, place);
     Write(*txNamesR[row], txNames[row]->text(), ColorOf(rider));
     Write(*txScoresR[row], txScores[row]->text(), ColorOf(rider));
     Write(*txResultClass[row], rider.UserClass, ColorOf(rider));
+}
+
+// The face that the entry list shows for the rider, else the picture of the entry slot at its place.
+std::shared_ptr<Texture> UIBattle::faceOf(const Skater& rider, std::size_t place) const {
+    if (const auto face = dicImgThms.find(rider.UserName); face != dicImgThms.end() && face->second) {
+        return face->second->texture;
+    }
+    if (place < imgEntryFaces.size() && imgEntryFaces[place]->texture) return imgEntryFaces[place]->texture;
+    return DB::instance().GetDefaultFace();
 }
 
 void UIBattle::ShowEndButton() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class BattleManager;
 class Button;
 class Label;
 class Skater;
+class Texture;
 class UIController;
 class UIImage;
 
@@ -78,7 +80,8 @@ public:
 private:
     void showBriefly(GameObject& panel, const char* removal);
     void fillEntrySlot(std::size_t slot, const Skater& rider);
-    void fillResultRow(std::size_t row, const Skater& rider);
+    void fillResultRow(std::size_t row, std::size_t place);
+    std::shared_ptr<Texture> faceOf(const Skater& rider, std::size_t place) const;
 
     void leaveBattle();
     void endBattle();

@@ -31,6 +31,12 @@ bool NameContains(const RoomInfoTemp& room, std::string_view part) {
     return room.RoomName.find(part) != std::string::npos;
 }
 
+/// The rooms that the next room list must hold, however many others are open: those this player would join.
+std::string WantedRooms(bool isForBrowser) {
+    if (InBattle()) return IsNewToBattles() ? "battle_N_" : "battle_";
+    return isForBrowser ? "" : DB::instance().CurrentParkOwnerName;
+}
+
 void CreateRoom(const std::string& prefix) {
     roomClient().createRoom(prefix + Connect::GenRandomString(kRoomSuffixLength, false), kPlayersInRoom);
 }
@@ -53,6 +59,7 @@ void ProgressManager::ToLobbyOnOthreParks(bool isf) {
         connectRoomService();
     } else if (roomClient().inRoom()) {
         nowConnectingToLobby = true;
+        roomClient().wantRooms(WantedRooms(isf));
         leaveRoomForLobby();
     } else {
         roomClient().disconnect();
@@ -62,6 +69,7 @@ void ProgressManager::ToLobbyOnOthreParks(bool isf) {
 
 void ProgressManager::connectRoomService() {
     nowConnectingToLobby = true;
+    roomClient().wantRooms(WantedRooms(isOnFirstOtherList));
     roomClient().connect(kGameVersion);
 }
 

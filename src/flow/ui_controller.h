@@ -17,6 +17,7 @@ class ProgressManager;
 class RectTransform;
 class Skater;
 class UIClass;
+class UIRank;
 class UIDialog;
 class UIEditPark;
 class UIEditSkater;
@@ -123,6 +124,7 @@ public:
     Ref<UIGacha> uiGacha;
     Ref<PictureController> pictureController;
     Ref<UIClass> uiClass;
+    Ref<UIRank> uiRank;
     Ref<UIVisitor> uiVisitor;
     Ref<UIEx> uiEx;
     Ref<UISetting> uiSetting;
@@ -183,7 +185,6 @@ private:
     bool backInOutfitEditor();
     void keepOutfit();
     void askToQuit();
-    void askUnlessLoading(const std::string& question, Action yes);
 
     bool onCapture = false;
     /// Seconds of riding towards the banner.

@@ -1,3 +1,4 @@
+#include "battle/ui_rank.h"
 #include "flow/missions/mission_manager.h"
 #include "flow/ui_class.h"
 #include "flow/ui_controller.h"
@@ -44,7 +45,7 @@ void UIController::leaveMainMenu() {
     const bool betweenMissions = DB::instance().gameMode == DB::GameMode::MISSIONPARK &&
                                  missionManager->CurrentPhase != MissionManager::PhaseMission::FREE;
     if (!betweenMissions) return OpenSkate();
-    askUnlessLoading(tr("flow.returnToMyPark"), [this] {
+    dialog->ask(tr("flow.returnToMyPark"), [this] {
         ShowInterstitial(kSpanAtParkChange);
         goHome();
     });
@@ -52,8 +53,8 @@ void UIController::leaveMainMenu() {
 
 // Each of these takes one step back when its screen is open, and says whether it was.
 bool UIController::closeOpenScreen() {
-    return closePanel(*uiClass) || closePanel(*uiEx) || backInSettings() || backInOutfitEditor() ||
-           closeOnlineScreen() || backInTrickSetup() || closeMissions() || backInParkEditor();
+    return closePanel(*uiClass) || (uiRank && closePanel(*uiRank)) || closePanel(*uiEx) || backInSettings() ||
+           backInOutfitEditor() || closeOnlineScreen() || backInTrickSetup() || closeMissions() || backInParkEditor();
 }
 
 bool UIController::closePanel(const Component& panel) {
@@ -79,13 +80,8 @@ bool UIController::backInParkEditor() {
 }
 
 void UIController::askToQuit() {
-    askUnlessLoading(tr("flow.quit"), [] { app().quit(); });
+    dialog->ask(tr("flow.quit"), [] { app().quit(); });
     skater->Rigi->setVelocity({});
-}
-
-// The loading box must stay: it keeps the player from opening a screen under which the awaited reply switches the park.
-void UIController::askUnlessLoading(const std::string& question, Action yes) {
-    if (!dialog->IsLoading()) dialog->ask(question, std::move(yes));
 }
 
 }  // namespace velmora

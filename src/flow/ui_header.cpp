@@ -26,7 +26,9 @@ std::string NameProblem(const std::string& name) {
     const auto isAllowed = [](unsigned char c) {
         return (c < 128 && std::isalnum(c)) || c == '.' || c == '-' || c == '_';
     };
-    return std::ranges::all_of(name, isAllowed) ? "" : tr("header.nameCharacters");
+    if (std::ranges::all_of(name, isAllowed)) return "";
+    LogInfo(name);
+    return tr("header.nameCharacters");
 }
 
 }  // namespace

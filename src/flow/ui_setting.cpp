@@ -1,10 +1,17 @@
 #include "flow/ui_setting.h"
 
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "flow/button_ud.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
 #include "platform/device/device.h"
 #include "platform/rooms/room_client.h"
+#include "platform/storage/data_files.h"
 #include "platform/text/texts.h"
 #include "platform/ui/label.h"
 #include "state/connect.h"
@@ -17,6 +24,25 @@ constexpr std::size_t kShortIdLength = 10;
 /// Pixels that a finger must move to slide a switch instead of tapping it.
 constexpr float kSwipe = 20;
 constexpr int kGiftPresses = 5;
+
+/// A file's address for the desktop's opener, with every byte escaped that may not stand in one as it is.
+std::string FileAddress(const std::filesystem::path& file) {
+    constexpr std::string_view kPlain = "/-._~";
+    std::string address = "file://";
+    for (const char c : file.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool isPlain = (byte < 128 && std::isalnum(byte)) || kPlain.find(c) != std::string_view::npos;
+        address += isPlain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+    }
+    return address;
+}
+
+/// The setting is a web address, or the path of a page that the game ships in its data folder.
+std::string PolicyPage() {
+    const std::string page = app().settings().text("ads.policyPage");
+    if (page.empty() || page.find("://") != std::string::npos) return page;
+    return FileAddress(DataPath(page));
+}
 
 void PlaceKnob(RectTransform& knob, bool isLeft) {
     knob.anchoredPosition.x = isLeft ? UISetting::kKnobLeft : UISetting::kKnobRight;
@@ -36,7 +62,7 @@ void UISetting::awake() {
     bindSwitch(*btnBotOn, *btnBotOff, [&db](bool isOn) { db.IsBot = isOn; });
     bindSwitch(*btnMulOn, *btnMulOff, [this](bool isOn) { switchMultiplayer(isOn); });
     btnPolicy->onClick = [this] { goPolicy->setActive(true); };
-    btnPolicyDetail->onClick = [] { app().service<Device>().openWebPage(app().settings().text("ads.policyPage")); };
+    btnPolicyDetail->onClick = [] { app().service<Device>().openWebPage(PolicyPage()); };
     btnCompensation->onClick = [this] { pressGift(); };
 }
 
@@ -81,7 +107,7 @@ void UISetting::switchMultiplayer(bool isOn) {
     if (isOn) {
         DB::instance().IsAllowMO = DB::kMultiplayerAllowed;
         dialog.PutDialogOk(tr("settings.multiplayerOn"));
-    } else if (roomClient().isIdle()) {
+    } else if (!roomClient().hasConnected()) {
         DB::instance().IsAllowMO = DB::kMultiplayerRefused;
     } else {
         dialog.ask(tr("settings.disconnect"), [this] {

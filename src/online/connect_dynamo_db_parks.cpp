@@ -17,10 +17,14 @@ constexpr std::chrono::days kNewParkLifetime{180};
 constexpr int kMostParksPerDay = 100;
 constexpr int kOldestDay = -6;
 
+/// Success is told once for every picture that arrives, or once at once when there is none to fetch.
 template <class Park>
-void FetchPictures(const std::vector<Park>& parks, const ConnectDynamoDB::Thumbnails& thumbnails) {
-    for (std::size_t i = 0; i < std::min(parks.size(), thumbnails.size()); ++i) {
-        DB::instance().connect->GetParkImage(thumbnails[i], parks[i].OwnerName);
+void FetchPictures(const std::vector<Park>& parks, const ConnectDynamoDB::Thumbnails& thumbnails,
+                   const Action& actSuccess) {
+    const std::size_t count = std::min(parks.size(), thumbnails.size());
+    if (count == 0) return RunIfSet(actSuccess);
+    for (std::size_t i = 0; i < count; ++i) {
+        DB::instance().connect->GetParkImage(thumbnails[i], parks[i].OwnerName, actSuccess);
     }
 }
 
@@ -77,8 +81,7 @@ void ConnectDynamoDB::GetPickPark(const Thumbnails& imgThms, const Action& actSu
             return;
         }
         ListFeaturedParks(reply.rows);
-        FetchPictures(DB::instance().ListParkInfoPick, imgThms);
-        RunIfSet(actSuccess);
+        FetchPictures(DB::instance().ListParkInfoPick, imgThms, actSuccess);
     });
 }
 
@@ -116,8 +119,7 @@ void ConnectDynamoDB::finishNewParks(const Thumbnails& imgThms, const Action& ac
     decDays = 0;
     std::ranges::stable_sort(newCache, std::greater(), &DDBParkNew::ReleaseDate);
     if (!newCache.empty()) DB::instance().ListParkInfoNew = newCache;
-    FetchPictures(newCache, imgThms);
-    RunIfSet(actSuccess);
+    FetchPictures(newCache, imgThms, actSuccess);
 }
 
 }  // namespace velmora

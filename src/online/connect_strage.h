@@ -22,8 +22,10 @@ public:
     /// from a user id is a failure, and so is a text that is no layout.
     void GetJsonPark(const std::string& fileName, const Action& actSuccess, const Action& actFailed);
 
+    /// A picture's actions run whatever happens, also when this scene is gone by the time the upload ends.
     void PostImgFace(const std::string& fileName, std::string data, const Action& actSuccess, const Action& actFailed);
     void PostImgPark(const std::string& fileName, std::string data, const Action& actSuccess, const Action& actFailed);
+    /// The layout's actions die with this component.
     void PostJsonPark(const std::string& fileName, std::string data, const Action& actSuccess, const Action& actFailed);
 
     std::string BucketImgFace;
@@ -32,8 +34,9 @@ public:
     std::string BucketJsonPark;
 
 private:
+    enum class Ends { WithScene, Always };
     void postData(std::string data, const std::string& bucket, const std::string& name, const Action& actSuccess,
-                  const Action& actFailed);
+                  const Action& actFailed, Ends ends);
     void refuse(const std::string& reason, const Action& actFailed);
 };
 

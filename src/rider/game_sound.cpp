@@ -1,5 +1,8 @@
 #include "rider/game_sound.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/audio_source.h"
 #include "platform/scene/application.h"
 #include "state/db.h"
@@ -14,6 +17,17 @@ constexpr float kLatestWaitStart = 100;
 constexpr float kWaitVolume = 0.2f;
 constexpr float kWaitFadePerFrame = 0.002f;
 constexpr float kBattleMusicStart = 41.1f;
+constexpr float kWaitFadeOutSeconds = 1;
+// The wheels' loop is made at the speed of 8 m/s. Faster, it plays higher, brighter, and knocks at the joints more
+// often; not in full proportion, or a sprint would squeal.
+constexpr float kRollMadeAtSpeed = 8;
+constexpr float kLowestRollPitch = 0.65f, kHighestRollPitch = 1.6f;
+// A grind waits for the level that the next physics step gives it, unless none comes.
+constexpr float kLongestGrindHold = 0.1f;
+
+bool IsGrind(std::string_view clip) {
+    return clip == "rail" || clip == "edge";
+}
 
 bool IsSoundOn() {
     return DB::instance().IsSound;
@@ -26,15 +40,22 @@ void GameSound::put(std::string_view clip, float volume) {
     audioSe->stop();
     audioSe->setVolume(volume);
     currentClipName = clip;
+    heldGrind = false;
     if (const auto effect = effects.find(clip); effect != effects.end()) {
         audioSe->clip = effect->second;
-        audioSe->play();
+        if (IsGrind(clip)) {
+            heldGrind = true;
+            heldFor = 0;
+        } else {
+            audioSe->play();
+        }
     }
 }
 
 void GameSound::stop(bool isSeOnly) {
     if (!IsSoundOn()) return;
     audioSe->stop();
+    heldGrind = false;
     if (!isSeOnly) audioSeRide->stop();
     currentClipName.clear();
 }
@@ -43,6 +64,7 @@ void GameSound::SwitchRide(bool isRolling, float speed) {
     if (!IsSoundOn()) return;
     if (!isRolling || speed < kSlowestAudibleRoll) return audioSeRide->stop();
     audioSeRide->setVolume(speed * 0.01f);
+    audioSeRide->pitch = std::clamp(std::sqrt(speed / kRollMadeAtSpeed), kLowestRollPitch, kHighestRollPitch);
     if (!audioSeRide->isPlaying()) audioSeRide->play();
 }
 
@@ -51,6 +73,7 @@ void GameSound::switchGrind(float speed) {
     const float strength = std::min(speed, kLoudestGrindSpeed);
     audioSe->setVolume(strength * 0.1f);
     audioSe->pitch = 0.9f + 0.01f * strength;
+    if (std::exchange(heldGrind, false)) audioSe->play();
 }
 
 void GameSound::StartWait() {
@@ -61,7 +84,7 @@ void GameSound::StartWait() {
 }
 
 void GameSound::EndWait() {
-    audioBgmWait->stop();
+    audioBgmWait->stop(kWaitFadeOutSeconds);
 }
 
 void GameSound::StartBattle() {
@@ -71,7 +94,12 @@ void GameSound::StartBattle() {
 }
 
 void GameSound::update() {
-    if (!IsSoundOn() || !InBattle()) return;
+    if (!IsSoundOn()) return;
+    if (heldGrind && (heldFor += app().time().realDelta) > kLongestGrindHold) {
+        heldGrind = false;
+        audioSe->play();
+    }
+    if (!InBattle()) return;
     if (audioBgmWait->isPlaying() && audioBgmWait->volume() < kWaitVolume) {
         audioBgmWait->setVolume(audioBgmWait->volume() + kWaitFadePerFrame);
     }

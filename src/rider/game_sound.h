@@ -16,12 +16,12 @@ class AudioSource;
 /// started, changed or stopped, except by `EndWait`.
 class GameSound : public Component {
 public:
-    /// Cuts the running effect and plays the named one. An unknown name only cuts.
+    /// Cuts the running effect and plays the named one; a grind, at its first `switchGrind`. An unknown name only cuts.
     void put(std::string_view clip, float volume);
     void stop(bool isSeOnly);
     /// Keeps the rolling loop in step with the rider's speed.
     void SwitchRide(bool isRolling, float speed);
-    /// Keeps the grind effect in step with the rider's speed.
+    /// Keeps the grind effect in step with the rider's speed. A grind effect starts at the first of these calls.
     void switchGrind(float speed);
     /// Swallows the next effect.
     void MuteOnetime() { oneMute = true; }
@@ -43,6 +43,9 @@ private:
     void update() override;
 
     bool oneMute = false;
+    /// A grind effect that has been asked for, and waits for `switchGrind` to set its level before it sounds.
+    bool heldGrind = false;
+    float heldFor = 0;
 };
 
 }  // namespace velmora

@@ -223,6 +223,7 @@ private:
     // skater_events.cpp
     void pushKick();
     void holdTrick();
+    void releaseHeldTrick();
     void endLanding();
     void toIdleOrAir();
     void leaveFinishedClip();
@@ -365,6 +366,10 @@ private:
     bool onRagdoll = false;
     bool heardPrepare_ = false;
     bool heardStart_ = false;
+    /// When this copy's first battle total came, on this client's clock.
+    std::optional<double> firstScoreAt_;
+    /// A copy that reported more than the rules can score: it counts for nothing in this battle.
+    bool scoreForged_ = false;
 };
 
 }  // namespace velmora

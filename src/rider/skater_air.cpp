@@ -36,10 +36,7 @@ bool Spins(Skater::SpinType type) {
 
 void Skater::onAirRotation(float groundDistance) {
     if (skst->state == SkaterState::State::RANDING) return;
-    if (IsPauseTrick && isNearRanding()) {
-        skst->SetTrickSpeed(1);
-        IsPauseTrick = false;
-    }
+    if (IsPauseTrick && isNearRanding()) releaseHeldTrick();
     turnInAir();
     DisHigh = groundDistance;
     const std::optional<RaycastHit> surface = Flips(spinType) ? findGroundDuringFlip() : lineUpWithGroundAhead();

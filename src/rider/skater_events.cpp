@@ -1,5 +1,4 @@
 #include "platform/physics/rigidbody.h"
-#include "rider/camera/camera_controller.h"
 #include "rider/event_receiver.h"
 #include "rider/skater.h"
 #include "rider/skater_state.h"
@@ -14,6 +13,8 @@ constexpr float kFirstKickBelow = 5;
 constexpr float kFirstKickSpeed = 6;
 constexpr float kFullKickBelow = 12;
 constexpr float kFullKickSpeed = 10;
+/// About as long as a grab is held in a full jump.
+constexpr float kShownHoldSeconds = 0.4f;
 
 }  // namespace
 
@@ -38,12 +39,18 @@ void Skater::pushKick() {
     Rigi->setVelocity(Tra->forward() * (isFullKick ? kFullKickSpeed : kFirstKickSpeed));
 }
 
-// A trick that is only on show plays through: no approaching ground would release it.
 void Skater::holdTrick() {
-    const bool isOnShow = !IsAi && cameraController->mode != CameraController::ModeCamera::SKATE;
-    if (IsPauseTrick || isOnShow) return;
+    if (IsPauseTrick) return;
     skst->SetTrickSpeed(0);
     IsPauseTrick = true;
+    // A trick shown from the menu never leaves the ground, so no approaching ground would let it go.
+    if (!IsAi && isRestingInMenu()) invoke("releaseShownTrick", kShownHoldSeconds, [this] { releaseHeldTrick(); });
+}
+
+void Skater::releaseHeldTrick() {
+    if (!IsPauseTrick) return;
+    skst->SetTrickSpeed(1);
+    IsPauseTrick = false;
 }
 
 void Skater::endLanding() {

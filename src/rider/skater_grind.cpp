@@ -48,6 +48,18 @@ constexpr float kLargeSparksAbove = 15;
 
 }  // namespace
 
+float PopOffHeading(float heading, float railAngle) {
+    constexpr float kFullTurn = 360;
+    constexpr float kHalfTurn = 180;
+    if (heading < 0) {
+        heading += kFullTurn;
+    } else if (heading > kFullTurn) {
+        heading -= kFullTurn;
+    }
+    const bool isOnFollowingSide = railAngle < heading && heading < railAngle + kHalfTurn;
+    return railAngle + (isOnFollowingSide ? kPopOffTurn : -kPopOffTurn);
+}
+
 void SkaterGrind::Init() {
     skater = object().require<Skater>();
     StopSparks();
@@ -148,7 +160,7 @@ void SkaterGrind::popOffWhenStalled() {
     if (skater->speed() >= kStallSpeed || transform().up().y <= kUpright) return;
     railSlowTime += kStep;
     if (railSlowTime <= kLongestStall) return;
-    skater->yy = railRot + (signedDegrees(skater->yy - railRot) > 0 ? kPopOffTurn : -kPopOffTurn);
+    skater->yy = PopOffHeading(skater->yy, railRot);
     skater->Rigi->addForce(sideDir * kPopOffSideForce + kUp * kPopOffLift);
     skater->skst->ToState(OLLIE);
     timeNoGrind = kSecondsBarredAfterStall;

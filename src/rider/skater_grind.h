@@ -11,6 +11,10 @@ class ParticleSystem;
 class Skater;
 struct TrickInfo;
 
+/// The heading in degrees with which a rider stalled on a rail leaves it: 30 degrees off the rail's angle, on the
+/// side of the half turn that follows that angle, with the heading brought into 0..360 first.
+float PopOffHeading(float heading, float railAngle);
+
 /// A rider's side of a grind; `GrindCol` is the rail's. Every step ends the grind and the rail's trigger renews it, so
 /// it lasts as long as the rider stays on the rail.
 class SkaterGrind : public Component {

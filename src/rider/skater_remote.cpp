@@ -28,8 +28,22 @@ constexpr std::size_t kLongestChatBytes = 512;
 constexpr std::string_view kClassLetters = "SABCDEFGN";
 constexpr float kLongestFade = 1;
 constexpr int kMostTrickPoints = 1'000'000;
-constexpr float kHighestBattleScore = 1e9f;
 constexpr float kFastestTumble = 1000;
+
+// What one rider can add to its battle total by the scoring rules, a player or a bot alike. A jump scores its tricks'
+// points times its landing bonus:
+// - the richest trick, 900 points, reaches 901,530 at the highest level that owned copies give (10 + 9,998), within
+//   kMostTrickPoints; a bot's factor and levels keep it far lower (3.2 x 2,610);
+// - the grinds of the same jump add one, a half, a third and so on of their points: less than three times as much
+//   again over the ten that a jump could hold, so a jump's tricks bring less than 4 x kMostTrickPoints;
+// - the landing bonus, 1 + spin / 7000 + entry speed / 20 + distance / 200 + height range / 5, stays below 16 in
+//   any park (21,000 degrees of spin, 50 m/s, 300 m and 40 m of height), and a smooth landing makes 1.2 x (16 + 0.1).
+// So a jump scores at most 4 x 1,000,000 x 19.5 = 7.8e7. A report comes after each scored landing, and a scored
+// landing takes at least half a second from the one before: take-off, flight, and the 0.1 s of the landing steps.
+constexpr float kMostPointsPerJump = 7.8e7f;
+constexpr double kShortestJumpSeconds = 0.5;
+// Reports may arrive bunched: the first jump and one that was held up come on top.
+constexpr double kJumpsInHand = 2;
 
 /// A copy's pose trails its owner's, so its clips wait about as long.
 constexpr float kClipDelayFrames = 5;
@@ -224,8 +238,23 @@ void Skater::receiveRgd(bool isLimp, Vec3 velocity) {
     if (skst) skst->ToRagdoll(isLimp, velocity);
 }
 
+// Each report may raise the total by one jump at most, and never lower it; and all of them together stay within the
+// jumps that could follow one another since the first.
 void Skater::receiveScore(float total) {
-    if (battleManager && total >= 0 && total <= kHighestBattleScore) score->ReceivePeerScore(total);
+    if (!battleManager || scoreForged_) return;
+    const double now = app().time().real;
+    if (!firstScoreAt_) firstScoreAt_ = now;
+    const double since = now - *firstScoreAt_;
+    const float before = score->TotalScoreBattle;
+    const double reachable = kMostPointsPerJump * (kJumpsInHand + since / kShortestJumpSeconds);
+    if (total >= before && total - before <= kMostPointsPerJump && total <= reachable) {
+        score->ReceivePeerScore(total);
+        return;
+    }
+    LogWarning(fmt::format("Dropped {} from the battle's ranking: a total of {} after {} and {:.1f} s", UserName, total,
+                           before, since));
+    scoreForged_ = true;
+    score->ReceivePeerScore(0);
 }
 
 void Skater::prepareBattle() {

@@ -168,8 +168,7 @@ bool SkaterState::isFading() const {
 
 void SkaterState::update() {
     if (isFading()) timeFade -= app().time().delta;
-    // A copy has no speed of its own; its stance comes from its owner.
-    if (state == IDLE && !isFading() && Sk && !Sk->IsOtherPeer) followSpeedWithIdleClip();
+    if (state == IDLE && !isFading() && Sk) followSpeedWithIdleClip();
 }
 
 void SkaterState::followSpeedWithIdleClip() {

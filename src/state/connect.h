@@ -74,7 +74,8 @@ public:
     void GetParkJson(const std::string& fileName, const Action& actSuccess, const Action& actFailed) const;
     /// The image changes when the picture arrives, and stays as it is when none does.
     void GetFaceImage(const Ref<UIImage>& imgObj, const std::string& userName, bool isBot) const;
-    void GetParkImage(const Ref<UIImage>& imgObj, const std::string& userName) const;
+    /// `actSuccess` runs when the picture has arrived in the image, and nothing when it does not.
+    void GetParkImage(const Ref<UIImage>& imgObj, const std::string& userName, const Action& actSuccess = {}) const;
     /// Claims a gift, and tells the player how that went.
     void Compensation() const;
 

@@ -121,9 +121,9 @@ void Connect::GetFaceImage(const Ref<UIImage>& imgObj, const std::string& userNa
     if (IsUserId(userName)) connectStrage->GetImage(bucket, "f_" + userName + ".jpg", imgObj, {}, {});
 }
 
-void Connect::GetParkImage(const Ref<UIImage>& imgObj, const std::string& userName) const {
+void Connect::GetParkImage(const Ref<UIImage>& imgObj, const std::string& userName, const Action& actSuccess) const {
     const std::string& bucket = connectStrage->BucketImgPark;
-    if (IsUserId(userName)) connectStrage->GetImage(bucket, "p_" + userName + ".jpg", imgObj, {}, {});
+    if (IsUserId(userName)) connectStrage->GetImage(bucket, "p_" + userName + ".jpg", imgObj, actSuccess, {});
 }
 
 void Connect::Compensation() const {

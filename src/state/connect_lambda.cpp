@@ -12,18 +12,22 @@
 namespace velmora {
 namespace {
 
-// Eleven digits at least, and a year of four digits at most.
-constexpr double kEarliestTime = 1e10;
+// A value of more than ten characters, quotes included, is taken for milliseconds; a time in seconds has ten.
+constexpr std::size_t kLongestSecondsValue = 10;
+// The date number of a later time would need a fifth digit for the year.
 constexpr double kLatestTime = 2.5e14;
 
 bool TakeServerTime(const CloudReply& reply) {
     if (reply.failed()) {
-        LogInfo("Failed: " + reply.error);
+        LogInfo("Failed");
         return false;
     }
+    LogInfo("Success getUtcTime: " + reply.bytes);
     const auto milliseconds = ParseServerTime(reply.bytes);
-    LogInfo((milliseconds ? "Success getUtcTime: " : "Failed_InvalidBody: ") + reply.bytes);
-    if (!milliseconds) return false;
+    if (!milliseconds) {
+        LogInfo("Failed_InvalidBody: " + ServerTimeValue(reply.bytes));
+        return false;
+    }
 
     DB& db = DB::instance();
     db.UtcMilSec = *milliseconds;
@@ -45,18 +49,25 @@ void ConnectLambda::GetUtcTime(const Action& actSuccess, const Action& actFailed
     cloud().send(InvokeFunction{std::string(kClockFunction)}, whileAlive(report));
 }
 
-std::optional<double> ParseServerTime(std::string reply) {
-    std::erase_if(reply, [](char c) { return c == '{' || c == '}' || c == '"'; });
+std::string ServerTimeValue(std::string reply) {
+    std::erase_if(reply, [](char c) { return c == '{' || c == '}'; });
     const auto members = Split(reply, ',');
-    if (members.size() < 2) return std::nullopt;
+    if (members.size() < 2) return {};
     const auto parts = Split(members[1], ':');
-    if (parts.size() < 2) return std::nullopt;
+    return parts.size() < 2 ? std::string() : std::string(parts[1]);
+}
 
-    const std::string_view digits = Trim(parts[1]);
+std::optional<double> ParseServerTime(const std::string& reply) {
+    std::string value = ServerTimeValue(reply);
+    if (value.size() <= kLongestSecondsValue) return std::nullopt;
+    std::erase(value, '"');
+
+    const std::string_view digits = Trim(value);
     double time = 0;
     const char* end = digits.data() + digits.size();
-    const bool isNumber = std::from_chars(digits.data(), end, time).ptr == end;
-    return isNumber && time >= kEarliestTime && time <= kLatestTime ? std::optional(time) : std::nullopt;
+    const auto [stop, error] = std::from_chars(digits.data(), end, time);
+    const bool isNumber = error == std::errc() && stop == end;
+    return isNumber && time >= 0 && time <= kLatestTime ? std::optional(time) : std::nullopt;
 }
 
 }  // namespace velmora

@@ -16,8 +16,12 @@ public:
     void GetUtcTime(const Action& actSuccess, const Action& actFailed);
 };
 
-/// The milliseconds since 1970 in the second member of the function's reply, quoted or not.
-/// Empty for any other reply, a time in seconds included.
-std::optional<double> ParseServerTime(std::string reply);
+/// What the second member of the function's reply holds after its first colon, braces removed; empty when
+/// there is no such thing.
+std::string ServerTimeValue(std::string reply);
+
+/// The milliseconds since 1970 in the second member of the function's reply, quoted or not. Empty for any other
+/// reply, and for a value of ten characters or fewer, a time in seconds among them.
+std::optional<double> ParseServerTime(const std::string& reply);
 
 }  // namespace velmora

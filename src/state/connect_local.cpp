@@ -11,7 +11,7 @@ namespace {
 
 using namespace save_key;
 
-// In these three, `current` still holds a new player's value, which a damaged one gives way to.
+// A count that is missing or cannot be read loads as 0, also where a new player starts with more.
 
 void LoadEncryptedCount(std::string_view key, int& current) {
     if (const auto count = ParseCount(ZDatabase::ReadEncString(key))) {
@@ -19,6 +19,7 @@ void LoadEncryptedCount(std::string_view key, int& current) {
         return;
     }
     ZDatabase::DiscardDamaged(key);
+    current = 0;
     ZDatabase::WriteEnc(key, current);
 }
 
@@ -28,9 +29,11 @@ void LoadPlainCount(std::string_view key, int& current) {
         return;
     }
     ZDatabase::DiscardDamaged(key);
+    current = 0;
     ZDatabase::Write(key, current);
 }
 
+// `current` still holds a new player's text, which a damaged one gives way to.
 template <class Check>
 std::string LoadText(std::string_view key, const std::string& current, Check isValid) {
     std::string text = ZDatabase::ReadEncString(key);

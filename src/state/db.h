@@ -118,7 +118,8 @@ public:
     void SetStrWear(const std::string& wear, const std::string& unlocks);
     /// Sets `Textures` and `StrWear`, without saving.
     void SetTextures(const Outfit& outfit);
-    /// The look of an outfit text, which may come from another player: the default outfit when it is malformed.
+    /// The look of the first seventeen items of an outfit text, which may come from another player: the default
+    /// outfit when they are malformed.
     static Outfit GetHashByStrWear(std::string_view wear);
     static bool IsWearDefault(std::string_view wear);
     /// The face picture of riders in the default outfit.

@@ -31,6 +31,14 @@ bool IsPeriodOver(std::string_view startKey, std::chrono::hours period) {
     return !start || DeviceTime() > *start + period;
 }
 
+/// To the nearest second, with whole days before a point: "1.02:03:04", and "-00:00:01" for a second ago.
+std::string FormatSpan(std::chrono::milliseconds span) {
+    const auto seconds = std::chrono::round<std::chrono::seconds>(span < 0ms ? -span : span).count();
+    const auto days = seconds / 86400;
+    return fmt::format("{}{}{:02}:{:02}:{:02}", span < 0ms ? "-" : "", days > 0 ? fmt::format("{}.", days) : "",
+                       seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}
+
 int LoadCount(const DailyCounter& counter) {
     const auto count = ParseCount(ZDatabase::ReadEncString(counter.countKey));
     if (count) return IsPeriodOver(counter.startKey, counter.period) ? 0 : *count;
@@ -64,7 +72,12 @@ bool DB::IsBattleMente() const {
 }
 
 bool DB::IsParkReleaseDate() {
-    return IsPeriodOver(save_key::kLastRelease, kTimeBetweenReleases);
+    const std::string stored = ZDatabase::ReadEncString(save_key::kLastRelease);
+    const auto released = ParseDateTime(stored);
+    if (!released) return true;
+    const auto span = *released + kTimeBetweenReleases - DeviceTime();
+    LogInfo(fmt::format("{} : {}", stored, FormatSpan(span)));
+    return span < 0h;
 }
 
 void DB::SetLastRelease() {

@@ -1,3 +1,4 @@
+#include "platform/storage/preferences.h"
 #include "state/connect.h"
 #include "state/counts.h"
 #include "state/db.h"
@@ -58,10 +59,13 @@ void DB::SaveAddPayer(int kind) {
     ZDatabase::WriteEnc(save_key::kExchanges, FormatIntList(std::array{payerFirstField_, CountShopX, CountShopCoin}));
 }
 
-// A record that decrypts but is malformed has been tampered with, and gets the highest prices.
+// A record that is malformed, or does not decrypt, has been tampered with, and gets the highest prices. One that
+// does not decrypt has been set aside, and is written again so that the next start finds the same prices.
 void DB::loadExchangeCounts() {
+    const bool wasStored = prefs().has(save_key::kExchanges);
     const std::string text = ZDatabase::ReadEncString(save_key::kExchanges);
-    if (text.empty()) {
+    const bool isUnreadable = wasStored && !prefs().has(save_key::kExchanges);
+    if (text.empty() && !isUnreadable) {
         SaveAddPayer(0);
         return;
     }
@@ -69,6 +73,7 @@ void DB::loadExchangeCounts() {
     payerFirstField_ = fields[0];
     CountShopX = std::min(fields[1], kMostCountedExchanges);
     CountShopCoin = std::min(fields[2], kMostCountedExchanges);
+    if (isUnreadable) SaveAddPayer(0);
 }
 
 }  // namespace velmora

@@ -27,7 +27,7 @@ void DB::SetTextures(const Outfit& outfit) {
 }
 
 Outfit DB::GetHashByStrWear(std::string_view wear) {
-    return ParseOutfit(wear).value_or(Outfit());
+    return ParseLeadingOutfit(wear).value_or(Outfit());
 }
 
 bool DB::IsWearDefault(std::string_view wear) {

@@ -45,12 +45,19 @@ std::array<int, Outfit::kFieldCount> Outfit::TexturesInt() const {
 }
 
 std::optional<Outfit> ParseOutfit(std::string_view text) {
-    const auto numbers = ParseIntList(text);
-    if (!numbers || numbers->size() != kFields.size()) return std::nullopt;
+    const auto items = Split(text, ',');
+    if (items.size() != kFields.size()) return std::nullopt;
+    return ParseLeadingOutfit(text);
+}
+
+std::optional<Outfit> ParseLeadingOutfit(std::string_view text) {
+    const auto items = Split(text, ',');
+    if (items.size() < kFields.size()) return std::nullopt;
     Outfit outfit;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
-        if ((*numbers)[i] < 0 || (*numbers)[i] > kFields[i].highest) return std::nullopt;
-        outfit.*kFields[i].member = (*numbers)[i];
+        const auto number = ParseInt(items[i]);
+        if (!number || *number < 0 || *number > kFields[i].highest) return std::nullopt;
+        outfit.*kFields[i].member = *number;
     }
     if (outfit.Persons > kLastHuman && outfit.ColorPerson > kHighestCreatureColor) return std::nullopt;
     return outfit;

@@ -41,6 +41,10 @@ struct Outfit {
 /// Seventeen numbers, each within its wardrobe range. Empty for any other text.
 std::optional<Outfit> ParseOutfit(std::string_view text);
 
+/// The first seventeen items of a text that may go on, each within its wardrobe range. Empty when there are
+/// fewer, or one of them is not.
+std::optional<Outfit> ParseLeadingOutfit(std::string_view text);
+
 /// The outfit text: the seventeen numbers joined by commas.
 std::string FormatOutfit(const Outfit& outfit);
 

@@ -7,10 +7,12 @@
 #include "battle/time_manager.h"
 #include "battle/ui_battle.h"
 #include "platform/device/device.h"
+#include "platform/render/texture.h"
 #include "platform/rooms/network_transport.h"
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_view.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget.h"
 #include "playtest/party.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
@@ -72,6 +74,9 @@ TEST(Battle, AloneAndOfflineRunsFromTheMenuToASavedResult) {
     Playtest player({.prepare = [](Application& game) { game.service<Device>().isReachable = [] { return false; }; }});
     player.waitForRiding();
     const int exBefore = StateOf(player).CurrentEx;
+    std::vector<std::string> logged;
+    player.game().log().addReceiver(
+        [&logged](const std::string& message, const std::string&, LogType) { logged.push_back(message); });
     EnterBattle(player);
     player.run("until /dialog != null 3\n tap btnOk");
     ASSERT_TRUE(player.until([&] { return BattleOf(player).timeManager->IsOnBattle(); }, 70));
@@ -82,6 +87,22 @@ TEST(Battle, AloneAndOfflineRunsFromTheMenuToASavedResult) {
     ASSERT_EQ(results.size(), 10);
     EXPECT_EQ(results[0], StateOf(player).UserDisplayName + " 99998");
     EXPECT_FALSE(results[5].ends_with(" 0"));
+    // The prizes of a first battle, the preparation and the results.
+    for (const char* line : {"100 / 10", "prepareBattle", "ShowResult: 10 riders"}) {
+        EXPECT_EQ(std::ranges::count(logged, line), 1) << line;
+    }
+
+    // A rider whom the entry list did not record shows the picture of the entry slot at its place.
+    UIBattle& screen = *BattleOf(player).uiBattle;
+    const auto slotPicture = std::make_shared<Texture>(Image(2, 2));
+    screen.imgEntryFaces[3]->texture = slotPicture;
+    StateOf(player).Skaters[3]->UserName = "unrecorded";
+    const std::vector<int> order = BattleOf(player).GetRankOrder();
+    screen.ShowResult(order);
+    const auto row = std::ranges::find(order, 3) - order.begin();
+    EXPECT_EQ(screen.imgResultFaces[row]->texture, slotPicture);
+    screen.ResetListBySkaters();
+    EXPECT_EQ(logged.back(), "ResetListBySkaters: 10 riders");
     player.run("tap btnEnd\n expect /dialog == \"Got 30 EX\"\n tap btnOk");
     EXPECT_TRUE(ComesHome(player));
 

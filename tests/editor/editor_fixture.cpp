@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-Editor::Editor() {
+Editor::Editor(PlaytestOptions options) : play(std::move(options)) {
     play.waitForRiding();
     editor().HidePark();
     jibs().ResetAction();

@@ -10,7 +10,7 @@ namespace velmora {
 /// The real game with the editor open on an empty, saved park. It is worked by taps and drags.
 class Editor : public testing::Test {
 protected:
-    Editor();
+    explicit Editor(PlaytestOptions options = {});
 
     ParkEditor& editor();
     JibList& jibs() { return *editor().jibList; }

@@ -1,5 +1,9 @@
 #include "editor/editor_fixture.h"
+#include "flow/ui_controller.h"
+#include "park/editor/ui_edit_park.h"
 #include "platform/text/texts.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -75,6 +79,33 @@ TEST_F(Publishing, AFailedUploadKeepsTheCaptureBoardAndTheDay) {
     EXPECT_TRUE(shows("btnCapture"));
     EXPECT_TRUE(DB::IsParkReleaseDate());
 }
+
+class CaptureBoard : public Editor, public testing::WithParamInterface<ScreenSize> {
+protected:
+    CaptureBoard() : Editor({.launch = {.screen = GetParam()}}) {}
+};
+
+TEST_P(CaptureBoard, ItsBarsFrameExactlyTheSquareThatIsTaken) {
+    add(0);
+    deselect();
+    save();
+    play.tap("btnRelease");
+    ASSERT_TRUE(play.until([&] { return dialog() == tr("editor.takePicture"); }, 10));
+    play.tap("btnOk");
+    Ui& ui = app().service<Ui>();
+    ui.layOut();
+    const UIEditPark& screen = *play.hub().uiEditPark;
+    const float width = static_cast<float>(GetParam().width);
+    const float height = static_cast<float>(GetParam().height);
+    // The picture is the square of the full height in the middle.
+    EXPECT_NEAR(screen.rectBlackL->bounds().max.x * ui.pixelsPerUnit(), (width - height) / 2, 0.5f);
+    EXPECT_NEAR(screen.rectBlackR->bounds().min.x * ui.pixelsPerUnit(), (width + height) / 2, 0.5f);
+    EXPECT_LE(screen.rectBlackL->bounds().min.x, 0);
+    EXPECT_GE(screen.rectBlackR->bounds().max.x * ui.pixelsPerUnit(), width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaptureBoard,
+                         testing::Values(ScreenSize{1440, 1080}, ScreenSize{1920, 1080}, ScreenSize{2520, 1080}));
 
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "menus/menu_fixture.h"
 #include "rider/skater.h"
+#include "state/db_jib.h"
 
 namespace velmora {
 namespace {
@@ -63,6 +64,20 @@ TEST_F(Dialog, TheBackKeyOnTheMultiplayerQuestionReturnsToTheMainMenu) {
     play.key("Escape");
     EXPECT_TRUE(canTap("btnGoOther"));
     EXPECT_EQ(db().IsAllowMO, 0);
+}
+
+TEST_F(Dialog, TheBackKeyUnderTheLoadingBoxGoesOnToTheQuestionItLeadsTo) {
+    hub().dialog->PutDialogLoading();
+    play.key("Escape");
+    EXPECT_EQ(dialog(), tr("flow.quit"));
+    play.tap("btnNo");
+
+    db().CurrentMissionId = 0;
+    hub().GoOtherPark(kMissionParkId, false);
+    openMenu();
+    hub().dialog->PutDialogLoading();
+    play.key("Escape");
+    EXPECT_EQ(dialog(), tr("flow.returnToMyPark"));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/ui_rank.h"
 #include "flow/button_ud.h"
 #include "flow/ui_class.h"
 #include "flow/ui_ex.h"
 #include "flow/ui_main_menu.h"
 #include "flow/ui_setting.h"
 #include "menus/menu_fixture.h"
+#include "platform/device/device.h"
 #include "platform/rooms/room_client.h"
+#include "platform/storage/files.h"
 #include "platform/ui/ui.h"
 #include "support/flaky_cloud.h"
 
@@ -89,9 +92,15 @@ TEST_F(Menu, ABadNameIsRefusedAndAGoodOneSurvivesARestart) {
         {"a`", characters},
         {"é", characters},
     };
+    std::vector<std::string> logged;
+    app().log().addReceiver(
+        [&logged](const std::string& message, const std::string&, LogType) { logged.push_back(message); });
     for (const auto& [name, message] : refusals) {
+        logged.clear();
         rename(name);
         EXPECT_EQ(dialog(), message) << name;
+        // Only a name refused for its characters is written to the log.
+        EXPECT_EQ(std::ranges::count(logged, name), message == characters ? 1 : 0) << name;
         EXPECT_EQ(db().UserDisplayName, before);
         play.tap("btnOk");
     }
@@ -168,7 +177,12 @@ TEST_F(Menu, ASwitchSlidesOnlyPastTwentyPixels) {
     }
 }
 
-TEST_F(Menu, MultiplayerIsSwitchedOffWhileConnectedOnlyOnYes) {
+TEST_F(Menu, MultiplayerIsSwitchedOffOnYesOnceTheGameHasConnected) {
+    db().IsAllowMO = 1;
+    play.run("tap btnSetting\ntap btnMulOff");
+    EXPECT_EQ(std::pair(dialog(), db().IsAllowMO), std::pair(std::string(), -1)) << "never connected";
+    play.run("key Escape\nwait 0.6");
+
     db().IsAllowMO = 1;
     hub().GoOtherPark(kOwnParkId, true);
     ASSERT_TRUE(play.until([] { return app().service<RoomClient>().inRoom(); }, 5));
@@ -182,6 +196,29 @@ TEST_F(Menu, MultiplayerIsSwitchedOffWhileConnectedOnlyOnYes) {
     EXPECT_EQ(db().IsAllowMO, -1);
     EXPECT_EQ(hub().uiSetting->rectMul->anchoredPosition.x, 215);
     EXPECT_FALSE(app().service<RoomClient>().inRoom());
+
+    play.run("tap btnMulOn\ntap btnOk\ntap btnMulOff");
+    EXPECT_EQ(dialog(), tr("settings.disconnect")) << "after a disconnect";
+    play.tap("btnNo");
+    EXPECT_EQ(db().IsAllowMO, 1);
+}
+
+TEST_F(Menu, LearnMoreOpensThePageThatTheGameShipsAboutItsAdvertisements) {
+    std::string opened;
+    app().service<Device>().browser = [&opened](const std::string& address) { opened = address; };
+    play.run("tap btnSetting\ntap btnPolicy\ntap btnPolicyDetail");
+    ASSERT_TRUE(opened.starts_with("file:///")) << opened;
+    const auto page = ReadFile(opened.substr(std::string_view("file://").size()));
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->find("No advertisement reads, keeps or sends"), std::string::npos);
+}
+
+TEST_F(Menu, TheBackKeyHidesTheRankPanel) {
+    hub().uiMainMenu->ShowBtns(false);
+    hub().uiRank->object().setActive(true);
+    play.key("Escape");
+    EXPECT_FALSE(hub().uiRank->object().activeSelf());
+    EXPECT_TRUE(hub().uiMainMenu->IsActive());
 }
 
 TEST_F(Menu, TheClassMarkerRisesWithTheProgress) {

@@ -46,13 +46,16 @@ void Equip(Tricks tricks) {
     }
 }
 
+constexpr float kFullThrow = 2.1f;
+
 const Proof kProofs[] = {
     {0, Tricks::Beginner, {{Jump, 6.5f, 0}, {Hop, -80, 0}}},
     {1, Tricks::Beginner, {{Jump, 14, 0}, {Jump, -11, 0}, {Hop, -150, 0}}},
     {2, Tricks::Beginner, {{Jump, 44, 0}, {Jump, -22, 0}, {Jump, -66, 0}, {Jump, -101, 0}, {Hop, -300, 0}}},
+    // Flips at full throw off the funbox and the big launch, as a newcomer throws them.
     {3,
      Tricks::Beginner,
-     {{Jump, 19, -8}, {Jump, -12, -8}, {Roll, -33, -8}},
+     {{Jump, 19, -8, {0, kFullThrow}}, {Jump, -12, -8, {0, -kFullThrow}}, {Roll, -33, -8}},
      {{Roll, -35, 4},
       {Jump, -16, 4},
       {Jump, 7, 4},

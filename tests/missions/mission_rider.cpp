@@ -73,7 +73,7 @@ void MissionRider::follow(const Leg& leg) {
 
     while (isRunOn() && distanceLeft() > 0) {
         if (leg.move == Leg::Move::Jump && isRolling() && secondsLeft() < kCrouchSeconds + 0.1f) {
-            jump(aim, [&] { return distanceLeft() <= 0; });
+            jump(aim, [&] { return distanceLeft() <= 0; }, leg.flick);
             return;
         }
         if (leg.move == Leg::Move::Hop && isRolling() && isOnCourse() && secondsLeft() > kHopSeconds + 0.4f &&
@@ -103,11 +103,13 @@ void MissionRider::steer(Vec3 point) {
     frame();
 }
 
-void MissionRider::jump(const std::function<Vec3()>& aim, const std::function<bool()>& release) {
+void MissionRider::jump(const std::function<Vec3()>& aim, const std::function<bool()>& release, Vec2 flick) {
     const double pressedAt = game().time().now;
     press("btnOllie");
+    stick(Stick::Trick, flick);
     while (isRunOn() && (game().time().now - pressedAt < 0.05 || !release())) steer(aim());
     Playtest::release("btnOllie");
+    stick(Stick::Trick, {});
     stick(Stick::Push, {});
     wait(0.1f);
     until([this] { return isRolling() || !isRunOn(); }, 15);

@@ -19,9 +19,11 @@ struct Leg {
     Move move = Move::Roll;
     float x = 0;
     float z = 0;
+    /// Where the trick stick is thrown as the ollie button is let go.
+    Vec2 flick{};
 };
 
-/// Rides a timed mission with nothing but the push stick and the ollie button.
+/// Rides a timed mission with the push stick, the ollie button and a throw of the trick stick at take-off.
 class MissionRider : public Ride {
 public:
     /// Counts the earlier missions as cleared, starts the run and waits for the countdown.
@@ -36,7 +38,7 @@ private:
     bool isRolling();
     void follow(const Leg& leg);
     void steer(Vec3 point);
-    void jump(const std::function<Vec3()>& aim, const std::function<bool()>& release);
+    void jump(const std::function<Vec3()>& aim, const std::function<bool()>& release, Vec2 flick = {});
 
     int mission_ = 0;
     Vec3 legStart_;

@@ -68,12 +68,6 @@ protected:
     }}};
 };
 
-TEST_F(OnlineScreens, TheBackKeyLeavesTheLoadingBoxInPlace) {
-    play.hub().dialog->PutDialogLoading();
-    play.hub().back();
-    EXPECT_TRUE(play.hub().dialog->IsLoading());
-}
-
 TEST_F(OnlineScreens, GoingHomeFromTheLobbyDisconnects) {
     tapAndSettle({"BtnMenu", "btnGoOther", "imgThmsPick[0]", "btnGoPark"});
     tapAndSettle({"BtnMenu"});

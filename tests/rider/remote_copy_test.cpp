@@ -2,6 +2,7 @@
 
 #include "flow/ui_controller.h"
 #include "platform/animation/animation_player.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/text_mesh.h"
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_view.h"
@@ -45,6 +46,81 @@ TEST_F(RemoteCopy, PlaysItsOwnersClips) {
     sender.tap("btnOllie");
     sender.wait(0.4f);
     EXPECT_TRUE(copy().skst->object().require<AnimationPlayer>().isPlaying(sender.rider().skst->TrickName));
+}
+
+TEST_F(RemoteCopy, FollowsItsSpeedWithItsIdleClip) {
+    SkaterState& states = *copy().skst;
+    states.ToRagdoll(true, {});
+    states.ToRagdoll(false, {});
+    ASSERT_EQ(states.state, SkaterState::State::IDLE);
+    watcher.wait(0.1f);
+    EXPECT_TRUE(states.object().require<AnimationPlayer>().isPlaying("IdleHigh"));
+}
+
+TEST_F(RemoteCopy, EachStateStartsItsClipWithItsFade) {
+    using enum SkaterState::State;
+    const struct {
+        SkaterState::State state;
+        float speed;
+        bool surfs;
+        const char* clip;
+        float fade;
+    } cases[] = {
+        {IDLE, 0, false, "IdleHigh", 0.3f},
+        {IDLE, 8, false, "IdleMiddle", 0.3f},
+        {IDLE, 20, false, "IdleLow", 0.3f},
+        {IDLE, 0, true, "SurfIdle", 0.3f},
+        {FAKIE, 0, false, "IdleFakie", 0.5f},
+        {PUSH, 0, false, "Push", 0.2f},
+        {TURNRIGHT, 0, false, "TurnRightHigh", 0.5f},
+        {TURNLEFT, 8, false, "TurnLeft", 0.5f},
+        {TURNRIGHT, 20, false, "TurnRightLow", 0.5f},
+        {AIR, 0, false, "Air", 0.1f},
+        {AIR, 0, true, "SurfAir", 0.1f},
+        {BRAKE, 8, false, "BrakeTail", 0.2f},
+        {BRAKE, 20, false, "BrakeSlide", 0.2f},
+        {CROUCH, 0, false, "Crouch", 0.2f},
+        {CROUCH, 0, true, "SurfCrouch", 0.1f},
+        {OLLIE, 0, false, "CanCan", 0},
+        {RANDING, 0, false, "RandShort", 0},
+        {RANDING, 0, true, "SurfRand", 0},
+        {GRIND, 0, false, "GrindSmith", 0},
+        {RUN, 0, false, "Running", 0.2f},
+        {RUNWAIT, 0, false, "RunWait", 0.2f},
+        {RUNTURNRIGHT, 0, false, "RunTurnRight", 0.1f},
+        {RUNTURNLEFT, 0, false, "RunTurnLeft", 0.1f},
+        {RUNRANDING, 0, false, "RunRand", 0.1f},
+        {RUNJUMP, 0, false, "RunJump", 0},
+        {RUNEND, 0, false, "RunEnd", 0},
+        {POSE, 0, false, "Pose", 0},
+        {SURFIN, 0, false, "SurfIn", 0.1f},
+        {SURFOUT, 0, false, "SurfOut", 0.3f},
+        {TAILMANUAL, 0, false, "Manual", 0.1f},
+        {NOSEMANUAL, 0, false, "NoseManual", 0.1f},
+    };
+    std::vector<std::pair<string, float>> heard;
+    copy().roomView->receive<string, float>("receiveAnimation", RoomView::From::Owner,
+                                            [&](const string& clip, float fade) { heard.emplace_back(clip, fade); });
+    Skater& own = sender.rider();
+    // Only the state machine is asked; the rider's own steps would ride on.
+    own.setEnabled(false);
+    SkaterState& states = *own.skst;
+    states.TrickName = "CanCan";
+    states.GrindName = "GrindSmith";
+    for (const auto& c : cases) {
+        sender.game();
+        states.ToState(DEFAULT, true);
+        own.IsSurf = c.surfs;
+        own.Rigi->setVelocity(own.Tra->forward() * c.speed);
+        heard.clear();
+        states.ToState(c.state, true);
+        sender.wait(0.15f);
+        watcher.wait(0.2f);
+        // The rider's own steps may start further clips after this one.
+        const auto start = std::ranges::find(heard, string(c.clip), &std::pair<string, float>::first);
+        ASSERT_NE(start, heard.end()) << StateName(c.state) << " at " << c.speed;
+        EXPECT_EQ(start->second, c.fade) << StateName(c.state) << " at " << c.speed;
+    }
 }
 
 TEST_F(RemoteCopy, DropsCallsWithBadValues) {

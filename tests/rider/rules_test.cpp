@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "flow/ui_controller.h"
+#include "flow/ui_skate.h"
+#include "park/jib_kinds.h"
+#include "platform/animation/animation_player.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/label.h"
 #include "rider/camera/camera_controller.h"
+#include "rider/event_receiver.h"
+#include "rider/skater_grind.h"
 #include "rider/skater_score.h"
 #include "rider/stick.h"
+#include "rider/surfaces.h"
 #include "rider/triggers/center_col.h"
+#include "rider/triggers/foot_col.h"
+#include "rider/triggers/under_col.h"
 #include "state/db.h"
 #include "support/ride.h"
 
@@ -81,6 +91,124 @@ TEST_F(RiderRules, GuardsRefuseWhatTheCurrentStateForbids) {
         rider().DisHigh = c.height;
         states.ToState(c.to);
         EXPECT_EQ(states.state, c.isAllowed ? c.to : c.from) << StateName(c.from) << " to " << StateName(c.to);
+    }
+}
+
+TEST_F(RiderRules, AGrabIsHeldInTheAirInEveryCameraMode) {
+    using enum CameraController::ModeCamera;
+    build({});
+    place({}, 0);
+    Skater& skater = rider();
+    skater.Rigi->useGravity = false;
+    for (const auto mode : {SKATE, TABPARK, TABTRICK, TABTOP, DESIGN, GACHA, BATTLEPAUSE}) {
+        skater.Tra->setPosition({0, 30, 0});
+        skater.halt();
+        skater.cameraController->SetMode(mode);
+        skater.skst->TrickName = "CanCan";
+        skater.skst->ToState(OLLIE, true);
+        skater.eventReceiver->PauseTrick();
+        wait(1);
+        EXPECT_TRUE(skater.IsPauseTrick) << static_cast<int>(mode);
+        EXPECT_EQ(skater.skst->object().require<AnimationPlayer>().state("CanCan")->speed, 0);
+    }
+}
+
+TEST_F(RiderRules, ATrickShownInTheTrickSetupHoldsItsGrabAndPlaysOn) {
+    tap("BtnMenu");
+    wait(1);
+    tap("btnEditTrick");
+    wait(1);
+    rider().ShowTrick("CanCan");
+    ASSERT_TRUE(until([&] { return rider().IsPauseTrick; }, 2));
+    wait(0.3f);
+    EXPECT_TRUE(rider().IsPauseTrick);
+    EXPECT_TRUE(until([&] { return !rider().IsPauseTrick; }, 0.5f));
+    EXPECT_TRUE(until([&] { return rider().skst->GetClipTime() >= 1; }, 1));
+}
+
+TEST(Stall, PopsOffThirtyDegreesFromTheRailOnTheSideOfTheFollowingHalfTurn) {
+    const struct {
+        float heading, railAngle, popOff;
+    } cases[] = {{90, 360, 330}, {-90, 180, 210}, {400, 0, 30}, {100, 90, 120}, {45, 90, 60}, {270, 90, 60}};
+    for (const auto& c : cases) EXPECT_EQ(PopOffHeading(c.heading, c.railAngle), c.popOff) << c.heading;
+}
+
+TEST_F(RiderRules, AGrindTakesItsTrickFromTheApproachAndItsEntrySpeedFromTheRail) {
+    using Type = SkaterGrind::GrindType;
+    const struct {
+        float turn;  ///< Of the heading from the rail's line, in degrees.
+        int manual;
+        bool surfs;
+        Type type;
+        float speed;
+        int trick;
+        float entrySpeed;
+    } cases[] = {
+        {0, 0, false, Type::RAIL, 10, 129, 14},   {11, 1, false, Type::RAIL, 10, 124, 14},
+        {0, 2, false, Type::EDGE, 10, 123, 12},   {15, 0, false, Type::EDGE, 10, 128, 12},
+        {15, 2, false, Type::BOOST, 10, 128, 15}, {0, 0, true, Type::BOOST, 10, 998, 15},
+        {0, 0, false, Type::BOOST, 20, 129, 20},
+    };
+    build({});
+    Skater& skater = rider();
+    SkaterGrind& grind = *skater.grind;
+    for (const auto& c : cases) {
+        place({0, 0, 0}, 0, c.speed);
+        skater.OnManual = c.manual;
+        skater.IsSurf = c.surfs;
+        ASSERT_TRUE(grind.IsGrind(c.turn - 90, c.type)) << c.trick;
+        grind.SetRailContactPoint(position(), c.type);
+        EXPECT_NEAR(skater.speed(), c.entrySpeed, 0.01f) << c.trick;
+        const std::string& shown = skater.skeui->txTrick->text();
+        EXPECT_TRUE(shown.ends_with(DB::instance().dbTrick.GetTrickInfo(c.trick)->Name)) << shown;
+        // Within 3 s of the last, an entry gives no speed.
+        skater.Rigi->setVelocity(kForward * c.speed);
+        grind.SetRailContactPoint(position(), c.type);
+        EXPECT_NEAR(skater.speed(), c.speed, 0.01f) << "again " << c.trick;
+        skater.OnManual = 0;
+        skater.IsSurf = false;
+        skater.score->Reset();
+        wait(3.1f);
+    }
+}
+
+TEST_F(RiderRules, TheUnderBoardTriggerChecksEveryEleventhStayWhateverItTouches) {
+    build({});
+    place({}, 0);
+    Scene& scene = app().scene();
+    GameObject& ground = scene.create("slab");
+    ground.setTag(kGroundTag);
+    Collider& floor = ground.add<SphereCollider>(1, Vec3{}, Collider::Role::Trigger);
+    Collider& leaf = scene.create("leaf").add<SphereCollider>(1, Vec3{}, Collider::Role::Trigger);
+    UnderCol& under = scene.create("wheels").add<UnderCol>();
+    under.skater = rider();
+    rider().skst->ToState(AIR, true);
+    // A landing starts by taking the rider down to the ground.
+    rider().DisHigh = 1;
+    for (int stay = 1; stay <= 10; ++stay) {
+        under.onTriggerStay(stay % 2 == 0 ? floor : leaf);
+        ASSERT_EQ(rider().DisHigh, 1) << stay;
+    }
+    under.onTriggerStay(floor);
+    EXPECT_EQ(rider().DisHigh, 0);
+}
+
+TEST_F(RiderRules, OutsideABattleAnyRiderPartBumpsListedOrNot) {
+    Skater& own = *DB::instance().Skaters[1];
+    Skater& other = *DB::instance().Skaters[2];
+    DB::instance().Skaters.pop_back();
+    own.Rigi->useGravity = false;
+    own.Tra->setPose({1, 0, 0}, {});
+    other.Tra->setPose({}, {});
+    CenterCol& centre = *own.object().getInChildren<CenterCol>();
+    for (auto* foot : other.object().getAllInChildren<FootCol>()) {
+        own.halt();
+        own.Rigi->accelerate();
+        centre.onTriggerEnter(foot->object().require<Collider>());
+        own.Rigi->accelerate();
+        const Vec3 force = own.Rigi->velocity() * own.Rigi->mass() / kStep;
+        EXPECT_NEAR(force.x, 5000, 50);
+        EXPECT_NEAR(force.y, 5000, 50);
     }
 }
 

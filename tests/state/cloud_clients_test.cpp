@@ -2,6 +2,7 @@
 #include "online/connect_strage.h"
 #include "online/featured_order.h"
 #include "online/row_mapping.h"
+#include "platform/render/image.h"
 #include "platform/storage/files.h"
 #include "platform/text/texts.h"
 #include "platform/ui/widget.h"
@@ -130,9 +131,16 @@ TEST_F(CloudClients, ErrorsAreReportedOnlyAfterALoginButAlsoInLaterScenes) {
 TEST_F(CloudClients, NewParksAreAWeeksNewestOfEachOwner) {
     const std::pair<std::string, int> published[] = {{Id('a'), 48}, {Id('b'), 24},     {Id('a'), 1},
                                                      {"../x", 2},   {Id('c'), 6 * 24}, {Id('d'), 7 * 24}};
+    EXPECT_EQ(listNewParks(48), "S") << "nobody has published";
     for (const auto& [owner, hours] : published) publishAs(owner, std::chrono::hours(hours));
-    EXPECT_EQ(listNewParks(2), "S");
+    EXPECT_EQ(listNewParks(2), "") << "no picture has arrived";
+    // Success is told for each picture that arrives.
+    for (const char owner : {'a', 'b'}) {
+        ask(PostObject{connect().connectStrage->BucketImgPark, "p_" + Id(owner) + ".jpg", EncodeJpeg(Image(8, 8), 75)});
+    }
+    EXPECT_EQ(listNewParks(2), "SS");
     EXPECT_EQ(Owners(db().ListParkInfoNew), "ab");
+    EXPECT_EQ(outcomeOf([](Action yes, Action no) { connect().GetOtherUsers(true, {}, yes, no); }), "S");
 
     int queries = 0;
     meddler = [&queries](const CloudRequest& request) {
@@ -140,7 +148,7 @@ TEST_F(CloudClients, NewParksAreAWeeksNewestOfEachOwner) {
                                                                             : std::nullopt;
     };
     EXPECT_EQ(listNewParks(48), "F");
-    EXPECT_EQ(listNewParks(48), "S") << "although no picture exists";
+    EXPECT_EQ(listNewParks(48), "SS") << "c has no picture";
     EXPECT_EQ(std::pair(Owners(db().ListParkInfoNew), queries), std::pair(std::string("abc"), 8));
 }
 
@@ -253,6 +261,40 @@ TEST_F(CloudClients, OnlyASoundPictureReachesAnImageThatIsStillThere) {
                   rebuildScene();
               }),
               "");
+}
+
+TEST_F(CloudClients, APictureUploadEndsAlsoAfterTheSceneAndAFailureSaysWhy) {
+    std::vector<std::string> logged;
+    game->log().addReceiver([&logged](const std::string& message, const std::string&, LogType) {
+        if (message.find("posted") != std::string::npos || message.starts_with("Exception") ||
+            message.starts_with("error") || message.starts_with("receieved")) {
+            logged.push_back(message);
+        }
+    });
+    const struct {
+        std::optional<CloudReply> reply;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {std::nullopt, {"object f_" + db().UserID + ".jpg posted to bucket velmora-faces"}},
+        {CloudReply::failure("AccessDenied (HTTP 403)", 403),
+         {"Exception while posting the result object", "error: AccessDenied (HTTP 403)",
+          "receieved error : Forbidden"}},
+        {CloudReply::failure("Timed out"), {"Exception while posting the result object", "error: Timed out"}},
+    };
+    for (const auto& c : cases) {
+        meddler = [&c](const CloudRequest& request) {
+            return std::holds_alternative<PostObject>(request) ? c.reply : std::nullopt;
+        };
+        logged.clear();
+        int ends = 0;
+        connect().SaveThumbnail("f_", EncodeJpeg(Image(8, 8), 75), [&ends] { ++ends; });
+        connect().SaveThumbnail("p_", EncodeJpeg(Image(8, 8), 75), [&ends] { ++ends; });
+        rebuildScene();
+        settle();
+        EXPECT_EQ(ends, 2);
+        ASSERT_GE(logged.size(), c.logged.size());
+        EXPECT_EQ(std::vector(logged.begin(), logged.begin() + std::ssize(c.logged)), c.logged);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "platform/crypto/encoding.h"
 #include "state/connect_lambda.h"
 #include "state/player_fixture.h"
+#include "state/store/z_crypto_extensions.h"
 
 namespace velmora {
 namespace {
@@ -38,6 +40,18 @@ TEST_F(Rules, ExchangesAreCountedUpToSeventeen) {
     }
 }
 
+TEST_F(Rules, AnExchangeRecordThatDoesNotDecryptPricesLikeAMalformedOne) {
+    const auto encrypted = [](const char* text) { return EncodeBase64(ZCryptoExtensions::EncryptWithAES(text)); };
+    for (const std::string& stored :
+         {encrypted("0,3"), encrypted("0,3,x"), std::string("AAAAAAAAAAAAAAAAAAAAAA=="), std::string("not Base64!")}) {
+        ZDatabase::Write("PAYER", stored);
+        for (int restart = 0; restart < 2; ++restart) {
+            start();
+            EXPECT_EQ(std::pair(db().CountShopX, db().CountShopCoin), std::pair(17, 17)) << stored << restart;
+        }
+    }
+}
+
 TEST_F(Rules, AnOutfitPartIsPaidOnce) {
     EXPECT_TRUE(db().GetItem(kOutfitPerson, 2));
     EXPECT_FALSE(db().GetItem(kOutfitPerson, 2));
@@ -68,6 +82,19 @@ TEST(Outfit, IsSeventeenNumbersWithinTheirRanges) {
                              "2,2,1,1,2,0,0,5,2,1,0,0,4,0,0,0,0"}) {
         EXPECT_EQ(ParseOutfit(text), std::nullopt) << text;
     }
+}
+
+TEST(Outfit, ALookIsTakenFromTheFirstSeventeenItemsOfALongerText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2", "1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2"},
+        {"1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2,", "1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2"},
+        {"1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2,99,x", "1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,2"},
+        {"1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4,3,0", kDefaultOutfitText.data()},
+        {"1,9,8,6,3,7,5,9,4,3,2,1,0,2,1,4", kDefaultOutfitText.data()},
+        {"", kDefaultOutfitText.data()},
+    };
+    for (const auto& [text, look] : cases) EXPECT_EQ(FormatOutfit(DB::GetHashByStrWear(text)), look) << text;
+    EXPECT_EQ(DB::GetHashByStrWear(kDefaultOutfitText).ColorPants, 4);
 }
 
 TEST_F(Rules, ClassFollowsTheSumOfTheLastTenPlaces) {
@@ -136,6 +163,19 @@ TEST_F(Rules, DailyCountsAndThePublishingLimitEndWithTheirPeriods) {
     EXPECT_TRUE(db().CountBattle == 0 && DB::IsParkReleaseDate());
 }
 
+TEST_F(Rules, ThePublishingLimitLogsTheLastReleaseAndTheSpanLeft) {
+    const std::pair<std::chrono::seconds, const char*> cases[] = {
+        {23h + 59min, "00:01:00"}, {24h + 1s, "-00:00:01"}, {-1h, "1.01:00:00"}};
+    std::string logged;
+    game->log().addReceiver([&logged](const std::string& message, const std::string&, LogType) { logged = message; });
+    for (const auto& [ago, span] : cases) {
+        const std::string stored = FormatDateTime(DeviceTime() - ago);
+        ZDatabase::WriteEnc("LAST_RELEASE", stored);
+        EXPECT_EQ(DB::IsParkReleaseDate(), ago > 24h) << span;
+        EXPECT_EQ(logged, stored + " : " + span);
+    }
+}
+
 TEST_F(Rules, TheNewParkListLastsHalfAnHour) {
     db().SetTimeUpdateParkList(true);
     game->runFrame(29 * 60);
@@ -156,12 +196,49 @@ TEST(Dates, OnlyRealOnesAreRead) {
     }
 }
 
-TEST(ServerTime, IsTheMillisecondsOfTheSecondMember) {
-    EXPECT_EQ(ParseServerTime(R"({"statusCode":200,"body":"1556975229042"})"), 1556975229042);
-    EXPECT_EQ(ParseServerTime(R"({"a": 1, "b": 1556975229042, "c": 2})"), 1556975229042);
-    for (const char* reply : {"", R"({"b":1556975229042})", R"({"a":1,"b":1556975229})",
-                              R"({"a":1,"b":"1556975229042x"})", R"({"a":1,"b":1.00000e300})", "<html>, :</html>"}) {
-        EXPECT_EQ(ParseServerTime(reply), std::nullopt) << reply;
+TEST_F(Rules, TheServerTimeIsASecondMemberOfMoreThanTenCharactersAndTheReplyIsLogged) {
+    const struct {
+        std::optional<std::string> reply;  // None for a call that fails.
+        std::optional<double> time;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {R"({"statusCode":200,"body":"1556975229042"})",
+         1556975229042,
+         {R"(Success getUtcTime: {"statusCode":200,"body":"1556975229042"})"}},
+        {R"({"a": 1, "b": 1556975229042})", 1556975229042, {R"(Success getUtcTime: {"a": 1, "b": 1556975229042})"}},
+        {R"({"a":1,"b":"1556975229"})", 1556975229, {R"(Success getUtcTime: {"a":1,"b":"1556975229"})"}},
+        {R"({"a":1,"b":1556975229})",
+         {},
+         {R"(Success getUtcTime: {"a":1,"b":1556975229})", "Failed_InvalidBody: 1556975229"}},
+        {R"({"b":1556975229042})", {}, {R"(Success getUtcTime: {"b":1556975229042})", "Failed_InvalidBody: "}},
+        {R"({"a":1,"b":"1556975229042x"})",
+         {},
+         {R"(Success getUtcTime: {"a":1,"b":"1556975229042x"})", R"(Failed_InvalidBody: "1556975229042x")"}},
+        {R"({"a":1,"b":1.00000e300})",
+         {},
+         {R"(Success getUtcTime: {"a":1,"b":1.00000e300})", "Failed_InvalidBody: 1.00000e300"}},
+        {std::nullopt, {}, {"Failed"}},
+    };
+    std::vector<std::string> logged;
+    game->log().addReceiver([&logged](const std::string& message, const std::string&, LogType) {
+        if (message.starts_with("Success") || message.starts_with("Failed")) logged.push_back(message);
+    });
+    for (const auto& c : cases) {
+        meddler = [&c](const CloudRequest& request) -> std::optional<CloudReply> {
+            if (!std::holds_alternative<InvokeFunction>(request)) return std::nullopt;
+            return c.reply ? CloudReply::ofBytes(*c.reply) : CloudReply::failure("down");
+        };
+        db().UtcMilSec = 7;
+        logged.clear();
+        std::optional<bool> succeeded;
+        connect().GetUtcTime([&succeeded] { succeeded = true; }, [&succeeded] { succeeded = false; });
+        settle();
+        EXPECT_EQ(succeeded, c.time.has_value()) << c.reply.value_or("failure");
+        EXPECT_EQ(db().UtcMilSec, c.time.value_or(7)) << c.reply.value_or("failure");
+        if (c.time) {
+            EXPECT_EQ(db().UtcSec, std::floor(*c.time / 1000));
+        }
+        EXPECT_EQ(logged, c.logged);
     }
 }
 

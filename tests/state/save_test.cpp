@@ -221,7 +221,8 @@ TEST_F(Save, ADamagedValueTakesItsDefaultAndTheOthersStay) {
             const auto damagedFile = ReadFile(prefsFile());
             ASSERT_EQ(logIn(), true);
             json expected = played;
-            expected[key] = value;
+            // A count is 0, where a new player's EX is 100.
+            expected[key] = value.is_number() ? json(0) : value;
             EXPECT_EQ(snapshot(), expected) << key << damage;
             EXPECT_EQ(ReadFile(folder.path() / "prefs.json.damaged-1"), damagedFile) << key << damage;
             fs::remove(folder.path() / "prefs.json.damaged-1");
@@ -232,10 +233,15 @@ TEST_F(Save, ADamagedValueTakesItsDefaultAndTheOthersStay) {
 TEST_F(Save, APlayerWhoseIdOrLoginCountIsLostKeepsTheirProgress) {
     logIn();
     db().FluctCoin(77, true);
-    for (const char* key : {"U", "LOGIN_COUNT", "DISPLAY_NAME", "LAST_LOGIN_DATE", "EX"}) {
+    // A lost count starts again from 0.
+    const std::tuple<const char*, int, int> cases[] = {
+        {"U", 100, 2}, {"LOGIN_COUNT", 100, 1}, {"DISPLAY_NAME", 100, 2}, {"LAST_LOGIN_DATE", 100, 3}, {"EX", 0, 4}};
+    for (const auto& [key, ex, logins] : cases) {
         changeOnDisk([key](json& stored) { stored.erase(key); });
         ASSERT_EQ(logIn(), true) << key;
-        EXPECT_EQ(std::tuple(db().CurrentCoin, db().CurrentEx, db().UserID.size()), std::tuple(77, 100, 32U)) << key;
+        EXPECT_EQ(std::tuple(db().CurrentCoin, db().CurrentEx, db().LoginCount, db().UserID.size()),
+                  std::tuple(77, ex, logins, 32U))
+            << key;
         EXPECT_TRUE(onDisk().contains(key)) << key;
     }
 }

@@ -104,12 +104,11 @@ void AddTriggers(Skater& skater) {
     skater.penetrateGuard = guard;
 }
 
-// One level down, since a trigger directly under a rider bumps other riders.
+// Straight under the rider object, like the other triggers, so that another rider's feet bump it.
 void AddFeet(GameObject& rider) {
-    GameObject& feet = rider.createChild("feet");
-    auto& collector = feet.add<SkaterFootColliders>();
+    auto& collector = rider.add<SkaterFootColliders>();
     for (const auto& [area, position] : kFeet) {
-        GameObject& foot = AddChild(feet, "foot", position);
+        GameObject& foot = AddChild(rider, "foot", position);
         foot.add<SphereCollider>(kFootRadius, Vec3{}, kTrigger);
         foot.add<FootCol>(collector, area);
     }

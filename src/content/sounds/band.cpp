@@ -5,9 +5,13 @@ namespace {
 
 constexpr float kRelease = 0.04f;
 
+// Overdriven, and with the knock of the beater, so that it still hits on speakers that cannot play its depth.
 Wave Kick() {
-    Wave wave = Thump(0.35f, 170, 47, 0.06f);
-    Mix(wave, Burst(0.03f, 3000, 0.003f), 0, 0.25f);
+    constexpr float kDrive = 4;
+    Wave wave = Thump(0.35f, 230, 50, 0.05f);
+    for (float& sample : wave) sample = std::tanh(kDrive * sample);
+    Mix(wave, Thump(0.1f, 1000, 300, 0.03f), 0, 1.1f);
+    Mix(wave, Burst(0.03f, 3000, 0.003f), 0, 0.3f);
     return wave;
 }
 

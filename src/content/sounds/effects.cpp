@@ -1,3 +1,4 @@
+#include "content/sounds/loudness.h"
 #include "content/sounds/sounds.h"
 #include "content/sounds/synth.h"
 #include "platform/scene/resources.h"
@@ -34,19 +35,29 @@ Wave Scrape(float seconds, float hertz, float resonance, float chatterHertz) {
     });
 }
 
+// The tail snaps on the ground and the deck springs up: short, so it is pressed dense to be heard at its low volume.
 Wave Ollie(float seconds) {
-    Wave wave = Thump(seconds, 220, 110, 0.03f);
+    constexpr float kDrive = 2.5f;
+    Wave wave = Thump(seconds, 260, 120, 0.03f);
     Mix(wave, Clack(), 0, 0.8f);
+    Mix(wave, Burst(0.12f, 1800, 0.025f), 0, 0.5f);
     Mix(wave, Clack(), 0.045f, 0.35f);
+    for (float& sample : wave) sample = std::tanh(kDrive * sample);
     return wave;
 }
 
-// The rear wheel comes down first, the front one a moment later.
+// The rear wheel comes down first, the front one a moment later. The thud is driven hard, so that its overtones carry
+// it on speakers too small for its depth.
 Wave Landing(float seconds) {
-    Wave wave = Thump(seconds, 160, 58, 0.055f);
-    Mix(wave, Clack(), 0, 0.6f);
-    Mix(wave, Clack(), 0.06f, 0.45f);
+    constexpr float kDrive = 3;
+    Wave wave = Thump(seconds, 200, 60, 0.05f);
+    for (float& sample : wave) sample = 0.5f * std::tanh(kDrive * sample);
+    Mix(wave, Thump(0.12f, 480, 260, 0.03f), 0, 0.6f);
+    Mix(wave, Clack(), 0, 0.8f);
+    Mix(wave, Clack(), 0.06f, 0.6f);
     Mix(wave, Burst(0.3f, 500, 0.05f), 0.01f, 0.6f);
+    Mix(wave, Burst(0.15f, 1300, 0.03f), 0.06f, 0.4f);
+    for (float& sample : wave) sample = std::tanh(sample);
     return wave;
 }
 
@@ -58,9 +69,29 @@ Wave Brake(float seconds) {
     return wave;
 }
 
+/// A long grind is never even: the pressure swells and sinks slowly, and the rider goes over joins and bumps.
+void Enliven(Wave& wave, const Wave& bump, std::uint64_t seed) {
+    constexpr float kSwellHertz = 0.6f, kSwellDepth = 0.2f;
+    Noise noise(seed);
+    Filter slow;
+    Wave swell = Render(static_cast<float>(wave.size()) * kTick, [&](float) { return slow.low(noise(), kSwellHertz); });
+    double power = 1e-12;
+    for (const float value : swell) power += double{value} * value;
+    const auto spread = static_cast<float>(std::sqrt(power / static_cast<double>(swell.size())));
+    for (std::size_t i = 0; i < wave.size() && i < swell.size(); ++i) {
+        wave[i] *= std::max(1 + kSwellDepth * swell[i] / spread, 0.5f);
+    }
+    Random random(seed);
+    for (float at = random.real(0.6f, 1.4f); at < static_cast<float>(wave.size()) * kTick;
+         at += random.real(0.5f, 1.6f)) {
+        Mix(wave, bump, at, random.real(0.25f, 0.6f));
+    }
+}
+
 Wave RailGrind(float seconds) {
     Wave wave = Scrape(seconds, 3400, 0.8f, 90);
     for (const Mode& mode : RailModes()) Mix(wave, Scrape(seconds, mode.hertz, 70, 14), 0, mode.level);
+    Enliven(wave, Strike(0.5f, RailModes()), 23);
     Mix(wave, Strike(0.8f, RailModes()), 0, 0.7f);
     FadeEdges(wave, 0.002f, 1);
     return wave;
@@ -76,6 +107,7 @@ Wave LedgeGrind(float seconds) {
     Wave wave = Scrape(seconds, 850, 1, 120);
     Mix(wave, Scrape(seconds, 2300, 2, 200), 0, 0.45f);
     Mix(wave, Scrape(seconds, 190, 2, 30), 0, 1.2f);
+    Enliven(wave, Clack(), 29);
     Mix(wave, Clack(), 0, 0.9f);
     FadeEdges(wave, 0.002f, 1);
     return wave;
@@ -131,17 +163,24 @@ Wave Splash(float seconds) {
     return wave;
 }
 
-// Hard wheels on concrete, with a knock of each wheel at every joint of the slabs.
+// Hard wheels on concrete, with a knock of each wheel at every joint of the slabs: 3 m apart, at the 8 m/s at which the
+// game plays it at its own pitch. The knocks stand well above the noise, or they would not be heard as knocks.
 Wave Roll(float seconds) {
-    constexpr float kOverlap = 0.25f;
+    constexpr float kOverlap = 0.25f, kJointSeconds = 0.375f, kWheelBase = 0.075f;
     Wave wave = Scrape(seconds + kOverlap, 170, 1.2f, 25);
     Mix(wave, Scrape(seconds + kOverlap, 520, 2, 70), 0, 0.45f);
     Mix(wave, Scrape(seconds + kOverlap, 2100, 4, 18), 0, 0.07f);
-    for (const float joint : {0.4f, 1.15f, 1.9f, 2.65f}) {
-        Mix(wave, Thump(0.12f, 260, 120, 0.014f), joint, 0.2f);
-        Mix(wave, Thump(0.12f, 230, 110, 0.014f), joint + 0.075f, 0.16f);
+    Random random(11);
+    for (float joint = 0.3f; joint < seconds + kOverlap; joint += kJointSeconds) {
+        float strength = random.real(0.8f, 1.1f);
+        for (const float wheel : {0.0f, kWheelBase}) {
+            Mix(wave, Thump(0.1f, 300, 140, 0.012f), joint + wheel, 0.9f * strength);
+            Mix(wave, Burst(0.03f, 1500, 0.004f), joint + wheel, 0.5f * strength);
+            strength *= 0.85f;
+        }
     }
     MakeLoop(wave, kOverlap);
+    StartOnZero(wave);
     return wave;
 }
 
@@ -149,22 +188,28 @@ struct Effect {
     std::string_view name;
     Wave (*render)(float seconds);
     float seconds;
-    float peak;  ///< Evens out the volumes at which the game plays them.
+    /// How loud it is at the volume of 1, for its part in the mix: the game's volumes follow the rules, not the ear.
+    float lufs;
+    Measure measure = loudness::Momentary;
 };
 
 // The two grinds play once, so they are longer than any rail takes.
 constexpr Effect kEffects[] = {
-    {"ollie", Ollie, 0.3f, 0.98f},   {"randing", Landing, 0.5f, 0.55f}, {"brake", Brake, 0.8f, 0.9f},
-    {"rail", RailGrind, 14, 0.4f},   {"railto", RailPing, 1, 0.3f},     {"edge", LedgeGrind, 14, 0.4f},
-    {"slide", Slide, 0.9f, 0.7f},    {"noslide", Slide, 0.2f, 0.7f},    {"fallover", Fall, 1.3f, 0.65f},
-    {"seChi", Tick, 0.15f, 0.6f},    {"seShu", Whoosh, 0.35f, 0.7f},    {"seCoin", Coin, 0.7f, 0.6f},
-    {"splash", Splash, 1.5f, 0.98f},
+    {"ollie", Ollie, 0.3f, -12},   {"randing", Landing, 0.5f, -22},
+    {"brake", Brake, 0.8f, -15},   {"rail", RailGrind, 14, -26, loudness::Integrated},
+    {"railto", RailPing, 1, -27},  {"edge", LedgeGrind, 14, -26, loudness::Integrated},
+    {"slide", Slide, 0.9f, -20},   {"noslide", Slide, 0.2f, -20},
+    {"fallover", Fall, 1.3f, -21}, {"seChi", Tick, 0.15f, -22},
+    {"seShu", Whoosh, 0.35f, -22}, {"seCoin", Coin, 0.7f, -22},
+    {"splash", Splash, 1.5f, -15},
 };
+
+constexpr float kRollLufs = -21;
 
 Sound Synthesise(const Effect& effect) {
     Wave wave = effect.render(effect.seconds);
     FadeEdges(wave, 0.001f, 0.05f);
-    return Master({wave}, effect.peak);
+    return Master({wave}, effect.lufs, effect.measure);
 }
 
 }  // namespace
@@ -174,7 +219,9 @@ void RegisterEffects(Resources& resources) {
         resources.add("Sound/" + std::string(effect.name),
                       AudioClip{effect.seconds, [&effect] { return Synthesise(effect); }});
     }
-    resources.add("Sound/roll", AudioClip{kRollSeconds, [] { return Master({Roll(kRollSeconds)}, 0.95f); }});
+    resources.add("Sound/roll", AudioClip{kRollSeconds, [] {
+                                              return Master({Roll(kRollSeconds)}, kRollLufs, loudness::Integrated);
+                                          }});
 }
 
 std::vector<std::string_view> EffectNames() {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/sounds/band.h"
+#include "content/sounds/loudness.h"
 #include "content/sounds/sounds.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/data_files.h"
@@ -11,7 +12,8 @@
 
 // A song in data/music/ is a tempo, named parts, and sections that say which parts play for how many bars. A part is
 // an instrument and a row of steps that repeats: a note ("A3", a chord "A3+C4", a drum hit "x" or a soft one "o"), "-"
-// to hold it, "." to rest. Bar lines "|" are for the eye.
+// to hold it, "." to rest. Bar lines "|" are for the eye. "lufs" is how loud the whole song is made, before the game
+// sets its volume.
 
 namespace velmora {
 namespace {
@@ -20,6 +22,10 @@ using namespace synth;
 using nlohmann::json;
 
 constexpr int kBeatsPerBar = 4;
+/// How long the last notes may ring past the end of a song.
+constexpr float kRingSeconds = 3;
+constexpr float kLooseSeconds = 0.004f, kLooseTouch = 0.1f;
+constexpr std::uint64_t kPlayerSeed = 17;
 
 Instrument InstrumentNamed(const std::string& name) {
     static const std::map<std::string, Instrument> kByName = {
@@ -56,7 +62,10 @@ float SongSeconds(const json& song) {
 class Recording {
 public:
     explicit Recording(const json& song)
-        : song_(song), barSeconds_(BarSeconds(song)), channels_(2, Wave(SampleCount(SongSeconds(song)))) {}
+        : song_(song),
+          barSeconds_(BarSeconds(song)),
+          channels_(2, Wave(SampleCount(SongSeconds(song) + kRingSeconds))),
+          player_(kPlayerSeed) {}
 
     Sound record() {
         int bar = 0;
@@ -66,11 +75,14 @@ public:
                 playPart(song_.at("parts").at(name), bar, bars);
             bar += bars;
         }
+        // The song loops: what still rings at its end rings on over its beginning.
+        const std::size_t length = SampleCount(SongSeconds(song_));
         for (Wave& channel : channels_) {
+            for (std::size_t i = length; i < channel.size(); ++i) channel[i - length] += channel[i];
+            channel.resize(length);
             for (float& sample : channel) sample = std::tanh(sample);
-            FadeEdges(channel, 0.002f, 0.05f);
         }
-        return Master(channels_, 0.9f);
+        return Master(channels_, song_.at("lufs").get<float>(), loudness::Integrated);
     }
 
 private:
@@ -83,10 +95,12 @@ private:
             if (stepAt(index) == "." || stepAt(index) == "-") continue;
             int held = 1;
             while (stepAt(index + held) == "-") ++held;
-            const float start = static_cast<float>(firstBar * stepsPerBar + index) * stepSeconds;
+            const float onBeat = static_cast<float>(firstBar * stepsPerBar + index) * stepSeconds;
+            const float start = std::max(onBeat + player_.real(-kLooseSeconds, kLooseSeconds), 0.0f);
+            const float touch = player_.real(1 - kLooseTouch, 1 + kLooseTouch);
             for (const std::string& note : Words(stepAt(index), '+')) {
                 place(part, sounded(part.at("instrument"), note, static_cast<float>(held) * stepSeconds), start,
-                      note == "o" ? 0.45f : 1);
+                      (note == "o" ? 0.45f : 1) * touch);
             }
         }
     }
@@ -112,6 +126,8 @@ private:
     const json& song_;
     float barSeconds_;
     std::vector<Wave> channels_;
+    /// Plays each note a little early or late, and a little harder or softer, as a band does.
+    Random player_;
     std::map<std::tuple<std::string, std::string, float>, Wave> notes_;
 };
 

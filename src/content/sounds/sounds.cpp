@@ -7,7 +7,8 @@
 namespace velmora {
 namespace {
 
-constexpr float kBattleMusicVolume = 0.26f;
+// Under the landings and the ollies, which the rules play at their own fixed volumes.
+constexpr float kBattleMusicVolume = 0.068f;
 
 std::shared_ptr<AudioClip> Clip(const std::string& path) {
     return app().resources().load<AudioClip>(path);

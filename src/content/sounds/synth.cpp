@@ -1,5 +1,7 @@
 #include "content/sounds/synth.h"
 
+#include <algorithm>
+
 namespace velmora::synth {
 
 float Oscillator::advance(float hertz) {
@@ -85,12 +87,21 @@ void MakeLoop(Wave& wave, float overlapSeconds) {
     wave.resize(length);
 }
 
-Sound Master(const std::vector<Wave>& channels, float peak) {
+void StartOnZero(Wave& loop) {
+    std::size_t crossing = 0;
+    while (crossing + 1 < loop.size() && (loop[crossing] < 0) == (loop[crossing + 1] < 0)) ++crossing;
+    if (crossing + 1 < loop.size() && std::abs(loop[crossing + 1]) < std::abs(loop[crossing])) ++crossing;
+    std::ranges::rotate(loop, loop.begin() + static_cast<std::ptrdiff_t>(crossing));
+    loop.front() = 0;
+}
+
+Sound Master(const std::vector<Wave>& channels, float lufs, Measure measure) {
+    constexpr float kCeiling = 0.98f;
     float loudest = 1e-6f;
     for (const Wave& channel : channels) {
         for (const float sample : channel) loudest = std::max(loudest, std::abs(sample));
     }
-    const float gain = 32767 * peak / loudest;
+    const float gain = 32767 * std::min(std::pow(10.0f, (lufs - measure(channels)) / 20), kCeiling / loudest);
     Sound sound{.channels = static_cast<int>(channels.size())};
     sound.samples.reserve(channels.size() * channels.front().size());
     for (std::size_t i = 0; i < channels.front().size(); ++i) {

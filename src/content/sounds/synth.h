@@ -95,7 +95,13 @@ void FadeEdges(Wave& wave, float inSeconds, float outSeconds);
 /// Blends the end into the beginning and cuts it off, so that the wave repeats without a seam.
 void MakeLoop(Wave& wave, float overlapSeconds);
 
-/// Scales the loudest sample to `peak`.
-Sound Master(const std::vector<Wave>& channels, float peak);
+/// Turns a loop round so that it starts where it crosses zero, and so can start without a click.
+void StartOnZero(Wave& loop);
+
+/// In LUFS, of the channels played together.
+using Measure = float (*)(const std::vector<Wave>& channels);
+
+/// Scales the channels so that `measure` reads `lufs` of them, as far as the loudest sample stays under full scale.
+Sound Master(const std::vector<Wave>& channels, float lufs, Measure measure);
 
 }  // namespace velmora::synth

@@ -5,6 +5,7 @@
 #include "park/editor/gizmo_rules.h"
 #include "platform/text/texts.h"
 #include "platform/ui/control.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/widget.h"
 #include "rider/camera/camera_controller.h"
 #include "state/db.h"
@@ -39,11 +40,11 @@ void UIEditPark::start() {
         RectOf(*part).anchoredPosition.x -= margin;
     btnUndo->rect().anchoredPosition.x += margin;
 
-    // On a narrow screen the canvas is higher, and so the picture is wider.
-    constexpr float kUsualAspect = 1.777f;
-    const float aspect = static_cast<float>(app().screen().width) / static_cast<float>(app().screen().height);
-    for (const auto& bar : {rectBlackL, rectBlackR})
-        bar->anchoredPosition.x *= std::max(kUsualAspect - aspect, 0.0f) / 2 + 1;
+    // The bars frame the square of the screen's full height that the picture is taken from. On a screen narrower
+    // than the canvas's shape the canvas is higher, and so that square is wider in its units.
+    const float halfPicture = static_cast<float>(app().screen().height) / 2 / app().service<Ui>().pixelsPerUnit();
+    rectBlackL->anchoredPosition.x = -halfPicture;
+    rectBlackR->anchoredPosition.x = halfPicture;
 }
 
 void UIEditPark::Init() {

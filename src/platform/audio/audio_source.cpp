@@ -18,9 +18,10 @@ void AudioSource::play() {
     sound();
 }
 
-void AudioSource::stop() {
+void AudioSource::stop(float releaseSeconds) {
     playing_ = false;
     time_ = 0;
+    if (voice_) voice_->setRelease(releaseSeconds);
     voice_.reset();
 }
 

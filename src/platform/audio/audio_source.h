@@ -20,7 +20,8 @@ public:
 
     /// Starts `clip`, from the position last set while stopped, or else from the beginning.
     void play();
-    void stop();
+    /// Its voice falls silent over `releaseSeconds`, or at once (but never with a click).
+    void stop(float releaseSeconds = 0);
     bool isPlaying() const { return playing_; }
 
     /// The play position in seconds.

@@ -1,5 +1,6 @@
 #include "platform/audio/speakers.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #define AL_ALEXT_PROTOTYPES
@@ -10,8 +11,9 @@
 namespace velmora {
 namespace {
 
-// The game asks for low volumes, a tenth for a jump; the device's limiter catches what this lifts too far.
-constexpr float kMasterGain = 2.2f;
+// The game asks for low volumes, a tenth for a jump. This lifts the mix as far as the hardest landing stays under full
+// scale; the device's limiter catches anything louder.
+constexpr float kMasterGain = 3;
 
 }  // namespace
 
@@ -33,25 +35,28 @@ struct Speakers::Output {
     }
 };
 
-Voice::Voice(Speakers& speakers, unsigned buffer, float startSeconds, bool loop) : speakers_(speakers) {
+Voice::Voice(Speakers& speakers, unsigned buffer, float startSeconds, bool loop)
+    : speakers_(speakers), rising_(loop || startSeconds > 0) {
     speakers_.select();
     alGenSources(1, &source_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source_, AL_LOOPING, loop);
     alSourcef(source_, AL_SEC_OFFSET, startSeconds);
+    alSourcef(source_, AL_GAIN, 0);
+    speakers_.waiting_.push_back(source_);
+    if (rising_) speakers_.rising_.push_back(this);
 }
 
 Voice::~Voice() {
-    speakers_.select();
-    alSourceStop(source_);
-    alDeleteSources(1, &source_);
+    std::erase(speakers_.rising_, this);
+    speakers_.release(source_, rising_ ? 0 : volume_, release_);
 }
 
 void Voice::adjust(float volume, float pitch) {
     speakers_.select();
-    alSourcef(source_, AL_GAIN, volume);
+    volume_ = volume;
+    if (!rising_) alSourcef(source_, AL_GAIN, volume);
     alSourcef(source_, AL_PITCH, pitch);
-    if (!std::exchange(started_, true)) alSourcePlay(source_);
 }
 
 Speakers::Speakers() = default;
@@ -59,6 +64,7 @@ Speakers::Speakers() = default;
 Speakers::~Speakers() {
     if (!output_) return;
     select();
+    for (const Fading& voice : fading_) alDeleteSources(1, &voice.source);
     for (const auto& [clip, loaded] : clips_) alDeleteBuffers(1, &loaded.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(output_->context);
@@ -75,7 +81,7 @@ void Speakers::openDefault() {
 
 void Speakers::openLoopback() {
     const int attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
     output_ = Output::open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 
@@ -86,8 +92,11 @@ void Speakers::finishLoading() {
 }
 
 std::vector<float> Speakers::listen(float seconds) {
-    std::vector<float> samples(static_cast<std::size_t>(seconds * kSampleRate));
-    alcRenderSamplesSOFT(output_->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    startWaiting();
+    fade();
+    const auto frames = static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+    std::vector<float> samples(2 * frames);
+    alcRenderSamplesSOFT(output_->device, samples.data(), static_cast<ALCsizei>(frames));
     return samples;
 }
 
@@ -110,6 +119,12 @@ void Speakers::deliverReplies() {
     }
 }
 
+void Speakers::endFrame() {
+    if (!output_) return;
+    startWaiting();
+    fade();
+}
+
 void Speakers::onPause(bool paused) {
     if (output_) paused ? alcDevicePauseSOFT(output_->device) : alcDeviceResumeSOFT(output_->device);
 }
@@ -124,6 +139,73 @@ void Speakers::upload(Loaded& loaded) const {
     alGenBuffers(1, &loaded.buffer);
     alBufferData(loaded.buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound.samples.data(),
                  static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)), kSampleRate);
+}
+
+std::int64_t Speakers::mixerClock() const {
+    ALCint64SOFT clock = 0;
+    alcGetInteger64vSOFT(output_->device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+    return clock;
+}
+
+// The voices of one frame start in the same pass of the mixer.
+void Speakers::startWaiting() {
+    if (waiting_.empty()) return;
+    select();
+    alSourcePlayv(static_cast<ALsizei>(waiting_.size()), waiting_.data());
+    waiting_.clear();
+    const std::int64_t now = mixerClock();
+    for (Voice* voice : rising_) {
+        if (voice->playedAt_ < 0) voice->playedAt_ = now;
+    }
+}
+
+// A clip that starts where it need not be quiet rises from silence over the pass after its first.
+void Speakers::raise() {
+    const std::int64_t now = mixerClock();
+    std::erase_if(rising_, [now](Voice* voice) {
+        if (voice->playedAt_ < 0 || voice->playedAt_ == now) return false;
+        voice->rising_ = false;
+        alSourcef(voice->source_, AL_GAIN, voice->volume_);
+        return true;
+    });
+}
+
+void Speakers::release(unsigned source, float volume, float seconds) {
+    select();
+    if (std::erase(waiting_, source) > 0) {
+        alDeleteSources(1, &source);
+        return;
+    }
+    const std::int64_t now = mixerClock();
+    fading_.push_back({.source = source, .volume = volume, .seconds = seconds, .since = now});
+    fade();
+}
+
+// The mixer glides from one gain to the next over one pass, but it cuts a voice that is stopped. So a voice that goes
+// is turned down first, and stopped only once two more passes have played it silent.
+void Speakers::fade() {
+    constexpr int kSilentMixes = 2;
+    select();
+    raise();
+    const std::int64_t now = mixerClock();
+    std::erase_if(fading_, [now](Fading& voice) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        const float elapsed = static_cast<float>(now - voice.since) * 1e-9f;
+        const float left = voice.seconds > 0 ? std::max(1 - elapsed / voice.seconds, 0.0f) : 0;
+        if (left > 0) {
+            alSourcef(voice.source, AL_GAIN, voice.volume * left);
+        } else if (!std::exchange(voice.silenced, true)) {
+            alSourcef(voice.source, AL_GAIN, 0);
+            voice.lastMix = now;
+        } else if (std::exchange(voice.lastMix, now) != now) {
+            ++voice.mixesSilent;
+        }
+        if (state == AL_PLAYING && voice.mixesSilent < kSilentMixes) return false;
+        alSourceStop(voice.source);
+        alDeleteSources(1, &voice.source);
+        return true;
+    });
 }
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/application.h"
@@ -11,7 +13,9 @@ namespace velmora {
 
 class Speakers;
 
-/// One clip sounding on the device. It falls silent, without a click, when this goes.
+/// One clip sounding on the device. It starts at the end of the frame, at the volume and pitch that the frame left it,
+/// and it falls silent, without a click, when this goes. A one-shot from its beginning starts at once, as its clip
+/// starts from silence; a loop, or a clip joined in its middle, rises from silence over a pass of the mixer.
 class Voice {
 public:
     Voice(Speakers& speakers, unsigned buffer, float startSeconds, bool loop);
@@ -20,11 +24,19 @@ public:
     ~Voice();
 
     void adjust(float volume, float pitch);
+    /// How long it takes to fall silent when it goes; never less than one pass of the mixer.
+    void setRelease(float seconds) { release_ = seconds; }
 
 private:
+    friend class Speakers;
+
     Speakers& speakers_;
     unsigned source_ = 0;
-    bool started_ = false;
+    float volume_ = 0;
+    float release_ = 0;
+    bool rising_;
+    /// The mixer's clock when it was started; negative before.
+    std::int64_t playedAt_ = -1;
 };
 
 /// The audio device. Until one is opened, and on a machine that has none, the game plays on in silence.
@@ -38,7 +50,8 @@ public:
     void openLoopback();
     /// Waits for the clips that are being synthesised.
     void finishLoading();
-    /// The next `seconds` of the loopback device's output, in mono.
+    /// The next `seconds` of the loopback device's output, as interleaved stereo. Voices started since the last frame
+    /// start first.
     std::vector<float> listen(float seconds);
 
     void preload(const std::shared_ptr<AudioClip>& clip);
@@ -55,14 +68,35 @@ private:
         unsigned buffer = 0;
     };
 
+    /// A voice that has gone and is being faded out before its source is freed.
+    struct Fading {
+        unsigned source;
+        float volume;
+        float seconds;
+        std::int64_t since;
+        bool silenced = false;
+        std::int64_t lastMix = 0;
+        int mixesSilent = 0;
+    };
+
     void deliverReplies() override;
+    void endFrame() override;
     void onPause(bool paused) override;
 
     void select() const;
     void upload(Loaded& loaded) const;
+    /// The mixer's clock in nanoseconds; it only moves when the mixer has played more.
+    std::int64_t mixerClock() const;
+    void release(unsigned source, float volume, float seconds);
+    void startWaiting();
+    void raise();
+    void fade();
 
     std::unique_ptr<Output> output_;
     std::map<std::shared_ptr<AudioClip>, Loaded> clips_;
+    std::vector<unsigned> waiting_;
+    std::vector<Voice*> rising_;
+    std::vector<Fading> fading_;
 };
 
 }  // namespace velmora

@@ -52,10 +52,11 @@ struct CloudReply {
     std::string error;      ///< Empty on success.
     std::vector<Row> rows;  ///< Of a query or scan.
     std::string bytes;      ///< Of an object or a function's result.
+    int status = 0;         ///< The HTTP status of a refusal; 0 when no answer came, or none over HTTP.
 
     bool failed() const { return !error.empty(); }
 
-    static CloudReply failure(std::string error) { return {std::move(error), {}, {}}; }
+    static CloudReply failure(std::string error, int status = 0) { return {std::move(error), {}, {}, status}; }
     static CloudReply ofRows(std::vector<Row> rows) { return {{}, std::move(rows), {}}; }
     static CloudReply ofBytes(std::string bytes) { return {{}, {}, std::move(bytes)}; }
 };

@@ -119,7 +119,9 @@ HttpRequest EncodeRequest(const CloudRequest& request, const Endpoint& endpoint,
 
 CloudReply DecodeReply(const CloudRequest& request, HttpResponse response) {
     try {
-        if (!IsAcknowledgement(request, response)) return CloudReply::failure(DescribeFailure(response));
+        if (!IsAcknowledgement(request, response)) {
+            return CloudReply::failure(DescribeFailure(response), response.status);
+        }
         if (IsOneOf<QueryRows, ScanRows>(request)) return CloudReply::ofRows(RowsOfPage(response.body));
         return CloudReply::ofBytes(std::move(response.body));
     } catch (const CloudError& error) {

@@ -60,7 +60,8 @@ std::int64_t Device::localMilliseconds() const {
 }
 
 void Device::openWebPage(const std::string& address) const {
-    if (address.starts_with("https://") || address.starts_with("http://")) browser(address);
+    if (address.starts_with("https://") || address.starts_with("http://") || address.starts_with("file://"))
+        browser(address);
 }
 
 }  // namespace velmora

@@ -19,7 +19,8 @@ public:
     /// The same, shifted by the time zone.
     std::int64_t localMilliseconds() const;
 
-    /// Opens an http or https address in the browser; any other text opens nothing.
+    /// Opens an http, https or file address with the desktop's opener; any other text opens nothing, and so does a
+    /// desktop without one.
     void openWebPage(const std::string& address) const;
 
     /// Two letters, such as "ja".

@@ -36,6 +36,7 @@ RoomClient::RoomClient() : transport_(TransportFor(app().settings())) {}
 void RoomClient::connect(const std::string& gameVersion) {
     if (!isIdle()) return;
     state_ = State::Connecting;
+    hasConnected_ = true;
     const int attempt = ++attempts_;
     if (!transport_->asksForPass()) return open(gameVersion, {});
     // Without a pass, the hub hangs up, and that is reported as for any other hub that cannot be reached.
@@ -46,7 +47,14 @@ void RoomClient::connect(const std::string& gameVersion) {
 
 void RoomClient::open(const std::string& gameVersion, const std::string& pass) {
     connection_ = transport_->connect();
+    if (!wantedRooms_.empty()) send(rooms::WantRooms{wantedRooms_});
     send(rooms::Hello{.gameVersion = gameVersion, .pass = pass});
+}
+
+void RoomClient::wantRooms(std::string namePart) {
+    if (namePart == wantedRooms_) return;
+    wantedRooms_ = std::move(namePart);
+    if (connection_) send(rooms::WantRooms{wantedRooms_});
 }
 
 void RoomClient::disconnect() {
@@ -57,14 +65,19 @@ void RoomClient::disconnect() {
 
 void RoomClient::createRoom(const std::string& name, int maxPlayers) {
     if (!inLobby()) return;
-    state_ = State::Joining;
+    awaitRoom();
     send(rooms::CreateRoom{name, maxPlayers});
 }
 
 void RoomClient::joinRoom(const std::string& name) {
     if (!inLobby()) return;
-    state_ = State::Joining;
+    awaitRoom();
     send(rooms::JoinRoom{name});
+}
+
+void RoomClient::awaitRoom() {
+    state_ = State::Joining;
+    joinDeadline_ = app().time().real + kJoinPatience;
 }
 
 void RoomClient::leaveRoom() {
@@ -99,7 +112,11 @@ void RoomClient::deliverReplies() {
         if (!event) return loseConnection();
         RunGuarded(*this, [&] { std::visit([this](const auto& message) { handle(message); }, *event); });
     }
-    if (connection_ && connection_->isLost()) loseConnection();
+    if (connection_ && connection_->isLost()) return loseConnection();
+    if (state_ == State::Joining && app().time().real > joinDeadline_) {
+        disconnect();
+        if (listener_) listener_->onCreateRoomFailed();
+    }
 }
 
 void RoomClient::endFrame() {

@@ -21,6 +21,8 @@ public:
     virtual void onRoomList(const std::vector<RoomListing>& rooms) = 0;
     /// The objects that are in the room already are made right after this.
     virtual void onJoinedRoom() = 0;
+    /// Also when the service left a join or a create unanswered for `RoomClient::kJoinPatience`: the client has hung
+    /// up then, since no room can be had from it.
     virtual void onCreateRoomFailed() = 0;
     virtual void onJoinRoomFailed() = 0;
     virtual void onConnectFailed() = 0;
@@ -44,6 +46,9 @@ class RoomClient : public Service {
 public:
     enum class State { Idle, Connecting, InLobby, Joining, InRoom, Leaving };
 
+    /// Seconds that a join or a create may wait for its answer; less than the loading box waits before it gives up.
+    static constexpr double kJoinPatience = 10;
+
     RoomClient();
 
     /// Takes effect at the next `connect`.
@@ -55,6 +60,9 @@ public:
 
     State state() const { return state_; }
     bool isIdle() const { return state_ == State::Idle; }
+    /// Whether `connect` has been asked since the game started: until then the client is as it was made, and after
+    /// a disconnect it is idle but no longer new.
+    bool hasConnected() const { return hasConnected_; }
     bool inLobby() const { return state_ == State::InLobby; }
     bool inRoom() const { return state_ == State::InRoom; }
     /// This client's player number in the room, from 1; 0 outside a room.
@@ -69,6 +77,8 @@ public:
 
     /// Leads to the lobby of the players with the same version.
     void connect(const std::string& gameVersion);
+    /// The room lists that follow, from this connection or the next, put first the rooms whose names contain it.
+    void wantRooms(std::string namePart);
     /// Idle at once.
     void disconnect();
     void createRoom(const std::string& name, int maxPlayers);
@@ -122,6 +132,7 @@ private:
     void send(const rooms::Request& request, rooms::Delivery delivery = rooms::Delivery::Reliable);
     void sendHeldCalls();
     void loseConnection();
+    void awaitRoom();
     void failJoining(void (RoomListener::*report)());
     void forgetRoom(State next);
     GameObject& announce(int creator, const std::string& path, const RoomPose& pose);
@@ -133,7 +144,10 @@ private:
     std::unique_ptr<rooms::Connection> connection_;
     RoomListener* listener_ = nullptr;
     std::set<std::string> sharedTemplates_;
+    std::string wantedRooms_;
     State state_ = State::Idle;
+    bool hasConnected_ = false;
+    double joinDeadline_ = 0;
     Room room_;
     std::vector<Ref<GameObject>> objects_;
     double nextPosesAt_ = 0;

@@ -23,6 +23,35 @@ constexpr double kLoadDrainPerSecond = 200;
 constexpr double kMaxLoad = 1000;
 constexpr double kBytesPerLoad = 256;
 constexpr double kLoadOfRoomList = 50;
+// The players behind one address, as in a household, share eight players' allowance.
+constexpr double kOriginShare = 8;
+constexpr double kOriginSweepSeconds = 10;
+
+/// What a property costs of the room's kMaxPropertyBytes.
+std::size_t BytesOf(const std::string& key, const RoomValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return key.size() + (text ? text->size() : sizeof(Vec3));
+}
+
+std::size_t BytesOf(const RoomProperties& properties) {
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : properties) bytes += BytesOf(key, value);
+    return bytes;
+}
+
+// The longest snapshot that a join can bring: every property at the longest, with the lengths and kinds of its key
+// and value, and every object that the room can hold, with its longest path.
+constexpr std::size_t kLengthBytes = 5;
+constexpr std::size_t kObjectBytes = kLengthBytes + kLengthBytes + kMaxNameBytes + 13;
+constexpr std::size_t kMaxObjectsInRoom = kMaxRoomObjects + std::size_t{kMaxPlayerObjects} * kMaxPlayersInRoom;
+static_assert(5 * kLengthBytes + Hub::kMaxPropertyBytes + kMaxProperties * 3 * kLengthBytes +
+                      kMaxObjectsInRoom * kObjectBytes <=
+                  Hub::kMaxEventBytes,
+              "a join's snapshot must fit in one packet");
+static_assert(2 * kLengthBytes + kMaxListedRooms * (kLengthBytes + kMaxNameBytes + kLengthBytes + 1) <=
+                  Hub::kMaxEventBytes,
+              "the room list must fit in one packet");
+static_assert(Hub::kMaxRequestBytes + 4 * kLengthBytes <= Hub::kMaxEventBytes, "a relayed call must fit in one packet");
 
 bool IsName(const std::string& name) {
     return !name.empty() && name.size() <= kMaxNameBytes;
@@ -39,6 +68,7 @@ struct IsInRange {
         return m.protocol == kProtocol && IsName(m.gameVersion) && m.pass.size() <= kMaxPassBytes;
     }
     bool operator()(const JoinRoom& m) const { return IsName(m.name); }
+    bool operator()(const WantRooms& m) const { return m.namePart.size() <= kMaxNameBytes; }
     bool operator()(const LeaveRoom& /*m*/) const { return true; }
     bool operator()(const CloseRoom& /*m*/) const { return true; }
     bool operator()(const CreateObject& m) const { return m.viewId > 0 && IsName(m.path); }
@@ -79,9 +109,32 @@ bool Hub::Peer::owns(int viewId) const {
     return room != nullptr && room->ownerOf(viewId) == playerId;
 }
 
-void Hub::connect(PeerId id) {
+double Hub::Load::at(double now, double drainPerSecond) const {
+    return std::max(0.0, amount - std::max(0.0, now - lastHeard) * drainPerSecond);
+}
+
+double Hub::Load::add(double cost, double now, double drainPerSecond) {
+    amount = at(now, drainPerSecond) + cost;
+    lastHeard = now;
+    return amount;
+}
+
+void Hub::connect(PeerId id, std::string origin) {
     disconnect(id);
-    peers_.emplace(id, Peer{.id = id});
+    peers_.emplace(id, Peer{.id = id, .origin = std::move(origin)});
+}
+
+bool Hub::bear(Peer& peer, double cost, double now) {
+    const bool isWithin = peer.load.add(cost, now, kLoadDrainPerSecond) <= kMaxLoad;
+    if (peer.origin.empty()) return isWithin;
+    // What has drained away is forgotten, now and then.
+    if (now >= nextOriginSweep_) {
+        nextOriginSweep_ = now + kOriginSweepSeconds;
+        std::erase_if(origins_,
+                      [&](const auto& entry) { return entry.second.at(now, kLoadDrainPerSecond * kOriginShare) == 0; });
+    }
+    return origins_[peer.origin].add(cost, now, kLoadDrainPerSecond * kOriginShare) <= kMaxLoad * kOriginShare &&
+           isWithin;
 }
 
 void Hub::receive(PeerId id, PacketView packet, double now) {
@@ -89,11 +142,9 @@ void Hub::receive(PeerId id, PacketView packet, double now) {
     if (found == peers_.end()) return;
     Peer& peer = found->second;
 
-    const double drained = std::max(0.0, now - std::exchange(peer.lastHeard, now)) * kLoadDrainPerSecond;
-    peer.load = std::max(0.0, peer.load - drained) + 1 + static_cast<double>(packet.size()) / kBytesPerLoad;
-
+    const bool isBearable = bear(peer, 1 + static_cast<double>(packet.size()) / kBytesPerLoad, now);
     std::optional<Request> request = ReadRequest(packet);
-    if (!request || peer.load > kMaxLoad) return cutOff(id);
+    if (!request || !isBearable) return cutOff(id);
     std::visit([&](auto& message) { handle(peer, std::move(message)); }, *request);
 }
 
@@ -152,7 +203,7 @@ void Hub::handle(Peer& peer, const SetProperties& request) {
     if (!peer.isMaster()) return;
     RoomProperties merged = request.changes;
     merged.insert(peer.room->properties.begin(), peer.room->properties.end());
-    if (merged.size() > kMaxProperties) return;
+    if (merged.size() > kMaxProperties || BytesOf(merged) > kMaxPropertyBytes) return;
     peer.room->properties = std::move(merged);
     tellOthers(peer, request);
 }
@@ -181,17 +232,25 @@ void Hub::handle(Peer& peer, Poses poses) {
     tellOthers(peer, std::move(poses), Delivery::Unreliable);
 }
 
-// Rooms with space come first, so that they are the last to be cut from a long list.
+void Hub::handle(Peer& peer, WantRooms wanted) {
+    peer.wantedRooms = std::move(wanted.namePart);
+}
+
+// The wanted rooms come first, and rooms with space before full ones, so that they are the last to be cut from a
+// long list.
 void Hub::enterLobby(Peer& peer) {
     LobbyJoined lobby;
-    for (const bool withSpace : {true, false}) {
-        for (const auto& [key, room] : rooms_) {
-            if (lobby.rooms.size() == kMaxListedRooms) break;
-            if (key.first != peer.gameVersion || room.hasSpace() != withSpace) continue;
-            lobby.rooms.push_back({key.second, static_cast<int>(room.players.size()), room.isOpen});
+    const auto isWanted = [&](const RoomKey& key) { return key.second.find(peer.wantedRooms) != std::string::npos; };
+    for (const bool wanted : {true, false}) {
+        for (const bool withSpace : {true, false}) {
+            for (const auto& [key, room] : rooms_) {
+                if (lobby.rooms.size() == kMaxListedRooms) break;
+                if (key.first != peer.gameVersion || isWanted(key) != wanted || room.hasSpace() != withSpace) continue;
+                lobby.rooms.push_back({key.second, static_cast<int>(room.players.size()), room.isOpen});
+            }
         }
     }
-    peer.load += kLoadOfRoomList;
+    peer.load.amount += kLoadOfRoomList;
     tell(peer, std::move(lobby));
 }
 

@@ -34,11 +34,19 @@ public:
     using Admission = std::function<std::optional<std::string>(const std::string& pass)>;
 
     static constexpr std::size_t kMaxRequestBytes = 8192;
+    /// Nothing that the hub sends is longer, so that the transport carries all of it: a join's snapshot of its room
+    /// above all.
+    static constexpr std::size_t kMaxEventBytes = 65536;
+    /// Keys and values of one room's properties together, as they travel.
+    static constexpr std::size_t kMaxPropertyBytes = 16384;
 
     /// Without an admission, every hello is let in, and players' user ids are what their games say.
     explicit Hub(Outlet& outlet, Admission admission = {}) : outlet_(outlet), admission_(std::move(admission)) {}
 
-    void connect(PeerId id);
+    /// `origin` names where the peer comes from, such as its address: the peers of one origin share one allowance,
+    /// which they keep for as long as it takes to drain, so that nobody starts afresh by connecting again. Empty for
+    /// a peer of its own.
+    void connect(PeerId id, std::string origin = {});
     /// `now` is in seconds, on any clock that stays the same for this peer. Unknown peers are ignored.
     void receive(PeerId id, PacketView packet, double now);
     void disconnect(PeerId id);
@@ -65,17 +73,27 @@ private:
         int ownerOf(int viewId) const;
     };
 
+    /// The cost of recent requests, which drains with time.
+    struct Load {
+        double amount = 0;
+        double lastHeard = 0;
+
+        double at(double now, double drainPerSecond) const;
+        /// Drains it to `now` and adds `cost`.
+        double add(double cost, double now, double drainPerSecond);
+    };
+
     struct Peer {
         PeerId id = 0;
+        std::string origin{};
         /// Empty until the peer has said hello.
         std::optional<std::string> gameVersion{};
         /// What its pass proved; empty without an admission.
         std::string userId{};
         Room* room = nullptr;
         int playerId = 0;
-        /// The cost of its recent requests, which drains with time.
-        double load = 0;
-        double lastHeard = 0;
+        Load load{};
+        std::string wantedRooms{};
 
         bool isInLobby() const { return gameVersion && room == nullptr; }
         bool isMaster() const { return room != nullptr && room->masterId() == playerId; }
@@ -91,6 +109,10 @@ private:
     void handle(Peer& peer, const CreateObject& object);
     void handle(Peer& peer, const Call& call);
     void handle(Peer& peer, Poses poses);
+    static void handle(Peer& peer, WantRooms wanted);
+
+    /// Whether the peer has spent no more than its allowance, and its origin no more than its own.
+    bool bear(Peer& peer, double cost, double now);
 
     void enterLobby(Peer& peer);
     void enterRoom(Peer& peer, Room& room);
@@ -104,6 +126,8 @@ private:
     Admission admission_;
     std::unordered_map<PeerId, Peer> peers_;
     std::map<RoomKey, Room> rooms_;
+    std::unordered_map<std::string, Load> origins_;
+    double nextOriginSweep_ = 0;
 };
 
 }  // namespace velmora::rooms

@@ -32,6 +32,7 @@ auto FieldsOf(OneOf<LeaveRoom, CloseRoom, CreateFailed, JoinFailed> auto& /*mess
 auto FieldsOf(OneOf<Hello> auto& m) { return std::tie(m.protocol, m.gameVersion, m.pass); }
 auto FieldsOf(OneOf<CreateRoom> auto& m) { return std::tie(m.name, m.maxPlayers); }
 auto FieldsOf(OneOf<JoinRoom> auto& m) { return std::tie(m.name); }
+auto FieldsOf(OneOf<WantRooms> auto& m) { return std::tie(m.namePart); }
 auto FieldsOf(OneOf<SetProperties> auto& m) { return std::tie(m.changes); }
 auto FieldsOf(OneOf<CreateObject> auto& m) { return std::tie(m.viewId, m.path, m.pose); }
 auto FieldsOf(OneOf<Call> auto& m) { return std::tie(m.viewId, m.name, m.arguments); }

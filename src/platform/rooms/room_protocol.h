@@ -44,6 +44,11 @@ struct JoinRoom {
     std::string name;
 };
 
+/// Rooms whose names contain `namePart` lead the room lists that follow, so that no crowd of others hides them.
+struct WantRooms {
+    std::string namePart;
+};
+
 struct LeaveRoom {};
 struct CloseRoom {};
 
@@ -104,8 +109,8 @@ struct PlayerUser {
     std::string userId;
 };
 
-using Request =
-    std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, CreateObject, Call, Poses>;
+using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, CreateObject, Call,
+                             Poses, WantRooms>;
 using Event = std::variant<LobbyJoined, RoomJoined, CreateFailed, JoinFailed, PlayerLeft, SetProperties, CreateObject,
                            Called, Poses, PlayerUser>;
 

@@ -10,7 +10,11 @@ namespace velmora {
 
 void PictureController::TakePark() {
     LogInfo("CAPTURE park");
-    startRoutine(capture("p_", app().screen().height, kParkSide, [] { DB::instance().connect->SendParkInfo(); }));
+    // The park is listed also when its picture could not be sent, and from whichever scene is on by then.
+    const auto publish = [] {
+        if (const Ref<Connect>& connect = DB::instance().connect) connect->SendParkInfo();
+    };
+    startRoutine(capture("p_", app().screen().height, kParkSide, publish));
 }
 
 void PictureController::TakeFace() {
@@ -24,7 +28,7 @@ Routine PictureController::capture(std::string prefix, int side, int publishedSi
     const Image screen = app().service<Renderer>().captureScreen();
     const Image square = screen.cropped(screen.width() / 2 - side / 2, screen.height() / 2 - side / 2, side, side);
     DB::instance().connect->SaveThumbnail(
-        prefix, EncodeJpeg(square.resized(publishedSide, publishedSide), kJpegQuality), whileAlive(std::move(actEnd)));
+        prefix, EncodeJpeg(square.resized(publishedSide, publishedSide), kJpegQuality), actEnd);
 }
 
 }  // namespace velmora

@@ -61,13 +61,14 @@ void CenterCol::onTriggerEnter(Collider& other) {
         skater->TouchBalance();
         return;
     }
-    const Ref<Skater> opponent = DB::instance().GetSkater(*owner);
-    if (!opponent) return;
-    if (InBattle()) {
-        bumpInBattle(*opponent);
-    } else if (skater->skst->state != SkaterState::State::POSE) {
-        skater->Rigi->addForce((awayFrom(*opponent) + kUp) * kPlainBumpForce);
+    if (!InBattle()) {
+        // Any rider pushes, whether or not it has been listed yet.
+        if (skater->skst->state != SkaterState::State::POSE) {
+            skater->Rigi->addForce((awayFrom(*owner) + kUp) * kPlainBumpForce);
+        }
+        return;
     }
+    if (const Ref<Skater> opponent = DB::instance().GetSkater(*owner)) bumpInBattle(*opponent);
 }
 
 void CenterCol::bumpInBattle(Skater& opponent) {
@@ -109,19 +110,19 @@ void CenterCol::settle(Skater& opponent, int gap) {
     effImpact->play();
     if (!opponent.IsOtherPeer) return;
     // Its owner throws it too, but that news is still on its way.
-    opponent.Tra->translate(kUp - awayFrom(opponent) * kThrowDistance);
+    opponent.Tra->translate(kUp - awayFrom(opponent.object()) * kThrowDistance);
     opponent.thirdPersonNetwork->WaitSync(kThrowHoldSeconds);
 }
 
 void CenterCol::fly(const Skater& opponent, int strength) {
-    const Vec3 away = awayFrom(opponent);
+    const Vec3 away = awayFrom(opponent.object());
     skater->Tra->translate(away * kFlyJolt);
     skater->Rigi->addForce(away * (kFlyForcePerGap * static_cast<float>(strength) + kFlyForce) + kUp * kFlyForce);
     if (!skater->IsAi) skater->cameraController->Bump();
 }
 
-Vec3 CenterCol::awayFrom(const Skater& opponent) const {
-    return normalized(horizontal(transform().position() - opponent.Tra->position()));
+Vec3 CenterCol::awayFrom(const GameObject& other) const {
+    return normalized(horizontal(transform().position() - other.transform().position()));
 }
 
 }  // namespace velmora

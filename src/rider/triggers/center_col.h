@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class GameObject;
 class ParticleSystem;
 class Skater;
 
@@ -24,7 +25,8 @@ private:
     /// The own rider loses by a gap above 0 and wins by one below.
     void settle(Skater& opponent, int gap);
     void fly(const Skater& opponent, int strength);
-    Vec3 awayFrom(const Skater& opponent) const;
+    /// Level, from the other rider's object to this trigger.
+    Vec3 awayFrom(const GameObject& other) const;
 };
 
 }  // namespace velmora

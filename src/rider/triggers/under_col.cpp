@@ -16,8 +16,8 @@ void UnderCol::onTriggerEnter(Collider& other) {
 
 void UnderCol::onTriggerStay(Collider& other) {
     constexpr int kStaysBetweenChecks = 10;
-    // Counting only what can be landed on keeps a second contact from taking every turn.
-    if (!IsLandable(other.object()) || ++frameSpan <= kStaysBetweenChecks) return;
+    // Every contact's stay counts, whatever it touches; the one that comes eleventh is checked.
+    if (++frameSpan <= kStaysBetweenChecks) return;
     frameSpan = 0;
     onTriggerEnter(other);
 }

@@ -1,0 +1,495 @@
+// Hostile room clients, made by hand from raw ENet, against the real server, while honest games play beside them.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/battle_manager.h"
+#include "cloud/cloud_fixture.h"
+#include "flow/progress_manager.h"
+#include "flow/ui_controller.h"
+#include "platform/rooms/enet_support.h"
+#include "platform/rooms/room_client.h"
+#include "platform/rooms/room_hub.h"
+#include "platform/scene/log.h"
+#include "platform/text/texts.h"
+#include "playtest/party.h"
+#include "rider/skater.h"
+#include "rider/skater_score.h"
+#include "state/connect.h"
+#include "state/db.h"
+#include "state/db_jib.h"
+#include "support/child_process.h"
+
+namespace velmora {
+namespace {
+
+using namespace rooms;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kGameVersion = "1.9";
+const std::string kOwner(32, 'p');
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Many room clients from one loopback address of its own, as a stranger would write them.
+class Intruder {
+public:
+    Intruder(const std::string& from, int port, std::size_t peerCount) : port_(port) {
+        ENetAddress address{.host = 0, .port = 0};
+        enet_address_set_host_ip(&address, from.c_str());
+        host_ = MakeHost(&address, peerCount, std::size_t{1} << 20);
+        if (!host_) throw std::runtime_error("no socket on " + from);
+    }
+
+    /// Begins `count` handshakes at once.
+    void dial(std::size_t count) {
+        ENetAddress server{.host = 0, .port = static_cast<enet_uint16>(port_)};
+        enet_address_set_host_ip(&server, "127.0.0.1");
+        for (std::size_t i = 0; i < count; ++i) enet_host_connect(host_.get(), &server, kChannelCount, 0);
+    }
+
+    void service(double seconds = 0) {
+        const auto start = Clock::now();
+        for (;;) {
+            ENetEvent event;
+            while (enet_host_service(host_.get(), &event, 0) > 0) handle(event);
+            if (SecondsSince(start) >= seconds) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    /// Services until `done` holds, for at most `seconds`.
+    bool serviceUntil(const std::function<bool()>& done, double seconds) {
+        const auto start = Clock::now();
+        while (!done()) {
+            if (SecondsSince(start) > seconds) return false;
+            service();
+            if (whileWaiting) whileWaiting();
+        }
+        return true;
+    }
+
+    /// Runs as it waits, to keep the honest games going.
+    std::function<void()> whileWaiting;
+    /// What its hellos show the server: the pass of a game of its maker's.
+    std::string pass;
+
+    void send(ENetPeer* peer, const Request& request) {
+        SendPacket(*peer, EncodeRequest(request), Delivery::Reliable);
+        enet_host_flush(host_.get());
+    }
+
+    /// The next event of that kind that reached this peer, waiting for it a little.
+    template <class Wanted>
+    std::optional<Wanted> await(ENetPeer* peer, double seconds = 3) {
+        std::optional<Wanted> found;
+        serviceUntil(
+            [&] {
+                auto& inbox = inboxes_[peer];
+                while (!inbox.empty() && !found) {
+                    if (auto* event = std::get_if<Wanted>(&inbox.front())) found = std::move(*event);
+                    inbox.pop_front();
+                }
+                return found.has_value();
+            },
+            seconds);
+        return found;
+    }
+
+    /// Says hello and makes a room named `name`; null when the server would not have it.
+    ENetPeer* makeRoom(ENetPeer* peer, const std::string& name, int maxPlayers = 5) {
+        send(peer, Hello{.gameVersion = kGameVersion, .pass = pass});
+        send(peer, CreateRoom{name, maxPlayers});
+        return await<RoomJoined>(peer) ? peer : nullptr;
+    }
+
+    /// Drops the line at once, with one word to the server, which frees its place.
+    void hangUp(ENetPeer* peer) {
+        enet_peer_disconnect_now(peer, 0);
+        connected_.erase(peer);
+    }
+
+    const std::set<ENetPeer*>& connected() const { return connected_; }
+    int connectsSeen() const { return connectsSeen_; }
+
+private:
+    void handle(const ENetEvent& event) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            connected_.insert(event.peer);
+            ++connectsSeen_;
+        }
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) connected_.erase(event.peer);
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            if (auto decoded = DecodeEvent(TakePacket(event.packet))) inboxes_[event.peer].push_back(*decoded);
+        }
+    }
+
+    int port_;
+    HostPtr host_;
+    std::set<ENetPeer*> connected_;
+    std::map<ENetPeer*, std::deque<Event>> inboxes_;
+    int connectsSeen_ = 0;
+};
+
+RoomClient& RoomsOf(Playtest& player) {
+    return player.game().service<RoomClient>();
+}
+
+/// Goes to the park of kOwner, and into its free-ride room. Gives the seconds that took.
+double Visit(Playtest& player) {
+    DB& db = player.game().service<DB>();
+    db.IsAllowMO = DB::kMultiplayerAllowed;
+    db.CurrentParkOwnerName = kOwner;
+    db.dbJib.JsonParkOther = R"({"idmg": 2, "parkInfo": []})";
+    const auto start = Clock::now();
+    player.hub().GoOtherPark(kOtherParkId, false);
+    EXPECT_TRUE(player.until([&] { return RoomsOf(player).inRoom(); }, 8)) << player.dialog();
+    const double seconds = SecondsSince(start);
+    player.waitForRiding();
+    return seconds;
+}
+
+/// Keeps the intruders going with the honest game's frames.
+void AlsoAfterFrame(Playtest& player, std::function<void()> step) {
+    player.afterFrame = [before = std::move(player.afterFrame), step = std::move(step)] {
+        if (before) before();
+        step();
+    };
+}
+
+std::size_t RidersOf(Playtest& player) {
+    return player.game().service<DB>().Skaters.size();
+}
+
+struct ServedParty {
+    TempDir folder;
+    ServerProcess server{folder.path()};
+    TempDir games;
+    Party party;
+
+    Playtest& arrive() { return party.arrive({.launch = {.server = server.url()}}); }
+
+    /// The room pass of a game that holds that user id, as the maker of a crafted client has one.
+    std::string passFor(const std::string& userId) {
+        const std::filesystem::path game = games.path() / userId;
+        std::filesystem::create_directories(game);
+        NetworkCloud cloud(ProviderAt(server.url()), game);
+        cloud.nameUser(userId);
+        std::optional<std::string> pass;
+        cloud.roomPass([&pass](std::string text) { pass = std::move(text); });
+        for (; !pass; std::this_thread::sleep_for(std::chrono::milliseconds(1))) cloud.poll();
+        return *pass;
+    }
+};
+
+const std::string kIntrudersId(32, 'i');
+const std::string kForgersId(32, 'f');
+
+TEST(HostileRooms, OneAddressHoldsFewPeersAndBeginsFewHandshakesWhileAnHonestPlayerGetsIn) {
+    ServedParty served;
+    Intruder hoarder("127.0.0.2", served.server.port(), ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    hoarder.dial(ENET_PROTOCOL_MAXIMUM_PEER_ID);
+
+    // Another address that hangs up and dials again as fast as it can.
+    Intruder redialer("127.0.0.3", served.server.port(), 1);
+    const auto start = Clock::now();
+    Playtest& honest = served.arrive();
+    AlsoAfterFrame(honest, [&] {
+        hoarder.service();
+        redialer.service();
+        if (redialer.connected().empty()) redialer.dial(1);
+        for (ENetPeer* peer : std::set(redialer.connected())) redialer.hangUp(peer);
+    });
+    const double secondsToRoom = Visit(honest);
+    honest.wait(2);
+    std::printf(
+        "One address held %zu peers; another completed %d handshakes in %.1f s; the honest player was in a "
+        "room %.2f s after choosing the park\n",
+        hoarder.connected().size(), redialer.connectsSeen(), SecondsSince(start), secondsToRoom);
+    EXPECT_LE(hoarder.connected().size(), 16U);
+    EXPECT_LT(secondsToRoom, 3);
+    // The burst and two a second over the few seconds that this took.
+    EXPECT_LE(redialer.connectsSeen(), 20 + 2 * SecondsSince(start) + 1);
+    EXPECT_GT(redialer.connectsSeen(), 16) << "it was the handshakes that were counted, not the peers";
+    EXPECT_TRUE(RoomsOf(honest).inRoom());
+}
+
+class RecordingOutlet : public Hub::Outlet {
+public:
+    void send(PeerId /*peer*/, const Packet& /*packet*/, Delivery /*delivery*/) override {}
+    void drop(PeerId peer) override { dropped.insert(peer); }
+
+    std::set<PeerId> dropped;
+};
+
+TEST(HostileRooms, ConnectingAgainDoesNotRenewAnAddresssAllowance) {
+    RecordingOutlet outlet;
+    Hub hub(outlet);
+    const Packet request = EncodeRequest(LeaveRoom{});
+    // How many requests a new connection of that origin gets through at `now` before it is cut off.
+    PeerId lastPeer = 0;
+    const auto floodOnce = [&](const std::string& origin, double now) {
+        const PeerId id = ++lastPeer;
+        hub.connect(id, origin);
+        int passed = 0;
+        while (!outlet.dropped.contains(id) && passed < 100'000) {
+            hub.receive(id, request, now);
+            ++passed;
+        }
+        return passed - 1;
+    };
+
+    std::vector<int> passed;
+    for (int round = 0; round < 12; ++round) passed.push_back(floodOnce("10.0.0.1", 100));
+    EXPECT_GT(passed.front(), 900);
+    EXPECT_EQ(passed.back(), 0) << "a connection of a spent address is cut off at its first request";
+    EXPECT_GT(floodOnce("10.0.0.2", 100), 900) << "another address keeps its own allowance";
+    EXPECT_GT(floodOnce("10.0.0.1", 110), 900) << "the allowance comes back with time";
+}
+
+TEST(HostileRooms, AJoinFindsTheRoomWhateverItsMasterStuffedIntoIt) {
+    ServedParty served;
+    Intruder stuffer("127.0.0.2", served.server.port(), 1);
+    stuffer.pass = served.passFor(kIntrudersId);
+    stuffer.dial(1);
+    ASSERT_TRUE(stuffer.serviceUntil([&] { return !stuffer.connected().empty(); }, 3));
+    ENetPeer* master = stuffer.makeRoom(*stuffer.connected().begin(), "free_" + kOwner + "_aaaaaaaaaa", 16);
+    ASSERT_NE(master, nullptr);
+    // Eight properties of nearly a request each, and every object that the hub lets a master make.
+    for (int key = 0; key < 8; ++key) {
+        stuffer.send(master, SetProperties{{{std::string(80, static_cast<char>('a' + key)), std::string(8000, 'x')}}});
+    }
+    for (int viewId : {1001, 1002, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
+        stuffer.send(master, CreateObject{viewId, std::string(80, 'o'), {}});
+    }
+    stuffer.service(0.3);
+
+    Playtest& honest = served.arrive();
+    AlsoAfterFrame(honest, [&] { stuffer.service(); });
+    Visit(honest);
+    ASSERT_TRUE(RoomsOf(honest).inRoom());
+    EXPECT_EQ(RoomsOf(honest).masterId(), 1) << "the honest player joined the stuffed room";
+    std::size_t bytes = 0;
+    for (int key = 0; key < 8; ++key) {
+        if (RoomsOf(honest).property(std::string(80, static_cast<char>('a' + key)))) bytes += 8080;
+    }
+    EXPECT_GT(bytes, 0U);
+    EXPECT_LE(bytes, Hub::kMaxPropertyBytes);
+}
+
+/// A hub that lists one room and never answers a join, as a server that dropped its answer would.
+class DeafTransport : public Transport {
+public:
+    std::unique_ptr<Connection> connect() override { return std::make_unique<Line>(); }
+
+private:
+    class Line : public Connection {
+    public:
+        void send(PacketView packet, Delivery /*delivery*/) override {
+            const auto request = DecodeRequest(packet);
+            if (request && std::holds_alternative<Hello>(*request)) {
+                replies_.push_back(EncodeEvent(
+                    LobbyJoined{{{"free_" + kOwner + "_silentroom", 1, true}, {"battle_N_silentroom", 1, true}}}));
+            }
+        }
+        void update(double /*now*/) override {}
+        std::optional<Packet> receive() override {
+            if (replies_.empty()) return std::nullopt;
+            Packet packet = std::move(replies_.front());
+            replies_.pop_front();
+            return packet;
+        }
+        bool isLost() const override { return false; }
+
+    private:
+        std::deque<Packet> replies_;
+    };
+};
+
+TEST(HostileRooms, AJoinWithoutAnAnswerEndsInSingleModeWithItsMessage) {
+    Playtest honest;
+    honest.waitForRiding();
+    RoomsOf(honest).setTransport(std::make_shared<DeafTransport>());
+    DB& db = honest.game().service<DB>();
+    db.IsAllowMO = DB::kMultiplayerAllowed;
+    db.CurrentParkOwnerName = kOwner;
+    db.dbJib.JsonParkOther = R"({"idmg": 2, "parkInfo": []})";
+    honest.hub().GoOtherPark(kOtherParkId, false);
+    ASSERT_TRUE(honest.until([&] { return RoomsOf(honest).state() == RoomClient::State::Joining; }, 10));
+
+    honest.wait(static_cast<float>(RoomClient::kJoinPatience) - 1);
+    EXPECT_EQ(RoomsOf(honest).state(), RoomClient::State::Joining);
+    ASSERT_TRUE(honest.until([&] { return honest.dialog() == tr("room.singleMode"); }, 2)) << honest.dialog();
+    EXPECT_TRUE(RoomsOf(honest).isIdle());
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) honest.shot(std::string(folder) + "/join_unanswered.png");
+    honest.tap("btnOk");
+    honest.waitForRiding();
+    EXPECT_TRUE(honest.rider().isPlayer());
+}
+
+TEST(HostileRooms, ACrowdOfRoomsDoesNotHideTheRoomOfTheVisitedPark) {
+    ServedParty served;
+    std::vector<std::unique_ptr<Intruder>> crowd;
+    int made = 0;
+    const std::string pass = served.passFor(kIntrudersId);
+    for (int address = 2; address < 42; ++address) {
+        auto& intruder = crowd.emplace_back(
+            std::make_unique<Intruder>("127.0.0." + std::to_string(address), served.server.port(), 20));
+        intruder->pass = pass;
+        intruder->dial(20);
+    }
+    const auto handshakesStarted = Clock::now();
+    while (SecondsSince(handshakesStarted) < 1) {
+        for (auto& intruder : crowd) intruder->service();
+    }
+    for (auto& intruder : crowd) {
+        for (ENetPeer* peer : intruder->connected()) {
+            // Names that sort before every real room.
+            intruder->send(peer, Hello{.gameVersion = kGameVersion, .pass = intruder->pass});
+            intruder->send(peer, CreateRoom{"!" + std::to_string(made++), 16});
+        }
+    }
+    for (auto& intruder : crowd) intruder->service(0.02);
+    std::printf("%d rooms from %zu addresses\n", made, crowd.size());
+    EXPECT_GT(made, 500);
+    EXPECT_LE(made, 40 * 16);
+
+    Playtest& first = served.arrive();
+    Playtest& second = served.arrive();
+    const auto keepUp = [&] {
+        for (auto& intruder : crowd) intruder->service();
+    };
+    AlsoAfterFrame(first, keepUp);
+    Visit(first);
+    Visit(second);
+    EXPECT_EQ(RoomsOf(second).playerId(), 2) << "the second visitor joined the first one's room";
+    EXPECT_TRUE(second.until([&] { return RidersOf(second) == 2; }, 3));
+}
+
+TEST(HostileRooms, ABattleJoinWithoutAnAnswerLeadsHomeWithItsMessage) {
+    Playtest honest;
+    honest.waitForRiding();
+    RoomsOf(honest).setTransport(std::make_shared<DeafTransport>());
+    AskForBattle(honest);
+    ASSERT_TRUE(honest.until([&] { return RoomsOf(honest).state() == RoomClient::State::Joining; }, 10));
+    ASSERT_TRUE(honest.until([] { return app().scene().name() == "SoloPark"; }, RoomClient::kJoinPatience + 5));
+    EXPECT_TRUE(honest.until([&] { return honest.dialog() == tr("flow.forceLeft"); }, 5)) << honest.dialog();
+}
+
+/// A battle room with space for one more, made by an honest player.
+Playtest& HostBattle(ServedParty& served) {
+    for (;;) {
+        Playtest& host = served.arrive();
+        EnterBattle(host);
+        if (RidersOf(host) <= 5) return host;
+        served.party.dismiss(host);
+    }
+}
+
+/// A rider that a crafted client has made in the honest player's battle.
+struct ForgedRider {
+    ENetPeer* peer;
+    int view;
+    int playerId;
+    int index;
+    bool isBot = false;
+};
+
+/// Lists the rider on the honest game, then reports totals for it: one that the rules can score, a billion, and one
+/// more.
+void ExpectForgedTotalsDropped(Playtest& honest, Intruder& forger, const ForgedRider& forged) {
+    // The forger's own id, which its pass proved; a bot's is one that no player proved.
+    const std::string& userId = kForgersId;
+    forger.send(forged.peer, Call{forged.view,
+                                  "receiveEditSkater",
+                                  {std::string("1,7,0,0,0,1,0,2,6,4,0,2,6,0,0,4,0"), std::string("Forger"), userId,
+                                   std::string("N"), forged.index, forged.playerId, forged.isBot}});
+    Skater* copy = nullptr;
+    ASSERT_TRUE(honest.until(
+        [&] {
+            for (const Ref<Skater>& rider : honest.game().service<DB>().Skaters) {
+                if (rider && rider->UserName == userId) copy = rider.get();
+            }
+            return copy != nullptr;
+        },
+        5));
+    EXPECT_EQ(copy->IsAi, forged.isBot);
+
+    std::vector<std::string> warnings;
+    honest.game().log().addReceiver([&](const std::string& message, const std::string& /*origin*/, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(message);
+    });
+    const auto report = [&](float total) {
+        forger.send(forged.peer, Call{forged.view, "receiveScore", {total}});
+        honest.wait(0.5f);
+        return copy->score->TotalScoreBattle;
+    };
+    EXPECT_EQ(report(1234), 1234) << "a total that the rules can score is shown";
+    EXPECT_EQ(report(1e9f), 0) << "a billion points in a moment is not";
+    EXPECT_EQ(report(2000), 0) << "and the forger counts for nothing from then on";
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                                    [&](const std::string& line) { return line.find(userId) != std::string::npos; }),
+              1);
+    EXPECT_TRUE(RoomsOf(honest).inRoom());
+}
+
+TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRanking) {
+    ServedParty served;
+    Playtest& honest = HostBattle(served);
+    Intruder forger("127.0.0.2", served.server.port(), 1);
+    forger.pass = served.passFor(kForgersId);
+    AlsoAfterFrame(honest, [&] { forger.service(); });
+    forger.whileWaiting = [&] { honest.frame(); };
+    forger.dial(1);
+    ASSERT_TRUE(forger.serviceUntil([&] { return !forger.connected().empty(); }, 3));
+    ENetPeer* peer = *forger.connected().begin();
+    forger.send(peer, Hello{.gameVersion = kGameVersion, .pass = forger.pass});
+    const auto lobby = forger.await<LobbyJoined>(peer);
+    ASSERT_TRUE(lobby && !lobby->rooms.empty());
+    forger.send(peer, JoinRoom{lobby->rooms.front().name});
+    const auto joined = forger.await<RoomJoined>(peer);
+    ASSERT_TRUE(joined);
+
+    const int view = joined->playerId * kViewsPerPlayer + 1;
+    forger.send(peer, CreateObject{view, ProgressManager::kRiderTemplate, {}});
+    ExpectForgedTotalsDropped(honest, forger, {peer, view, joined->playerId, static_cast<int>(RidersOf(honest))});
+}
+
+TEST(HostileRooms, TheBotsOfAMasterClientAreHeldToTheSameBound) {
+    ServedParty served;
+    Playtest& honest = served.arrive();
+    DB& db = honest.game().service<DB>();
+    db.connect->AutoGetBotPlayers({}, {});
+    const std::string stock = db.GetStrBotStock();
+
+    Intruder forger("127.0.0.2", served.server.port(), 1);
+    forger.pass = served.passFor(kIntrudersId);
+    AlsoAfterFrame(honest, [&] { forger.service(); });
+    forger.whileWaiting = [&] { honest.frame(); };
+    forger.dial(1);
+    ASSERT_TRUE(forger.serviceUntil([&] { return !forger.connected().empty(); }, 3));
+    ENetPeer* master = forger.makeRoom(*forger.connected().begin(), "battle_N_0000000000");
+    ASSERT_NE(master, nullptr);
+    forger.send(master, SetProperties{{{"BotStock", stock}, {"playerCountIncludeBot", 1}}});
+    const int botView = 1;
+    forger.send(master, CreateObject{botView, ProgressManager::kRiderTemplate, {}});
+    forger.service(0.2);
+
+    EnterBattle(honest);
+    ASSERT_FALSE(RoomsOf(honest).isMasterClient());
+    ExpectForgedTotalsDropped(honest, forger, {master, botView, 1, 0, true});
+}
+
+}  // namespace
+}  // namespace velmora
