@@ -18,6 +18,8 @@ constexpr const char* kLayoutRole = "jsonPark";
 constexpr const char* kBotFaceRole = "imgFaceBot";
 constexpr std::size_t kUserIdLength = 32;
 constexpr std::string_view kUserIdAlphabet = "abcdefghijklmnopqrstuvwxyz1234567890";
+/// A game names one user id, and a new one only when its save was lost; each costs the store a row.
+constexpr std::int64_t kMostUserIdsPerIdentity = 3;
 /// A gift is addressed to the start of a user id.
 constexpr std::size_t kGiftNameLength = 10;
 
@@ -163,6 +165,7 @@ bool IsGameUserId(std::string_view text) {
 
 bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store) {
     if (const auto claim = store.claimOf(userId)) return *claim == player.owner;
+    if (store.countUsersOf(player.owner) >= kMostUserIdsPerIdentity) return false;
     for (const NamedObject& named : kNamedObjects) {
         const auto uploader = store.ownerOf(named.role, named.prefix + userId + named.ending);
         if (uploader.value_or(player.owner) != player.owner) return false;

@@ -15,8 +15,8 @@ namespace velmora {
 /// The form of the game's user ids: 32 of a-z and 0-9.
 bool IsGameUserId(std::string_view text);
 
-/// Whether the player may hold the user id, which it then does: nobody else holds it, and nobody else has uploaded
-/// the pictures or the layout that are named after it.
+/// Whether the player may hold the user id, which it then does: nobody else holds it, nobody else has uploaded the
+/// pictures or the layout that are named after it, and the player holds no more than a few others.
 bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store);
 
 void CheckMayQuery(const Caller& caller, const std::string& table);

@@ -27,6 +27,8 @@ bool RowLimits::admitVisit(const std::string& visitor, const std::string& owner,
 void RowLimits::remember(const std::string& visitor, const std::string& owner, Mark visit, std::int64_t now) {
     if (visits_.size() >= kMarksBeforePruning) {
         std::erase_if(visits_, [&](const auto& entry) { return entry.second.start < now - kMarkLifetime; });
+        // A crowd of fresh visits is forgotten whole: their rows then count as begun now.
+        if (visits_.size() >= kMarksBeforePruning) visits_.clear();
     }
     visits_[{visitor, owner}] = visit;
 }
@@ -34,6 +36,7 @@ void RowLimits::remember(const std::string& visitor, const std::string& owner, M
 bool RowLimits::countNewPark(const std::string& owner, const std::string& day) {
     if (newParks_.size() >= kMarksBeforePruning) {
         std::erase_if(newParks_, [&](const auto& entry) { return entry.first.second < day; });
+        if (newParks_.size() >= kMarksBeforePruning) newParks_.clear();
     }
     int& count = newParks_[{owner, day}];
     if (count >= kMostNewParksADay) return false;

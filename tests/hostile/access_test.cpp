@@ -111,6 +111,15 @@ TEST_F(Access, NobodyTakesTheUserIdOrTheObjectsOfAnotherPlayer) {
     }
     EXPECT_EQ(squatter.send(Visit("someowner0000000000000000000001", annsId, 1)), kRefusedRow);
 
+    // One identity holds a few user ids at most, each a row of the store.
+    for (const char last : {'1', '2', '3', '4'}) {
+        const std::string userId = "hoarder000000000000000000000000" + std::string(1, last);
+        squatter.cloud.nameUser(userId);
+        EXPECT_EQ(squatter.send(PostObject{kLayouts, "pj_" + userId + ".json", "{}"}),
+                  last == '4' ? kRefusedObject : "")
+            << userId;
+    }
+
     // Her game still publishes, and everybody gets her park.
     EditAndPublish(ann);
     const std::string published = Ask(squatter.cloud, GetObject{kLayouts, "pj_" + annsId + ".json"}).bytes;
