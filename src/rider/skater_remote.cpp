@@ -68,6 +68,14 @@ struct Skater::Profile {
                battleClass.size() == 1 && kClassLetters.find(battleClass) != std::string_view::npos && index >= 0 &&
                index < DB::kMostRiders && playerId == view.ownerId() && isBot == view.isRoomObject();
     }
+
+    /// A player rides under the user id that its game proved to the room service, and a bot under none that a
+    /// player has proved: nobody takes another's name bar, face or chat. A hub that proves nothing is believed.
+    bool isOwnUserId() const {
+        if (isBot) return !Room().isProvenUserId(userName);
+        const std::string_view proven = Room().provenUserId(playerId);
+        return proven.empty() || proven == userName;
+    }
 };
 
 void Skater::awake() {
@@ -134,6 +142,10 @@ void Skater::receiveEditSkater(const Profile& profile) {
     DB& db = DB::instance();
     const auto present = std::ranges::count_if(db.Skaters, [](const Ref<Skater>& rider) { return rider.get(); });
     if (db.GetSkater(object()) || present >= DB::kMostRiders || !profile.fits(*roomView)) return;
+    if (!profile.isOwnUserId()) {
+        LogWarning(fmt::format("Player {} claimed a user id that is not its own", profile.playerId));
+        return;
+    }
     takePlaceInList(profile.index);
     SetOtherPeer();
     if (InBattle() && Room().isMasterClient()) app().scene().findComponent<ProgressManager>()->AddPlayerCount(1);

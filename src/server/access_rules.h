@@ -1,22 +1,37 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/cloud/cloud_store.h"
 #include "server/caller.h"
+#include "server/row_limits.h"
 
 namespace velmora {
 
 // What a player may do; the operator may do anything. Each rule throws CloudError when it refuses.
 
-void CheckMayRead(const Caller& caller, const std::string& table);
+/// The form of the game's user ids: 32 of a-z and 0-9.
+bool IsGameUserId(std::string_view text);
+
+/// Whether the player may hold the user id, which it then does: nobody else holds it, nobody else has uploaded the
+/// pictures or the layout that are named after it, and the player holds no more than a few others.
+bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store);
+
+void CheckMayQuery(const Caller& caller, const std::string& table);
+void CheckMayScan(const Caller& caller, const std::string& table);
 
 /// Returns the row as it is to be stored: the place of a featured park stays the operator's choice.
-Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, CloudStore& store);
+Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, CloudStore& store, RowLimits& limits,
+                  std::int64_t now);
 
 void CheckMayUpload(const Caller& caller, const std::string& role, const std::string& key, CloudStore& store);
 
 void CheckMayDeleteRow(const Caller& caller);
 void CheckMayDeleteObject(const Caller& caller);
+
+/// The user id in the key of a player's own layout, "pj_" + user id + ".json"; empty for any other key.
+std::string_view LayoutOwnerOf(const std::string& role, std::string_view key);
 
 }  // namespace velmora

@@ -10,6 +10,8 @@ namespace velmora {
 struct Caller {
     /// The name under which the caller owns objects. For a player it is a hash of the identity's id.
     std::string owner;
+    /// The game's user id that the identity has named and holds, sealed into its session; empty for none.
+    std::string userId;
 
     bool isOperator() const { return owner == CloudStore::kOperator; }
 };

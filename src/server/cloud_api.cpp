@@ -7,11 +7,14 @@
 
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/functions.h"
+#include "platform/cloud/identity.h"
 #include "platform/cloud/wire.h"
 #include "platform/crypto/digest.h"
 #include "platform/crypto/encoding.h"
+#include "server/access_rules.h"
 #include "server/authentication.h"
 #include "server/operator_credentials.h"
+#include "server/room_admission.h"
 #include "server/table_api.h"
 
 namespace velmora {
@@ -68,6 +71,18 @@ std::string NewIdentityId() {
     return fmt::format("velmora:{}", fmt::join(groups, "-"));
 }
 
+/// The game's user id, which the game names among the logins: a field that the provider's format has room for.
+std::string NamedUserOf(const json& body) {
+    if (!body.contains("Logins")) return {};
+    const json& logins = body["Logins"];
+    if (!logins.is_object()) throw CloudError::invalid("Logins must map names to texts");
+    if (!logins.contains(kUserLogin)) return {};
+    if (!logins[kUserLogin].is_string()) throw CloudError::invalid("Logins must map names to texts");
+    auto userId = logins[kUserLogin].get<std::string>();
+    if (!IsGameUserId(userId)) throw CloudError::invalid("That is not a user id");
+    return userId;
+}
+
 // An identity's id is all that it takes to act as that player, so the store holds only its hash.
 Caller PlayerOf(std::string_view identityId) {
     return {EncodeHex(Sha256(identityId))};
@@ -115,6 +130,10 @@ HttpResponse CloudApi::answer(const HttpRequest& request) {
     }
 }
 
+std::optional<std::string> CloudApi::admitToRooms(const std::string& pass) const {
+    return AdmitToRooms(pass, keyring_, WallClock());
+}
+
 HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
     const Api api = ApiOf(request);
     if (status == CloudError::kBusy) {
@@ -144,8 +163,8 @@ HttpResponse CloudApi::answerTable(const HttpRequest& request) {
     const Caller caller = AuthenticateRequest(request, "dynamodb", keyring_, now);
     const json body = ParseWireObject(request.body);
     const std::scoped_lock lock(storeMutex_);
-    return JsonResponse(Api::Tables,
-                        RunTableOperation(OperationOf(request), body, caller, *store_, now.time_since_epoch().count()));
+    return JsonResponse(Api::Tables, RunTableOperation(OperationOf(request), body, caller, *store_, limits_,
+                                                       now.time_since_epoch().count()));
 }
 
 HttpResponse CloudApi::answerFunction(const HttpRequest& request) const {
@@ -160,7 +179,7 @@ HttpResponse CloudApi::answerIdentity(const HttpRequest& request) {
     const json body = ParseWireObject(request.body);
     if (OperationOf(request) == "GetId") return JsonResponse(Api::Identity, createIdentity(request.clientAddress));
     if (OperationOf(request) == "GetCredentialsForIdentity") {
-        return JsonResponse(Api::Identity, issueCredentials(body.at("IdentityId")));
+        return JsonResponse(Api::Identity, issueCredentials(body.at("IdentityId"), NamedUserOf(body)));
     }
     throw CloudError("UnknownOperationException", "This server does not support that operation");
 }
@@ -175,10 +194,13 @@ std::string CloudApi::createIdentity(const std::string& clientAddress) {
     return DumpWire({{"IdentityId", identityId}});
 }
 
-std::string CloudApi::issueCredentials(const std::string& identityId) {
-    const Caller player = PlayerOf(identityId);
-    if (const std::scoped_lock lock(storeMutex_); !store_->hasOwner(player.owner)) {
-        throw CloudError("ResourceNotFoundException", "Identity not found");
+std::string CloudApi::issueCredentials(const std::string& identityId, const std::string& userId) {
+    Caller player = PlayerOf(identityId);
+    {
+        const std::scoped_lock lock(storeMutex_);
+        if (!store_->hasOwner(player.owner)) throw CloudError("ResourceNotFoundException", "Identity not found");
+        // A user id that somebody else holds is left out: this session may then write nothing keyed by it.
+        if (!userId.empty() && MayClaimUser(player, userId, *store_)) player.userId = userId;
     }
     const std::chrono::sys_seconds expiry = WallClock() + kSessionLength;
     const Credentials issued = keyring_.issue(player, expiry);

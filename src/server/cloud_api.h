@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "platform/http/http_server.h"
 #include "server/address_limit.h"
 #include "server/keyring.h"
+#include "server/row_limits.h"
 
 namespace velmora {
 
@@ -29,6 +31,9 @@ public:
     HttpResponse answer(const HttpRequest& request) override;
     HttpResponse refuse(const HttpRequest& request, int status) override;
 
+    /// The user id that a room pass proves. Safe on any thread.
+    std::optional<std::string> admitToRooms(const std::string& pass) const;
+
 private:
     HttpResponse route(const HttpRequest& request);
     HttpResponse answerTable(const HttpRequest& request);
@@ -36,11 +41,11 @@ private:
 
     HttpResponse answerIdentity(const HttpRequest& request);
     std::string createIdentity(const std::string& clientAddress);
-    std::string issueCredentials(const std::string& identityId);
+    std::string issueCredentials(const std::string& identityId, const std::string& userId);
 
     HttpResponse answerObject(const HttpRequest& request);
     HttpResponse answerUpload(const std::string& bucket, const HttpFields& form);
-    HttpResponse getObject(const std::string& bucket, const std::string& key);
+    HttpResponse getObject(const Caller& caller, const std::string& bucket, const std::string& key);
     HttpResponse putObject(const Caller& caller, const std::string& bucket, const std::string& key,
                            std::string_view bytes);
     HttpResponse deleteObject(const Caller& caller, const std::string& bucket, const std::string& key);
@@ -53,6 +58,7 @@ private:
     /// Held across an access check and the write that it allows.
     std::mutex storeMutex_;
     std::unique_ptr<CloudStore> store_;
+    RowLimits limits_;
     std::jthread remover_;
 };
 

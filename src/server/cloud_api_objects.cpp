@@ -42,7 +42,7 @@ HttpResponse CloudApi::answerObject(const HttpRequest& request) {
 
     const Caller caller = AuthenticateRequest(request, "s3", keyring_, WallClock());
     if (key.empty() || !IsPlainObjectRequest(request)) RefuseOperation();
-    if (request.method == "GET" || request.method == "HEAD") return getObject(bucket, key);
+    if (request.method == "GET" || request.method == "HEAD") return getObject(caller, bucket, key);
     if (request.method == "PUT") return putObject(caller, bucket, key, request.body);
     if (request.method == "DELETE") return deleteObject(caller, bucket, key);
     RefuseOperation();
@@ -57,12 +57,19 @@ HttpResponse CloudApi::answerUpload(const std::string& bucket, const HttpFields&
     return {HttpResponse::kNoContent, {}, {}};
 }
 
-HttpResponse CloudApi::getObject(const std::string& bucket, const std::string& key) {
+HttpResponse CloudApi::getObject(const Caller& caller, const std::string& bucket, const std::string& key) {
     // The provider's command line insists on a modification time, which the store does not keep.
-    const HttpFields headers = {{"content-type", "application/octet-stream"},
-                                {"last-modified", FormatHttpDate(WallClock())}};
+    const auto now = WallClock();
+    const HttpFields headers = {{"content-type", "application/octet-stream"}, {"last-modified", FormatHttpDate(now)}};
     const std::scoped_lock lock(storeMutex_);
-    return {HttpResponse::kOk, headers, store_->getObject(store_->roleOf(bucket), key)};
+    const std::string& role = store_->roleOf(bucket);
+    HttpResponse response{HttpResponse::kOk, headers, store_->getObject(role, key)};
+    // Fetching a park's layout is how a visit to it begins.
+    const std::string_view parkOwner = LayoutOwnerOf(role, key);
+    if (!caller.userId.empty() && !parkOwner.empty()) {
+        limits_.noteArrival(caller.userId, std::string(parkOwner), now.time_since_epoch().count());
+    }
+    return response;
 }
 
 HttpResponse CloudApi::putObject(const Caller& caller, const std::string& bucket, const std::string& key,

@@ -12,8 +12,9 @@ namespace velmora {
 
 /// Knows the secret behind every access key: the operator's, and those of the players' sessions.
 ///
-/// Sessions are not stored. A session token names its player and its end and is sealed with a key made from the
-/// operator's secret, so sessions survive a restart, and all end when the operator's credentials are replaced.
+/// Sessions are not stored. A session token names its player, the user id that it holds and its end and is sealed with
+/// a key made from the operator's secret, so sessions survive a restart, and all end when the operator's credentials
+/// are replaced.
 class Keyring {
 public:
     struct Key {

@@ -33,7 +33,9 @@ int Serve(const ServerOptions& options) {
     const FolderLock lock(options.dataDir);
     CloudApi api(options.dataDir, DataPath("provision"), ReadBucketNames(Settings::shipped()));
     const HttpServer http(options.address, options.port, api);
-    const rooms::RoomServer rooms(options.address, static_cast<std::uint16_t>(http.port()));
+    const rooms::RoomServer rooms(options.address, static_cast<std::uint16_t>(http.port()),
+                                  rooms::RoomServer::PerAddress::Bounded,
+                                  [&api](const std::string& pass) { return api.admitToRooms(pass); });
 
     fmt::print("Listening on {} port {}\n", options.address, http.port());
     std::fflush(stdout);

@@ -76,20 +76,20 @@ QueryRows QueryOf(const std::string& table, const json& body) {
 }  // namespace
 
 std::string RunTableOperation(std::string_view operation, const json& body, const Caller& caller, CloudStore& store,
-                              std::int64_t now) {
+                              RowLimits& limits, std::int64_t now) {
     const std::string table = body.value("TableName", "");
     if (operation == "Query") {
-        CheckMayRead(caller, table);
+        CheckMayQuery(caller, table);
         return store.query(QueryOf(table, body), StartKeyOf(body), now);
     }
     if (operation == "Scan") {
-        CheckMayRead(caller, table);
+        CheckMayScan(caller, table);
         AcceptOnly(body, {"Limit", "ExclusiveStartKey"});
         return store.scan(table, LimitOf(body), StartKeyOf(body), now);
     }
     if (operation == "PutItem") {
         AcceptOnly(body, {"Item"});
-        store.putRow(table, CheckMayWrite(caller, table, RowFromWire(body.at("Item")), store), caller.owner);
+        store.putRow(table, CheckMayWrite(caller, table, RowFromWire(body.at("Item")), store, limits, now), caller.owner);
         return "{}";
     }
     if (operation == "DeleteItem") {

@@ -3,6 +3,7 @@
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
 #include "online/connect_dynamo_db.h"
+#include "platform/cloud/cloud.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/texts.h"
 #include "state/action.h"
@@ -71,10 +72,12 @@ Routine Connect::AutoLogin() {
 
     if (!ConnectLocal::HasSavedPlayer()) {
         registerPlayer();
+        cloud().nameUser(DB::instance().UserID);
         finishLogin(true);
         co_return;
     }
     loadPlayer();
+    cloud().nameUser(DB::instance().UserID);
     if (DB::instance().IsParkOpen) {
         succeeded->reset();
         connectDynamoDB->GetVisit(succeed, fail);

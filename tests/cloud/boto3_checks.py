@@ -41,11 +41,19 @@ class User:
         return HTTP.request("POST", form["url"], fields=fields)
 
 
-def new_player():
+def new_player(user_id):
     pool = client("cognito-identity", "unused", "unused")
     identity = pool.get_id(IdentityPoolId="us-east-2:0")["IdentityId"]
-    issued = pool.get_credentials_for_identity(IdentityId=identity)["Credentials"]
-    return User(issued["AccessKeyId"], issued["SecretKey"], issued["SessionToken"])
+    logins = {"velmora-server/user": user_id}
+    issued = pool.get_credentials_for_identity(IdentityId=identity, Logins=logins)["Credentials"]
+    player = User(issued["AccessKeyId"], issued["SecretKey"], issued["SessionToken"])
+    player.id = user_id
+    return player
+
+
+def now_date(step=0):
+    """Now as the game writes a date, yyyyMMddHHmmssfff, and `step` milliseconds later."""
+    return int(time.strftime("%Y%m%d%H%M%S", time.gmtime())) * 1000 + step
 
 
 def the_operator():
@@ -54,7 +62,7 @@ def the_operator():
     return User(file["default"]["aws_access_key_id"], file["default"]["aws_secret_access_key"])
 
 
-operator, ann, ben = the_operator(), new_player(), new_player()
+operator, ann, ben = the_operator(), new_player("ann" + "0" * 29), new_player("ben" + "0" * 29)
 
 
 class Checks(unittest.TestCase):
@@ -69,16 +77,18 @@ class Checks(unittest.TestCase):
         self.assertRefused("ResourceNotFoundException", ann.functions.invoke, FunctionName="a:b")
 
     def test_queries_and_scans_go_on_page_after_page(self):
-        for date in range(1, 6):
-            ann.put("TavroVisit", OwnerName="paged", VisitDate=date)
+        start = now_date()
+        for step in range(1, 6):
+            ann.put("TavroVisit", OwnerName="paged", VisitDate=start + step, VisitorName=ann.id, Ex=step)
         query = {"KeyConditionExpression": "OwnerName = :o", "ExpressionAttributeValues": {":o": {"S": "paged"}}}
-        for operation, arguments, expected in [
-            ("query", query, "12345"),
-            ("query", {**query, "ScanIndexForward": False}, "54321"),
-            ("scan", {}, "12345"),
+        for user, operation, arguments, expected in [
+            (ann, "query", query, "12345"),
+            (ann, "query", {**query, "ScanIndexForward": False}, "54321"),
+            (operator, "scan", {}, "12345"),
         ]:
-            pages = ann.tables.get_paginator(operation).paginate(TableName="TavroVisit", Limit=2, **arguments)
-            self.assertEqual("".join(row["VisitDate"]["N"] for page in pages for row in page["Items"]), expected)
+            pages = user.tables.get_paginator(operation).paginate(TableName="TavroVisit", Limit=2, **arguments)
+            steps = (int(row["VisitDate"]["N"]) - start for page in pages for row in page["Items"])
+            self.assertEqual("".join(str(step) for step in steps), expected)
 
     def test_every_service_checks_the_signature(self):
         forger = User(ann.keys[0], ben.keys[1], ann.keys[2])
@@ -108,29 +118,29 @@ class Checks(unittest.TestCase):
         self.assertRefused("NoSuchKey", ann.objects.get_object, Bucket=LAYOUTS, Key="anns")
 
     def test_a_featured_row_is_made_by_the_operator_and_rewritten_by_its_park(self):
-        ann.post("pj_ann.json")
-        self.assertRefused("AccessDeniedException", ann.put, "TavroParkPick", OwnerName="ann", Order=1)
-        operator.put("TavroParkPick", OwnerName="ann", Order=7)
-        self.assertRefused("AccessDeniedException", ben.put, "TavroParkPick", OwnerName="ann", Order=7)
-        ann.put("TavroParkPick", OwnerName="ann", OwnerDisplayName="ANN", Order=1)
-        featured = item(OwnerName="ann", OwnerDisplayName="ANN", Order=7)
+        ann.post(f"pj_{ann.id}.json")
+        self.assertRefused("AccessDeniedException", ann.put, "TavroParkPick", OwnerName=ann.id, Order=1)
+        operator.put("TavroParkPick", OwnerName=ann.id, Order=7)
+        self.assertRefused("AccessDeniedException", ben.put, "TavroParkPick", OwnerName=ann.id, Order=7)
+        ann.put("TavroParkPick", OwnerName=ann.id, OwnerDisplayName="ANN", Order=1)
+        featured = item(OwnerName=ann.id, OwnerDisplayName="ANN", Order=7)
         self.assertIn(featured, ben.tables.scan(TableName="TavroParkPick")["Items"])
 
-        row = {"TableName": "TavroParkPick", "Key": item(OwnerName="ann")}
+        row = {"TableName": "TavroParkPick", "Key": item(OwnerName=ann.id)}
         self.assertRefused("AccessDeniedException", ann.tables.delete_item, **row)
         operator.tables.delete_item(**row)
         self.assertNotIn(featured, ben.tables.scan(TableName="TavroParkPick")["Items"])
 
     def test_only_the_operator_enters_a_gift(self):
         for progress in [{"Progress": 0}, {"Progress": 0.0}, {"Progress": "1"}, {"Progress": -1}, {}]:
-            self.assertRefused("AccessDeniedException", ann.put, "TavroCompensation", UserName="a", X=9, **progress)
-        operator.put("TavroCompensation", UserName="a", X=9, Progress=0)
-        ann.put("TavroCompensation", UserName="a", X=9, Progress=1)
-        ann.put("TavroCompensation", UserName="a", X=0, Progress=-1)
+            self.assertRefused("AccessDeniedException", ann.put, "TavroCompensation", UserName=ann.id[:10], X=9, **progress)
+        operator.put("TavroCompensation", UserName=ann.id[:10], X=9, Progress=0)
+        ann.put("TavroCompensation", UserName=ann.id[:10], X=9, Progress=1)
+        ann.put("TavroCompensation", UserName=ann.id[:10], X=0, Progress=-1)
 
     def test_only_the_operator_reads_error_reports(self):
-        ann.put("TavroErrorReport", UserName="ann", Condition="oops")
-        own = {"UserName": {"ComparisonOperator": "EQ", "AttributeValueList": [{"S": "ann"}]}}
+        ann.put("TavroErrorReport", UserName=ann.id, Condition="oops")
+        own = {"UserName": {"ComparisonOperator": "EQ", "AttributeValueList": [{"S": ann.id}]}}
         self.assertRefused("AccessDeniedException", ann.tables.scan, TableName="TavroErrorReport")
         self.assertRefused("AccessDeniedException", ann.tables.query, TableName="TavroErrorReport", KeyConditions=own)
         self.assertEqual(operator.tables.scan(TableName="TavroErrorReport")["Count"], 1)
@@ -138,9 +148,10 @@ class Checks(unittest.TestCase):
     def test_oversized_and_malformed_requests_get_the_providers_errors(self):
         self.assertRefused("EntityTooLarge", ann.objects.put_object, Bucket=LAYOUTS, Key="big", Body=bytes(3_000_000))
         self.assertIn(b"EntityTooLarge", ann.post("big", bytes(3_000_000)).data)
-        self.assertRefused("ValidationException", ann.put, "TavroErrorReport", UserName="big", OS="x" * 500_000)
-        self.assertRefused("ValidationException", ann.put, "TavroVisit", OwnerName="a", VisitDate="text")
-        self.assertRefused("ValidationException", ann.tables.scan, TableName="TavroVisit", FilterExpression="a = b")
+        self.assertRefused("ValidationException", ann.put, "TavroErrorReport", UserName=ann.id, OS="x" * 500_000)
+        self.assertRefused("ValidationException", ann.put, "TavroVisit", OwnerName="a", VisitDate="text",
+                           VisitorName=ann.id)
+        self.assertRefused("ValidationException", operator.tables.scan, TableName="TavroVisit", FilterExpression="a = b")
         self.assertRefused("UnknownOperationException", operator.tables.delete_table, TableName="TavroVisit")
         self.assertRefused("NoSuchBucket", ann.objects.get_object, Bucket="other", Key="k")
         headers = {"X-Amz-Target": "AWSCognitoIdentityService.GetId"}

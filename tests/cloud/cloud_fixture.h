@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -33,12 +34,30 @@ inline CloudReply Ask(CloudBackend& cloud, CloudRequest request) {
     return *reply;
 }
 
-inline SaveRow VisitRow(const std::string& owner, std::int64_t date, int ex = 1) {
+/// The user id that the tests' player names to the server, and so holds there.
+inline const std::string kTestUser = "testplayer0000000000000000000001";
+
+/// Now, as the game writes a date: yyyyMMddHHmmssfff.
+inline std::int64_t DateNumber(std::chrono::sys_seconds time = WallClock()) {
+    return std::stoll(FormatUtc(time, "%Y%m%d%H%M%S")) * 1000;
+}
+
+/// A visit of the tests' player, `step` milliseconds after the tests began, where a server takes its date.
+inline SaveRow VisitRow(const std::string& owner, std::int64_t step, int ex = 1) {
+    static const std::int64_t start = DateNumber();
     return {"TavroVisit",
             {{"OwnerName", Attribute::text(owner)},
-             {"VisitDate", Attribute::number(date)},
+             {"VisitDate", Attribute::number(start + step)},
+             {"VisitorName", Attribute::text(kTestUser)},
              {"VisitorDisplayName", Attribute::text("さくら \"'; --")},
              {"Ex", Attribute::number(ex)}}};
+}
+
+inline SaveRow PaidGiftRow(int x) {
+    return {"TavroCompensation",
+            {{"UserName", Attribute::text(kTestUser.substr(0, 10))},
+             {"X", Attribute::number(x)},
+             {"Progress", Attribute::number(1)}}};
 }
 
 inline QueryRows VisitsOf(const std::string& owner, int limit = 100) {
@@ -47,21 +66,22 @@ inline QueryRows VisitsOf(const std::string& owner, int limit = 100) {
 
 /// What the game relies on, whoever answers.
 inline void ExpectTablesAndObjectsWork(CloudBackend& cloud) {
-    constexpr std::int64_t kDate = 20260601120000001;  // More digits than a double holds.
-    for (const SaveRow& save : {VisitRow("a", kDate + 1), VisitRow("a", 9), VisitRow("a", kDate), VisitRow("b", kDate),
-                                VisitRow("a", kDate, 7)}) {
+    cloud.nameUser(kTestUser);
+    // Dates have more digits than a double holds.
+    for (const SaveRow& save : {VisitRow("a", 1), VisitRow("a", -9000, 2), VisitRow("a", 0, 3), VisitRow("b", 0),
+                                VisitRow("a", 0, 7), PaidGiftRow(5), PaidGiftRow(6)}) {
         ASSERT_EQ(Ask(cloud, save).error, "");
     }
-    EXPECT_EQ(Ask(cloud, VisitsOf("a", 2)).rows,
-              (std::vector{VisitRow("a", kDate + 1).row, VisitRow("a", kDate, 7).row}));
-    EXPECT_EQ(Ask(cloud, ScanRows{"TavroVisit"}).rows.size(), 4);
+    EXPECT_EQ(Ask(cloud, VisitsOf("a", 2)).rows, (std::vector{VisitRow("a", 1).row, VisitRow("a", 0, 7).row}));
+    const auto gifts = Ask(cloud, ScanRows{"TavroCompensation"}).rows;
+    EXPECT_EQ(std::ranges::count(gifts, PaidGiftRow(5).row) + std::ranges::count(gifts, PaidGiftRow(6).row), 2);
     EXPECT_EQ(Ask(cloud, VisitsOf("nobody")).error, "");
     EXPECT_TRUE(Ask(cloud, ScanRows{"NoSuchTable"}).failed());
     EXPECT_TRUE(Ask(cloud, SaveRow{"TavroVisit", {{"OwnerName", Attribute::text("a")}}}).failed());
 
     std::string bytes = "\r\n--\r\n";
     for (int i = 0; i < 100'000; ++i) bytes += static_cast<char>(i * 7);
-    for (const char* key : {"pj_a.json", "with space+plus"}) {
+    for (const std::string& key : {"pj_" + kTestUser + ".json", std::string("with space+plus")}) {
         EXPECT_TRUE(Ask(cloud, GetObject{kLayouts, key}).failed());
         EXPECT_EQ(Ask(cloud, PostObject{kLayouts, key, "old"}).error, "");
         EXPECT_EQ(Ask(cloud, PostObject{kLayouts, key, bytes}).error, "");

@@ -36,6 +36,7 @@ TEST(Server, WhatItAcknowledgedSurvivesAKillAndSoDoesOwnership) {
     {
         ServerProcess server(folder.path() / "server");
         NetworkCloud cloud(ProviderAt(server.url()), folder.path());
+        cloud.nameUser(kTestUser);
         ASSERT_EQ(Ask(cloud, VisitRow("a", 1)).error, "");
         ASSERT_EQ(Ask(cloud, PostObject{kLayouts, "mine", "first"}).error, "");
         server.stop(SIGKILL);
@@ -54,7 +55,11 @@ TEST(Server, ReceivesWhatIsSentAsTheGameQuitsEvenUnderAnIdentityItNeverKnew) {
     const TempDir folder;
     for (const char* name : {"first", "second"}) {
         const ServerProcess server(folder.path() / name);
-        NetworkCloud(ProviderAt(server.url()), folder.path()).send(VisitRow("a", 1), [](const CloudReply&) {});
+        {
+            NetworkCloud quitting(ProviderAt(server.url()), folder.path());
+            quitting.nameUser(kTestUser);
+            quitting.send(VisitRow("a", 1), [](const CloudReply&) {});
+        }
         NetworkCloud cloud(ProviderAt(server.url()), folder.path());
         EXPECT_EQ(Ask(cloud, VisitsOf("a")).rows.size(), 1);
     }

@@ -78,7 +78,7 @@ std::string Upload(int write) {
 /// Saves the next row and uploads the next object. False, counting nothing, unless both are acknowledged.
 bool WriteNext(CloudBackend& cloud, int& acknowledged) {
     const int next = acknowledged + 1;
-    if (Ask(cloud, VisitRow("a", next)).failed()) return false;
+    if (Ask(cloud, PaidGiftRow(next)).failed()) return false;
     if (Ask(cloud, PostObject{kLayouts, "mine", Upload(next)}).failed()) return false;
     acknowledged = next;
     return true;
@@ -92,7 +92,8 @@ TEST(Kill, TheServerStartsAgainWithAllThatItHadAcknowledged) {
     for (int round = 0; round < Kills(); ++round) {
         ServerProcess server(serverFolder.path());
         NetworkCloud cloud(ProviderAt(server.url()), playerFolder.path());
-        ASSERT_GE(std::ssize(Ask(cloud, VisitsOf("a", /*limit=*/0)).rows), acknowledged) << "after kill " << round;
+        cloud.nameUser(kTestUser);
+        ASSERT_GE(std::ssize(Ask(cloud, ScanRows{"TavroCompensation"}).rows), acknowledged) << "after kill " << round;
         const std::string upload = Ask(cloud, GetObject{kLayouts, "mine"}).bytes;
         ASSERT_TRUE(acknowledged == 0 || upload == Upload(acknowledged) || upload == Upload(acknowledged + 1));
 

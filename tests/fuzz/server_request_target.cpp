@@ -56,7 +56,7 @@ public:
 private:
     void sign(HttpRequest& request, const std::string& service) const {
         const auto expiry = WallClock() + 1h;
-        const Credentials player = keyring_.issue({"player"}, expiry);
+        const Credentials player = keyring_.issue({"player", "fuzzplayer0000000000000000000001"}, expiry);
         const SigningScope scope{FormatUtc(WallClock(), kSignatureTime), "us-east-2", service};
         request.form.empty() ? SignRequest(request, player, scope)
                              : SignUploadForm(request.form, kBucket, expiry, player, scope);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_manager.h"
+#include "cloud/cloud_fixture.h"
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
 #include "platform/rooms/enet_support.h"
@@ -81,6 +82,8 @@ public:
 
     /// Runs as it waits, to keep the honest games going.
     std::function<void()> whileWaiting;
+    /// What its hellos show the server: the pass of a game of its maker's.
+    std::string pass;
 
     void send(ENetPeer* peer, const Request& request) {
         SendPacket(*peer, EncodeRequest(request), Delivery::Reliable);
@@ -106,7 +109,7 @@ public:
 
     /// Says hello and makes a room named `name`; null when the server would not have it.
     ENetPeer* makeRoom(ENetPeer* peer, const std::string& name, int maxPlayers = 5) {
-        send(peer, Hello{.gameVersion = kGameVersion});
+        send(peer, Hello{.gameVersion = kGameVersion, .pass = pass});
         send(peer, CreateRoom{name, maxPlayers});
         return await<RoomJoined>(peer) ? peer : nullptr;
     }
@@ -172,10 +175,26 @@ std::size_t RidersOf(Playtest& player) {
 struct ServedParty {
     TempDir folder;
     ServerProcess server{folder.path()};
+    TempDir games;
     Party party;
 
     Playtest& arrive() { return party.arrive({.launch = {.server = server.url()}}); }
+
+    /// The room pass of a game that holds that user id, as the maker of a crafted client has one.
+    std::string passFor(const std::string& userId) {
+        const std::filesystem::path game = games.path() / userId;
+        std::filesystem::create_directories(game);
+        NetworkCloud cloud(ProviderAt(server.url()), game);
+        cloud.nameUser(userId);
+        std::optional<std::string> pass;
+        cloud.roomPass([&pass](std::string text) { pass = std::move(text); });
+        for (; !pass; std::this_thread::sleep_for(std::chrono::milliseconds(1))) cloud.poll();
+        return *pass;
+    }
 };
+
+const std::string kIntrudersId(32, 'i');
+const std::string kForgersId(32, 'f');
 
 TEST(HostileRooms, OneAddressHoldsFewPeersAndBeginsFewHandshakesWhileAnHonestPlayerGetsIn) {
     ServedParty served;
@@ -242,6 +261,7 @@ TEST(HostileRooms, ConnectingAgainDoesNotRenewAnAddresssAllowance) {
 TEST(HostileRooms, AJoinFindsTheRoomWhateverItsMasterStuffedIntoIt) {
     ServedParty served;
     Intruder stuffer("127.0.0.2", served.server.port(), 1);
+    stuffer.pass = served.passFor(kIntrudersId);
     stuffer.dial(1);
     ASSERT_TRUE(stuffer.serviceUntil([&] { return !stuffer.connected().empty(); }, 3));
     ENetPeer* master = stuffer.makeRoom(*stuffer.connected().begin(), "free_" + kOwner + "_aaaaaaaaaa", 16);
@@ -322,9 +342,11 @@ TEST(HostileRooms, ACrowdOfRoomsDoesNotHideTheRoomOfTheVisitedPark) {
     ServedParty served;
     std::vector<std::unique_ptr<Intruder>> crowd;
     int made = 0;
+    const std::string pass = served.passFor(kIntrudersId);
     for (int address = 2; address < 42; ++address) {
         auto& intruder = crowd.emplace_back(
             std::make_unique<Intruder>("127.0.0." + std::to_string(address), served.server.port(), 20));
+        intruder->pass = pass;
         intruder->dial(20);
     }
     const auto handshakesStarted = Clock::now();
@@ -334,7 +356,7 @@ TEST(HostileRooms, ACrowdOfRoomsDoesNotHideTheRoomOfTheVisitedPark) {
     for (auto& intruder : crowd) {
         for (ENetPeer* peer : intruder->connected()) {
             // Names that sort before every real room.
-            intruder->send(peer, Hello{.gameVersion = kGameVersion});
+            intruder->send(peer, Hello{.gameVersion = kGameVersion, .pass = intruder->pass});
             intruder->send(peer, CreateRoom{"!" + std::to_string(made++), 16});
         }
     }
@@ -387,7 +409,8 @@ struct ForgedRider {
 /// Lists the rider on the honest game, then reports totals for it: one that the rules can score, a billion, and one
 /// more.
 void ExpectForgedTotalsDropped(Playtest& honest, Intruder& forger, const ForgedRider& forged) {
-    const std::string userId(32, 'f');
+    // The forger's own id, which its pass proved; a bot's is one that no player proved.
+    const std::string& userId = kForgersId;
     forger.send(forged.peer, Call{forged.view,
                                   "receiveEditSkater",
                                   {std::string("1,7,0,0,0,1,0,2,6,4,0,2,6,0,0,4,0"), std::string("Forger"), userId,
@@ -425,12 +448,13 @@ TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRankin
     ServedParty served;
     Playtest& honest = HostBattle(served);
     Intruder forger("127.0.0.2", served.server.port(), 1);
+    forger.pass = served.passFor(kForgersId);
     AlsoAfterFrame(honest, [&] { forger.service(); });
     forger.whileWaiting = [&] { honest.frame(); };
     forger.dial(1);
     ASSERT_TRUE(forger.serviceUntil([&] { return !forger.connected().empty(); }, 3));
     ENetPeer* peer = *forger.connected().begin();
-    forger.send(peer, Hello{.gameVersion = kGameVersion});
+    forger.send(peer, Hello{.gameVersion = kGameVersion, .pass = forger.pass});
     const auto lobby = forger.await<LobbyJoined>(peer);
     ASSERT_TRUE(lobby && !lobby->rooms.empty());
     forger.send(peer, JoinRoom{lobby->rooms.front().name});
@@ -450,6 +474,7 @@ TEST(HostileRooms, TheBotsOfAMasterClientAreHeldToTheSameBound) {
     const std::string stock = db.GetStrBotStock();
 
     Intruder forger("127.0.0.2", served.server.port(), 1);
+    forger.pass = served.passFor(kIntrudersId);
     AlsoAfterFrame(honest, [&] { forger.service(); });
     forger.whileWaiting = [&] { honest.frame(); };
     forger.dial(1);

@@ -1,7 +1,6 @@
 #include <thread>
 
 #include "online/online_fixture.h"
-#include "online/screens/ui_other_park.h"
 #include "online/screens/ui_visitor.h"
 #include "platform/storage/files.h"
 #include "platform/text/texts.h"
@@ -10,25 +9,6 @@
 
 namespace velmora {
 namespace {
-
-void EditAndPublish(Playtest& play) {
-    TapInTurn(play, {"BtnMenu", "btnEditPark", "btnAdd", "btnsThmObject[0]", "btnAddPopYes"});
-    play.wait(0.5f);
-    play.tap(Vec2{300, 550});  // On the ground, which ends the selection.
-    TapInTurn(play, {"btnReserve", "btnOk", "btnRelease", "btnOk", "btnCapture"});
-    ASSERT_TRUE(play.until([&] { return play.dialog() == tr("cloud.published"); }, 15)) << play.dialog();
-}
-
-void RideToTheNewestPark(Playtest& play) {
-    TapInTurn(play, {"BtnMenu", "btnGoOther", "btnNo", "btnTabNew"});
-    const auto hasPicture = [&play] {
-        const auto* thumbnail = play.hub().uiOtherPark->goContentNew->getInChildren<UIImage>();
-        return thumbnail->texture && thumbnail->texture->image().width() == 512;
-    };
-    ASSERT_TRUE(play.until(hasPicture, 15));
-    TapInTurn(play, {"imgThms[0]", "btnGoPark"});
-    ASSERT_TRUE(play.until([] { return DB::instance().gameMode == DB::GameMode::OTHERPARK; }, 15));
-}
 
 int JumpUntilExIsAwarded(Playtest& play) {
     const int before = StateOf(play).CurrentEx;

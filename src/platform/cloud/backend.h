@@ -75,6 +75,11 @@ public:
     virtual void send(CloudRequest request, CloudCallback done) = 0;
     /// Moves the requests on without waiting.
     virtual void poll() {}
+    /// The game's user id is known: from now on it belongs to this player's identity, where a server keeps track.
+    virtual void nameUser(const std::string& /*userId*/) {}
+    /// Runs `done`, inside this call or a later `poll`, with what proves the user id to the room service: empty where
+    /// there is nothing to prove it with.
+    virtual void roomPass(std::function<void(std::string pass)> done) { done({}); }
 };
 
 }  // namespace velmora

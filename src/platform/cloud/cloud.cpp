@@ -31,6 +31,13 @@ void Cloud::send(CloudRequest request, CloudCallback done) {
                    [this, done = std::move(done)](CloudReply reply) { arrived_.emplace_back(done, std::move(reply)); });
 }
 
+void Cloud::roomPass(std::function<void(const std::string& pass)> done) {
+    backend_->roomPass([this, done = std::move(done)](std::string pass) {
+        arrived_.emplace_back([done](const CloudReply& reply) { done(reply.bytes); },
+                              CloudReply::ofBytes(std::move(pass)));
+    });
+}
+
 void Cloud::deliverReplies() {
     backend_->poll();
     for (auto& arrival : std::exchange(arrived_, {})) {

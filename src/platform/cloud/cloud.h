@@ -20,6 +20,10 @@ public:
 
     /// A component wraps `done` in `whileAlive`.
     void send(CloudRequest request, CloudCallback done);
+    /// See `CloudBackend::nameUser`.
+    void nameUser(const std::string& userId) { backend_->nameUser(userId); }
+    /// See `CloudBackend::roomPass`; `done` runs at the start of a later frame.
+    void roomPass(std::function<void(const std::string& pass)> done);
 
     void deliverReplies() override;
 

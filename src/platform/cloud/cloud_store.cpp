@@ -22,6 +22,8 @@ constexpr const char* kLayout = R"(
     CREATE INDEX IF NOT EXISTS items_by_expiry ON items (expires);
     CREATE TABLE IF NOT EXISTS objects (role BLOB, key BLOB, owner BLOB, bytes BLOB, PRIMARY KEY (role, key));
     CREATE TABLE IF NOT EXISTS owners (owner BLOB PRIMARY KEY) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS users (user BLOB PRIMARY KEY, owner BLOB) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS users_by_owner ON users (owner);
     CREATE TABLE IF NOT EXISTS provisioned (place BLOB, name BLOB, PRIMARY KEY (place, name)) WITHOUT ROWID;
 )";
 
@@ -187,6 +189,23 @@ void CloudStore::addOwner(std::string_view owner) {
 
 bool CloudStore::hasOwner(std::string_view owner) {
     return database_.select("SELECT 1 FROM owners WHERE owner = ?", owner).step();
+}
+
+std::optional<std::string> CloudStore::claimOf(std::string_view user) {
+    auto claim = database_.select("SELECT owner FROM users WHERE user = ?", user);
+    if (!claim.step()) return std::nullopt;
+    return std::string(claim.bytes(0));
+}
+
+std::int64_t CloudStore::countUsersOf(std::string_view owner) {
+    auto count = database_.select("SELECT count(*) FROM users WHERE owner = ?", owner);
+    count.step();
+    return count.number(0);
+}
+
+std::string CloudStore::claimUser(std::string_view user, std::string_view owner) {
+    database_.execute("INSERT OR IGNORE INTO users VALUES (?, ?)", user, owner);
+    return claimOf(user).value();
 }
 
 }  // namespace velmora

@@ -68,6 +68,13 @@ public:
     void addOwner(std::string_view owner);
     bool hasOwner(std::string_view owner);
 
+    /// The owner that a user id belongs to.
+    std::optional<std::string> claimOf(std::string_view user);
+    /// How many user ids the owner holds.
+    std::int64_t countUsersOf(std::string_view owner);
+    /// The first owner to claim a user id keeps it; returns whoever holds it now.
+    std::string claimUser(std::string_view user, std::string_view owner);
+
 private:
     const TableSchema& schemaOf(const std::string& table) const;
     void readSchemas(const std::filesystem::path& file);

@@ -18,6 +18,7 @@ using nlohmann::json;
 constexpr std::chrono::minutes kRefreshMargin{5};
 constexpr double kLatestExpiry = 1e11;
 constexpr std::size_t kFileTagLength = 12;
+constexpr std::string_view kServerPoolPrefix = "velmora:";
 
 // Leaves the port out, so that a server can move to another without its players losing their parks.
 std::string IdentityFileName(const Endpoint& endpoint, const std::string& pool) {
@@ -47,8 +48,12 @@ CloudIdentity::CloudIdentity(ProviderLink& link, const ProviderSettings& setting
       file_(dataFolder / IdentityFileName(endpoint_, pool_)),
       identityId_(ReadFile(file_).value_or("")) {}
 
+void CloudIdentity::nameUser(const std::string& userId) {
+    if (pool_.starts_with(kServerPoolPrefix)) userId_ = userId;
+}
+
 void CloudIdentity::refresh(HttpClient::Deadline deadline, Callback done) {
-    if (link_->now() + kRefreshMargin < expiry_) {
+    if (link_->now() + kRefreshMargin < expiry_ && namedUserId_ == userId_) {
         done({});
         return;
     }
@@ -63,7 +68,8 @@ void CloudIdentity::refresh(HttpClient::Deadline deadline, Callback done) {
 }
 
 void CloudIdentity::requestIdentity() {
-    call("GetId", "IdentityPoolId", pool_, [this](const HttpResponse& response) { takeIdentity(response); });
+    call("GetId", DumpWire({{"IdentityPoolId", pool_}}),
+         [this](const HttpResponse& response) { takeIdentity(response); });
 }
 
 void CloudIdentity::takeIdentity(const HttpResponse& response) {
@@ -85,22 +91,26 @@ void CloudIdentity::takeIdentity(const HttpResponse& response) {
 }
 
 void CloudIdentity::requestCredentials(bool identityIsNew) {
-    call("GetCredentialsForIdentity", "IdentityId", identityId_, [this, identityIsNew](const HttpResponse& response) {
-        if (!identityIsNew && ErrorCodeOf(response) == "ResourceNotFoundException") {
-            requestIdentity();
-        } else {
-            takeCredentials(response);
-        }
-    });
+    json body = {{"IdentityId", identityId_}};
+    if (!userId_.empty()) body["Logins"] = {{kUserLogin, userId_}};
+    call("GetCredentialsForIdentity", DumpWire(body),
+         [this, identityIsNew, userId = userId_](const HttpResponse& response) {
+             if (!identityIsNew && ErrorCodeOf(response) == "ResourceNotFoundException") {
+                 requestIdentity();
+             } else {
+                 takeCredentials(response, userId);
+             }
+         });
 }
 
-void CloudIdentity::takeCredentials(const HttpResponse& response) {
+void CloudIdentity::takeCredentials(const HttpResponse& response, const std::string& userId) {
     try {
         const json reply = ParseWireObject(response.body);
         const json& issued = reply.at("Credentials");
         const double expiry = std::clamp(issued.at("Expiration").get<double>(), 0.0, kLatestExpiry);
         credentials_ = {TokenAt(issued, "AccessKeyId"), TokenAt(issued, "SecretKey"), TokenAt(issued, "SessionToken")};
         expiry_ = std::chrono::sys_seconds(std::chrono::seconds(static_cast<std::int64_t>(expiry)));
+        namedUserId_ = userId;
     } catch (const std::exception&) {
         finish(DescribeFailure(response));
         return;
@@ -108,11 +118,10 @@ void CloudIdentity::takeCredentials(const HttpResponse& response) {
     finish({});
 }
 
-void CloudIdentity::call(std::string_view operation, const char* field, const std::string& value,
-                         HttpClient::Callback done) {
+void CloudIdentity::call(std::string_view operation, const std::string& body, HttpClient::Callback done) {
     const HttpFields headers = {{"content-type", "application/x-amz-json-1.1"},
                                 {"x-amz-target", fmt::format("AWSCognitoIdentityService.{}", operation)}};
-    link_->send(endpoint_, {"POST", "/", headers, DumpWire({{field, value}}), {}}, deadline_, std::move(done));
+    link_->send(endpoint_, {"POST", "/", headers, body, {}}, deadline_, std::move(done));
 }
 
 void CloudIdentity::finish(const std::string& error) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/cloud/room_pass.h"
+
 namespace velmora {
 namespace {
 
@@ -43,6 +45,19 @@ void NetworkCloud::send(CloudRequest request, CloudCallback done) {
 
 void NetworkCloud::poll() {
     link_.http().poll();
+}
+
+void NetworkCloud::nameUser(const std::string& userId) {
+    identity_.nameUser(userId);
+    // A failure is met again, and reported, by the next request.
+    identity_.refresh(std::chrono::steady_clock::now() + timeLimit_, [](const std::string& /*error*/) {});
+}
+
+void NetworkCloud::roomPass(std::function<void(std::string pass)> done) {
+    identity_.refresh(std::chrono::steady_clock::now() + timeLimit_, [this, done](const std::string& error) {
+        if (!error.empty() || identity_.namedUserId().empty()) return done({});
+        done(RoomPass::make(identity_.credentials(), identity_.namedUserId(), link_.now()).text());
+    });
 }
 
 void NetworkCloud::authorize(const std::shared_ptr<Call>& call) {

@@ -23,6 +23,9 @@ public:
 
     void send(CloudRequest request, CloudCallback done) override;
     void poll() override;
+    /// Claims the user id at once, with an exchange of credentials.
+    void nameUser(const std::string& userId) override;
+    void roomPass(std::function<void(std::string pass)> done) override;
 
 private:
     struct Call;

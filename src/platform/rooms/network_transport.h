@@ -15,6 +15,7 @@ public:
     NetworkTransport(std::string host, std::uint16_t port) : host_(std::move(host)), port_(port) {}
 
     std::unique_ptr<Connection> connect() override;
+    bool asksForPass() const override { return true; }
 
 private:
     std::string host_;

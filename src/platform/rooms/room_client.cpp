@@ -1,7 +1,10 @@
 #include "platform/rooms/room_client.h"
 
+#include <algorithm>
 #include <charconv>
+#include <ranges>
 
+#include "platform/cloud/cloud.h"
 #include "platform/rooms/local_transport.h"
 #include "platform/rooms/network_transport.h"
 #include "platform/rooms/room_view.h"
@@ -34,9 +37,18 @@ void RoomClient::connect(const std::string& gameVersion) {
     if (!isIdle()) return;
     state_ = State::Connecting;
     hasConnected_ = true;
+    const int attempt = ++attempts_;
+    if (!transport_->asksForPass()) return open(gameVersion, {});
+    // Without a pass, the hub hangs up, and that is reported as for any other hub that cannot be reached.
+    app().service<Cloud>().roomPass([this, attempt, gameVersion](const std::string& pass) {
+        if (state_ == State::Connecting && !connection_ && attempt == attempts_) open(gameVersion, pass);
+    });
+}
+
+void RoomClient::open(const std::string& gameVersion, const std::string& pass) {
     connection_ = transport_->connect();
     if (!wantedRooms_.empty()) send(rooms::WantRooms{wantedRooms_});
-    send(rooms::Hello{.gameVersion = gameVersion});
+    send(rooms::Hello{.gameVersion = gameVersion, .pass = pass});
 }
 
 void RoomClient::wantRooms(std::string namePart) {
@@ -145,11 +157,25 @@ void RoomClient::handle(const rooms::PlayerLeft& left) {
         if (isTheirs(entry) && entry.second) entry.second->object().destroy();
     }
     std::erase_if(room_.views, isTheirs);
+    room_.userIds.erase(left.playerId);
 }
 
 void RoomClient::handle(const rooms::SetProperties& update) {
     if (!inRoom()) return;
     for (const auto& [key, value] : update.changes) room_.properties[key] = value;
+}
+
+void RoomClient::handle(const rooms::PlayerUser& player) {
+    if (inRoom()) room_.userIds[player.playerId] = player.userId;
+}
+
+std::string_view RoomClient::provenUserId(int playerId) const {
+    const auto found = room_.userIds.find(playerId);
+    return found == room_.userIds.end() ? std::string_view() : found->second;
+}
+
+bool RoomClient::isProvenUserId(std::string_view userId) const {
+    return std::ranges::find(std::views::values(room_.userIds), userId) != std::views::values(room_.userIds).end();
 }
 
 void RoomClient::send(const rooms::Request& request, rooms::Delivery delivery) {

@@ -69,6 +69,11 @@ public:
     int playerId() const { return room_.playerId; }
     int masterId() const { return room_.masterId; }
     bool isMasterClient() const { return inRoom() && room_.playerId == room_.masterId; }
+    /// The user id that a player of the room has proved to the hub; empty when the hub proves none, as the one in
+    /// this process does, and so takes each game at its word.
+    std::string_view provenUserId(int playerId) const;
+    /// Whether some player of the room has proved this user id.
+    bool isProvenUserId(std::string_view userId) const;
 
     /// Leads to the lobby of the players with the same version.
     void connect(const std::string& gameVersion);
@@ -107,6 +112,7 @@ private:
         int masterId = 0;
         RoomProperties properties;
         std::map<int, Ref<RoomView>> views;
+        std::map<int, std::string> userIds;
         /// Calls wait for the next poses and share their datagram, whose headers outweigh a call.
         std::vector<rooms::Call> heldCalls;
     };
@@ -120,6 +126,8 @@ private:
     void handle(const rooms::CreateObject& object);
     void handle(const rooms::Called& called);
     void handle(const rooms::Poses& poses);
+    void handle(const rooms::PlayerUser& player);
+    void open(const std::string& gameVersion, const std::string& pass);
 
     void send(const rooms::Request& request, rooms::Delivery delivery = rooms::Delivery::Reliable);
     void sendHeldCalls();
@@ -143,6 +151,8 @@ private:
     Room room_;
     std::vector<Ref<GameObject>> objects_;
     double nextPosesAt_ = 0;
+    /// Counts the connections begun, so that a pass that comes too late is not used.
+    int attempts_ = 0;
 };
 
 inline RoomClient& roomClient() {

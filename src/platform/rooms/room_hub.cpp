@@ -7,6 +7,7 @@ namespace velmora::rooms {
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 80;
+constexpr std::size_t kMaxPassBytes = 1024;
 constexpr std::size_t kMaxCallTextBytes = 512;
 constexpr std::size_t kMaxArguments = 8;
 constexpr std::size_t kMaxProperties = 8;
@@ -63,7 +64,9 @@ bool IsShort(const RoomValue& value) {
 
 /// The range of every field that a client fills.
 struct IsInRange {
-    bool operator()(const Hello& m) const { return m.protocol == kProtocol && IsName(m.gameVersion); }
+    bool operator()(const Hello& m) const {
+        return m.protocol == kProtocol && IsName(m.gameVersion) && m.pass.size() <= kMaxPassBytes;
+    }
     bool operator()(const JoinRoom& m) const { return IsName(m.name); }
     bool operator()(const WantRooms& m) const { return m.namePart.size() <= kMaxNameBytes; }
     bool operator()(const LeaveRoom& /*m*/) const { return true; }
@@ -141,12 +144,13 @@ void Hub::receive(PeerId id, PacketView packet, double now) {
 
     const bool isBearable = bear(peer, 1 + static_cast<double>(packet.size()) / kBytesPerLoad, now);
     std::optional<Request> request = ReadRequest(packet);
-    if (!request || !isBearable) {
-        disconnect(id);
-        outlet_.drop(id);
-        return;
-    }
+    if (!request || !isBearable) return cutOff(id);
     std::visit([&](auto& message) { handle(peer, std::move(message)); }, *request);
+}
+
+void Hub::cutOff(PeerId id) {
+    disconnect(id);
+    outlet_.drop(id);
 }
 
 void Hub::disconnect(PeerId id) {
@@ -158,6 +162,11 @@ void Hub::disconnect(PeerId id) {
 
 void Hub::handle(Peer& peer, const Hello& hello) {
     if (peer.gameVersion) return;
+    if (admission_) {
+        std::optional<std::string> userId = admission_(hello.pass);
+        if (!userId || userId->empty()) return cutOff(peer.id);
+        peer.userId = std::move(*userId);
+    }
     peer.gameVersion = hello.gameVersion;
     enterLobby(peer);
 }
@@ -252,6 +261,9 @@ void Hub::enterRoom(Peer& peer, Room& room) {
     RoomJoined joined{peer.playerId, room.masterId(), room.properties, {}};
     for (const auto& [viewId, object] : room.objects) joined.objects.push_back(object);
     tell(peer, std::move(joined));
+    if (peer.userId.empty()) return;
+    for (const Peer* player : room.players) tell(peer, PlayerUser{player->playerId, player->userId});
+    tellOthers(peer, PlayerUser{peer.playerId, peer.userId});
 }
 
 void Hub::leaveRoom(Peer& peer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
         virtual void drop(PeerId peer) = 0;
     };
 
+    /// Reads the pass of a hello: the user id that it proves, or nothing, and the sender is cut off.
+    using Admission = std::function<std::optional<std::string>(const std::string& pass)>;
+
     static constexpr std::size_t kMaxRequestBytes = 8192;
     /// Nothing that the hub sends is longer, so that the transport carries all of it: a join's snapshot of its room
     /// above all.
@@ -36,7 +40,8 @@ public:
     /// Keys and values of one room's properties together, as they travel.
     static constexpr std::size_t kMaxPropertyBytes = 16384;
 
-    explicit Hub(Outlet& outlet) : outlet_(outlet) {}
+    /// Without an admission, every hello is let in, and players' user ids are what their games say.
+    explicit Hub(Outlet& outlet, Admission admission = {}) : outlet_(outlet), admission_(std::move(admission)) {}
 
     /// `origin` names where the peer comes from, such as its address: the peers of one origin share one allowance,
     /// which they keep for as long as it takes to drain, so that nobody starts afresh by connecting again. Empty for
@@ -83,6 +88,8 @@ private:
         std::string origin{};
         /// Empty until the peer has said hello.
         std::optional<std::string> gameVersion{};
+        /// What its pass proved; empty without an admission.
+        std::string userId{};
         Room* room = nullptr;
         int playerId = 0;
         Load load{};
@@ -113,7 +120,10 @@ private:
     void tell(const Peer& peer, const Event& event);
     void tellOthers(const Peer& sender, const Event& event, Delivery delivery = Delivery::Reliable);
 
+    void cutOff(PeerId id);
+
     Outlet& outlet_;
+    Admission admission_;
     std::unordered_map<PeerId, Peer> peers_;
     std::map<RoomKey, Room> rooms_;
     std::unordered_map<std::string, Load> origins_;

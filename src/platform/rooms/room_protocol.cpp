@@ -29,7 +29,7 @@ concept OneOf = (std::is_same_v<std::remove_const_t<T>, Messages> || ...);
 // The fields of each record, in their order on the wire.
 // clang-format off
 auto FieldsOf(OneOf<LeaveRoom, CloseRoom, CreateFailed, JoinFailed> auto& /*message*/) { return std::tie(); }
-auto FieldsOf(OneOf<Hello> auto& m) { return std::tie(m.protocol, m.gameVersion); }
+auto FieldsOf(OneOf<Hello> auto& m) { return std::tie(m.protocol, m.gameVersion, m.pass); }
 auto FieldsOf(OneOf<CreateRoom> auto& m) { return std::tie(m.name, m.maxPlayers); }
 auto FieldsOf(OneOf<JoinRoom> auto& m) { return std::tie(m.name); }
 auto FieldsOf(OneOf<WantRooms> auto& m) { return std::tie(m.namePart); }
@@ -43,6 +43,7 @@ auto FieldsOf(OneOf<LobbyJoined> auto& m) { return std::tie(m.rooms); }
 auto FieldsOf(OneOf<RoomJoined> auto& m) { return std::tie(m.playerId, m.masterId, m.properties, m.objects); }
 auto FieldsOf(OneOf<PlayerLeft> auto& m) { return std::tie(m.playerId, m.masterId); }
 auto FieldsOf(OneOf<Called> auto& m) { return std::tie(m.senderId, m.call); }
+auto FieldsOf(OneOf<PlayerUser> auto& m) { return std::tie(m.playerId, m.userId); }
 auto FieldsOf(OneOf<Vec3> auto& m) { return std::tie(m.x, m.y, m.z); }
 // clang-format on
 

@@ -18,7 +18,7 @@ using PacketView = std::span<const std::uint8_t>;
 
 enum class Delivery { Reliable, Unreliable };
 
-inline constexpr int kProtocol = 1;
+inline constexpr int kProtocol = 2;
 /// A player's views are numbered from its player number times this; the numbers below it are the room's.
 inline constexpr int kViewsPerPlayer = 1000;
 inline constexpr int kMaxPlayerId = 1'000'000;
@@ -31,6 +31,8 @@ constexpr int CreatorOf(int viewId) {
 struct Hello {
     int protocol = kProtocol;
     std::string gameVersion;
+    /// Proves which user id the sender holds, where the hub asks for that; see RoomPass.
+    std::string pass;
 };
 
 struct CreateRoom {
@@ -100,10 +102,17 @@ struct Called {
     Call call;
 };
 
+/// The user id that a player of the room has proved. A joiner hears of everybody in the room, itself included, and
+/// the others of the joiner; a hub that proves nothing says nothing.
+struct PlayerUser {
+    int playerId = 0;
+    std::string userId;
+};
+
 using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, CreateObject, Call,
                              Poses, WantRooms>;
 using Event = std::variant<LobbyJoined, RoomJoined, CreateFailed, JoinFailed, PlayerLeft, SetProperties, CreateObject,
-                           Called, Poses>;
+                           Called, Poses, PlayerUser>;
 
 Packet EncodeRequest(const Request& request);
 Packet EncodeEvent(const Event& event);

@@ -110,9 +110,10 @@ HostPtr Listen(const std::string& addressText, std::uint16_t port, RoomServer::P
 
 class RoomServer::Worker : public Hub::Outlet {
 public:
-    Worker(HostPtr host, RoomServer::PerAddress perAddress)
+    Worker(HostPtr host, RoomServer::PerAddress perAddress, Hub::Admission admission)
         : host_(std::move(host)),
           perAddress_(perAddress),
+          hub_(*this, std::move(admission)),
           thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     std::uint16_t port() const { return host_->address.port; }
@@ -148,14 +149,14 @@ private:
 
     HostPtr host_;
     RoomServer::PerAddress perAddress_;
-    Hub hub_{*this};
+    Hub hub_;
     HandshakeGate gate_;
     /// Last, so that it starts after the rest is there and stops before the rest is gone.
     std::jthread thread_;
 };
 
-RoomServer::RoomServer(const std::string& address, std::uint16_t port, PerAddress perAddress)
-    : worker_(std::make_unique<Worker>(Listen(address, port, perAddress), perAddress)) {}
+RoomServer::RoomServer(const std::string& address, std::uint16_t port, PerAddress perAddress, Hub::Admission admission)
+    : worker_(std::make_unique<Worker>(Listen(address, port, perAddress), perAddress, std::move(admission))) {}
 
 RoomServer::~RoomServer() = default;
 

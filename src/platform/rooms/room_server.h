@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/rooms/room_hub.h"
+
 namespace velmora::rooms {
 
 /// Serves a Hub over UDP, on a thread of its own, for as long as it lives.
@@ -14,7 +16,8 @@ public:
     enum class PerAddress { Bounded, Unbounded };
 
     /// Port 0 takes any free one. Throws std::runtime_error, in words for the operator, when it cannot listen.
-    RoomServer(const std::string& address, std::uint16_t port, PerAddress perAddress = PerAddress::Bounded);
+    RoomServer(const std::string& address, std::uint16_t port, PerAddress perAddress = PerAddress::Bounded,
+               Hub::Admission admission = {});
     /// Tells every client that it is over.
     ~RoomServer();
 

@@ -28,6 +28,8 @@ public:
 
     /// Never null: a hub that cannot be reached gives a connection that is lost, at once or after a time-out.
     virtual std::unique_ptr<Connection> connect() = 0;
+    /// Whether its hub admits only a game that proves its user id; one in this process trusts it.
+    virtual bool asksForPass() const { return false; }
 };
 
 }  // namespace velmora::rooms

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace velmora {
+
+/// What the server remembers, between rows, to hold a player's rows to what the game can write: when each visit
+/// began and what it has sent, and how many new parks each player has listed on a day. Kept in memory: a visit that
+/// spans a restart of the server may lose its rows.
+class RowLimits {
+public:
+    /// A visit's running total of EX: one for arriving, then at most ten for each riding award, and awards come at
+    /// least 72 s apart. An award is due at every tenth counted clock check, a check counts only once more than 8 s
+    /// have passed since the last counted one, so ten of them span more than 9 x 8 s; and one award gives at most
+    /// 5 EX for the score (one for each 2000 of the capped 10000) and 5 for the tricks (one for each 4 of 20).
+    /// So t seconds after the park was fetched a visit holds at most 1 + 10 x (1 + t / 72): the one award more is
+    /// room for the device's clock, which the game measures those 8 s by, running ahead of the server's.
+    static constexpr std::int64_t kArrivalEx = 1;
+    static constexpr std::int64_t kMostExPerAward = 10;
+    static constexpr std::int64_t kShortestAwardGap = 72;
+    /// Publishing waits a day between releases; a featured player's copy adds one row. Some room for the clock.
+    static constexpr int kMostNewParksADay = 3;
+
+    /// The visitor has fetched the owner's park: a visit begins there.
+    void noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now);
+    /// Whether a visit row of `visitor` for `owner` may carry `ex` now; if so, it is the visit's new total. The game
+    /// sends a visit only when its total has grown. A visit whose beginning was not seen, as after a restart, counts
+    /// as begun now.
+    bool admitVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now);
+
+    /// False once the player has listed as many new parks on that day as play allows; otherwise counts one more.
+    bool countNewPark(const std::string& owner, const std::string& day);
+
+private:
+    struct Mark {
+        std::int64_t start = 0;
+        std::int64_t ex = 0;
+    };
+    void remember(const std::string& visitor, const std::string& owner, Mark visit, std::int64_t now);
+
+    std::map<std::pair<std::string, std::string>, Mark> visits_;
+    /// By owner and day.
+    std::map<std::pair<std::string, std::string>, int> newParks_;
+};
+
+}  // namespace velmora
