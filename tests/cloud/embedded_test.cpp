@@ -113,8 +113,8 @@ TEST(CloudStore, OpensAStoreFromBeforeItCountedWhatOwnersHold) {
             "PRIMARY KEY (tbl, hash, rank)) WITHOUT ROWID;"
             "CREATE TABLE objects (role BLOB, key BLOB, owner BLOB, bytes BLOB, PRIMARY KEY (role, key));");
         old.execute("INSERT INTO objects VALUES (?, ?, ?, ?)", "jsonPark", "k", "me", "twelve bytes");
-        old.execute("INSERT INTO items VALUES (?, ?, 1, 9223372036854775807, ?)", "TavroVisit", "a",
-                    DumpWire(ToWire(visit)));
+        old.execute("INSERT INTO items VALUES (?, ?, ?, 9223372036854775807, ?)", "TavroVisit", "a",
+                    std::stoll(visit.at("VisitDate").value), DumpWire(ToWire(visit)));
     }
     auto store = CloudStore::open(folder.path(), DataPath("provision"), kBuckets);
     EXPECT_EQ(store->storedBytesOf("me"), 12);

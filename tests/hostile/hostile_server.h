@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -121,20 +122,30 @@ inline std::string Exchange(const std::string& from, int port, const std::string
     return connection.receive();
 }
 
-/// A new player's game on 127.0.0.1, with an identity of its own and the game's own client.
+/// A new player's game on 127.0.0.1, with an identity and a user id of its own and the game's own client.
 class HonestPlayer {
 public:
-    explicit HonestPlayer(const HostileServer& server) : cloud_(ProviderAt(server.url()), folder_.path()) {}
+    explicit HonestPlayer(const HostileServer& server)
+        : userId_(NewUserId()), cloud_(ProviderAt(server.url()), folder_.path()) {
+        cloud_.nameUser(userId_);
+    }
 
     NetworkCloud& cloud() { return cloud_; }
+    const std::string& userId() const { return userId_; }
+
+    /// A row that only this player may write: its own error report, which takes the place of the one before.
+    SaveRow ownRow(std::string condition) const {
+        return {"TavroErrorReport",
+                {{"UserName", Attribute::text(userId_)}, {"Condition", Attribute::text(std::move(condition))}}};
+    }
 
     /// Asks the server's time, then writes and reads a row, as the game does when it starts. Gives the slowest
     /// answer, and fails the test for any that failed.
     std::chrono::milliseconds startPlaying() {
         using std::chrono::steady_clock;
         std::chrono::milliseconds slowest{0};
-        const CloudRequest requests[] = {InvokeFunction{"getUtcTime"}, VisitRow("honest", ++visits_),
-                                         VisitsOf("honest")};
+        const CloudRequest requests[] = {InvokeFunction{"getUtcTime"}, ownRow(std::to_string(++rounds_)),
+                                         VisitsOf(userId_)};
         for (const CloudRequest& request : requests) {
             const auto start = steady_clock::now();
             EXPECT_EQ(Ask(cloud_, request).error, "");
@@ -145,9 +156,16 @@ public:
     }
 
 private:
+    /// 32 characters of a to z and 0 to 9, like the game's own, different for each player of the process.
+    static std::string NewUserId() {
+        static int made = 0;
+        return fmt::format("honest{:026d}", ++made);
+    }
+
+    std::string userId_;
     TempDir folder_;
     NetworkCloud cloud_;
-    int visits_ = 0;
+    int rounds_ = 0;
 };
 
 }  // namespace velmora

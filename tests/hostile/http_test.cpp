@@ -231,9 +231,7 @@ TEST(Growth, APlayerStoresNoMoreThanItsQuotaAndOthersStillStore) {
         EXPECT_EQ(Ask(hoarder.cloud(), PostObject{kLayouts, fmt::format("hoard-{}", i), upload}).error, "");
     }
     EXPECT_NE(Ask(hoarder.cloud(), PostObject{kLayouts, "hoard-5", upload}).error, "");
-    SaveRow row = VisitRow("full", 1);
-    row.row["VisitorTrick"] = Attribute::text(std::string(1000, 't'));
-    const std::string refusal = Ask(hoarder.cloud(), row).error;
+    const std::string refusal = Ask(hoarder.cloud(), hoarder.ownRow(std::string(1000, 't'))).error;
     EXPECT_TRUE(refusal.find("ItemCollectionSizeLimitExceeded") != std::string::npos) << refusal;
 
     EXPECT_TRUE(Ask(other.cloud(), GetObject{kLayouts, "hoard-5"}).failed()) << "a refused upload is not kept";
