@@ -72,5 +72,16 @@ TEST_F(CameraClearance, KeepsTheRiderInViewWithItsBackToAWallAndComesBackBehindI
     EXPECT_TRUE(seesRider());
 }
 
+TEST_F(CameraClearance, AMenuOpenedFacingAWallLooksAtTheRiderFromAnOpenSide) {
+    place({0, 0, 9.4f}, 0, 0);
+    wait(1);
+    rider().ToMenu();
+    rider().cameraController->SetMenuPosition();
+    EXPECT_EQ(framesInside(2), 0);
+    EXPECT_TRUE(seesRider());
+    // Beside the rider, as the menu frames it, not looking down on its head.
+    EXPECT_LT(camera().position().y, rider().GetCenterOfBodyPosition().y + 1.2f);
+}
+
 }  // namespace
 }  // namespace velmora

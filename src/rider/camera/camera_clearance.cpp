@@ -22,6 +22,8 @@ constexpr float kEaseOutPerSecond = 2.5f;
 constexpr float kLeastReach = 1.2f;
 constexpr float kMostLift = 1.1f;
 constexpr float kLookPast = 0.7f;
+/// A menu framing that meets a wall swings round the rider by steps of this, both ways, to the nearest open side.
+constexpr float kSwingStep = 30;
 
 }  // namespace
 
@@ -38,19 +40,16 @@ void CameraController::takeBackClearance() {
 
 // When something solid stands between the rider's head and the camera, the camera moves in front of it.
 void CameraController::keepClearOfSolids(bool eases) {
-    const Vec3 wanted = transform().position();
     const Vec3 head = skater->GetCenterOfBodyPosition() + kUp * kHeadHeight;
-    const Vec3 sight = wanted - head;
-    const float reach = length(sight);
-    float free = reach;
-    auto& physics = app().service<Physics>();
     float radius = nearPlaneReach();
-    if (physics.checkSphereScenery(Collider::Role::Solid, head, radius)) radius = kTightRadius;
-    if (const auto hit = physics.sphereCastScenery(Collider::Role::Solid, head, radius, sight, reach)) {
-        free = std::max(hit->distance - kClearanceMargin, 0.0f);
-    }
+    if (app().service<Physics>().checkSphereScenery(Collider::Role::Solid, head, radius)) radius = kTightRadius;
+    clearWanted_ = {transform().position(), transform().rotation()};
+    // The chase stays behind the rider; a menu's framing may look from any side, and one that faces a wall turns.
+    if (!eases) swingToOpenSide(head, radius);
+    const Vec3 sight = transform().position() - head;
+    const float reach = length(sight);
+    const float free = clearance(head, radius, sight / std::max(reach, 1e-6f), reach);
     clearReach_ = eases && free > clearReach_ ? std::min(free, clearReach_ + kEaseOutPerSecond * kStep) : free;
-    clearWanted_ = {wanted, transform().rotation()};
     if (clearReach_ < reach) {
         const Vec3 toward = sight / reach;
         const float tightness = std::clamp(1 - (clearReach_ / kLeastReach), 0.0f, 1.0f);
@@ -62,6 +61,29 @@ void CameraController::keepClearOfSolids(bool eases) {
         transform().setPose(eye, lerp(transform().rotation(), lookingDown, tightness));
     }
     clearPlaced_ = Pose{transform().position(), transform().rotation()};
+}
+
+/// Turns the camera about the rider's head, keeping the framing, to the nearest side from which nothing hides the
+/// rider; to the side that is most open when none is.
+void CameraController::swingToOpenSide(Vec3 head, float radius) {
+    const Vec3 sight = transform().position() - head;
+    const float reach = length(sight);
+    if (reach <= 0) return;
+    float bestFree = clearance(head, radius, sight / reach, reach);
+    float bestAngle = 0;
+    for (float step = kSwingStep; step <= 180 && bestFree < reach; step += kSwingStep) {
+        for (const float angle : {step, -step}) {
+            const Vec3 turned = Quat::angleAxis(angle, kUp) * sight;
+            const float free = clearance(head, radius, turned / reach, reach);
+            if (free > bestFree) {
+                bestFree = free;
+                bestAngle = angle;
+            }
+        }
+    }
+    if (bestAngle == 0) return;
+    const Quat swing = Quat::angleAxis(bestAngle, kUp);
+    transform().setPose(head + swing * sight, swing * transform().rotation());
 }
 
 /// How far a sphere gets from `from` along `direction`, up to `reach`, before it comes within the margin of a solid.
