@@ -89,7 +89,8 @@ std::string RunTableOperation(std::string_view operation, const json& body, cons
     }
     if (operation == "PutItem") {
         AcceptOnly(body, {"Item"});
-        store.putRow(table, CheckMayWrite(caller, table, RowFromWire(body.at("Item")), store, limits, now), caller.owner);
+        store.putRow(table, CheckMayWrite(caller, table, RowFromWire(body.at("Item")), store, limits, now),
+                     caller.owner);
         return "{}";
     }
     if (operation == "DeleteItem") {
