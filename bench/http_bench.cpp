@@ -10,12 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/cloud/cloud_settings.h"
-#include "platform/http/http_client.h"
-#include "platform/storage/data_files.h"
-#include "playtest/temp_dir.h"
-#include "server/cloud_api.h"
-#include "server/operator_credentials.h"
+#include "loopback_cloud.h"
 
 namespace velmora {
 namespace {
@@ -81,24 +76,13 @@ private:
 /// The login's query of its visits, signed and sent over loopback, while that many strangers send their requests
 /// slowly.
 void SignedQueryAmongSlowClients(benchmark::State& state) {
-    const TempDir folder;
-    CloudApi api(folder.path(), DataPath("provision"), ReadBucketNames(Settings::shipped()));
-    const HttpServer server("127.0.0.1", 0, api);
-    const Endpoint endpoint{fmt::format("http://127.0.0.1:{}", server.port()), "us-east-2"};
-    const Credentials keys = LoadOperatorCredentials(folder.path());
-    const SlowClients strangers(static_cast<int>(state.range()), server.port());
-
-    HttpClient client;
+    LoopbackCloud cloud;
+    const SlowClients strangers(static_cast<int>(state.range()), cloud.port());
     double slowest = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        client.send(endpoint.url,
-                    EncodeRequest(QueryRows{"TavroVisit", "OwnerName", Attribute::text("owner"), 100}, endpoint, keys,
-                                  WallClock()),
-                    start + 10s, [&state](const HttpResponse& response) {
-                        if (!response.succeeded()) state.SkipWithError(response.body.c_str());
-                    });
-        while (!client.idle()) client.poll(100ms);
+        cloud.send(state, QueryRows{"TavroVisit", "OwnerName", Attribute::text("owner"), 100});
+        cloud.waitForAnswers();
         slowest = std::max(slowest,
                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -128,9 +112,7 @@ void FloodWithHeaders(int connection) {
 
 /// What the server holds after several strangers at once have each tried to send 100 MB of headers.
 void HeaderFlood(benchmark::State& state) {
-    const TempDir folder;
-    CloudApi api(folder.path(), DataPath("provision"), ReadBucketNames(Settings::shipped()));
-    const HttpServer server("127.0.0.1", 0, api);
+    const LoopbackCloud server;
     const double before = MemoryMb("VmRSS");
     const double peakBefore = MemoryMb("VmHWM");
     for (auto _ : state) {
