@@ -46,6 +46,21 @@ RaycastHit MakeHit(const Sweep& sweep, const Touch& touch, Collider& collider) {
             .distance = static_cast<float>(touch.distance)};
 }
 
+/// The nearest touch among the colliders that `forEachNear` offers along the sweep, as `cast` meets them. The sweep
+/// shortens to each nearer touch, so that the rest of the search need not look any farther.
+template <class ForEachNear, class CastProxy>
+std::optional<RaycastHit> NearestTouch(Sweep& sweep, const ForEachNear& forEachNear, const CastProxy& cast) {
+    std::optional<Touch> nearest;
+    Collider* touched = nullptr;
+    forEachNear(sweep, [&](const Proxy& proxy) {
+        if (!KeepNearer(nearest, cast(proxy))) return;
+        touched = &proxy.collider;
+        sweep.length = nearest->distance;
+    });
+    if (!nearest) return std::nullopt;
+    return MakeHit(sweep, *nearest, *touched);
+}
+
 }  // namespace
 
 World& World::Of(const Component& component) {
@@ -70,17 +85,10 @@ std::optional<RaycastHit> Physics::sphereCast(Vec3 origin, float radius, Vec3 di
                                               const GameObject* skip) {
     std::optional<Sweep> sweep = MakeSweep(origin, radius, direction, maxDistance);
     if (!sweep) return std::nullopt;
-    std::optional<Touch> nearest;
-    Collider* touched = nullptr;
     world_->index.refresh();
-    world_->index.forAllNear(*sweep, [&](const Proxy& proxy) {
-        if (!KeepNearer(nearest, Cast(*sweep, proxy, skip))) return;
-        touched = &proxy.collider;
-        // The rest of the search need not look any farther.
-        sweep->length = nearest->distance;
-    });
-    if (!nearest) return std::nullopt;
-    return MakeHit(*sweep, *nearest, *touched);
+    return NearestTouch(
+        *sweep, [this](const Sweep& probe, const auto& visit) { world_->index.forAllNear(probe, visit); },
+        [&](const Proxy& proxy) { return Cast(*sweep, proxy, skip); });
 }
 
 std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, const GameObject* skip) {
@@ -99,16 +107,12 @@ std::optional<RaycastHit> Physics::sphereCastScenery(Collider::Role role, Vec3 o
                                                      float maxDistance, const Heeds& heeds) {
     std::optional<Sweep> sweep = MakeSweep(origin, radius, direction, maxDistance);
     if (!sweep) return std::nullopt;
-    std::optional<Touch> nearest;
-    Collider* touched = nullptr;
     world_->index.refresh();
-    world_->index.forSceneryNear(*sweep, [&](const Proxy& proxy) {
-        if (!IsHeeded(proxy, role, heeds) || !KeepNearer(nearest, CastAny(*sweep, proxy))) return;
-        touched = &proxy.collider;
-        sweep->length = nearest->distance;
-    });
-    if (!nearest) return std::nullopt;
-    return MakeHit(*sweep, *nearest, *touched);
+    return NearestTouch(
+        *sweep, [this](const Sweep& probe, const auto& visit) { world_->index.forSceneryNear(probe, visit); },
+        [&](const Proxy& proxy) {
+            return IsHeeded(proxy, role, heeds) ? CastAny(*sweep, proxy) : std::optional<Touch>{};
+        });
 }
 
 bool Physics::checkSphereScenery(Collider::Role role, Vec3 center, float radius, const Heeds& heeds) {
