@@ -59,6 +59,12 @@ public:
         for (std::size_t i = 0; i < count; ++i) enet_host_connect(host_.get(), &server, kChannelCount, 0);
     }
 
+    /// Dials once and waits a few seconds for the handshake; null when it did not complete.
+    ENetPeer* connectOne() {
+        dial(1);
+        return serviceUntil([&] { return !connected_.empty(); }, 3) ? *connected_.begin() : nullptr;
+    }
+
     void service(double seconds = 0) {
         const auto start = Clock::now();
         for (;;) {
@@ -262,9 +268,9 @@ TEST(HostileRooms, AJoinFindsTheRoomWhateverItsMasterStuffedIntoIt) {
     ServedParty served;
     Intruder stuffer("127.0.0.2", served.server.port(), 1);
     stuffer.pass = served.passFor(kIntrudersId);
-    stuffer.dial(1);
-    ASSERT_TRUE(stuffer.serviceUntil([&] { return !stuffer.connected().empty(); }, 3));
-    ENetPeer* master = stuffer.makeRoom(*stuffer.connected().begin(), "free_" + kOwner + "_aaaaaaaaaa", 16);
+    ENetPeer* peer = stuffer.connectOne();
+    ASSERT_NE(peer, nullptr);
+    ENetPeer* master = stuffer.makeRoom(peer, "free_" + kOwner + "_aaaaaaaaaa", 16);
     ASSERT_NE(master, nullptr);
     // Eight properties of nearly a request each, and every object that the hub lets a master make.
     for (int key = 0; key < 8; ++key) {
@@ -451,9 +457,8 @@ TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRankin
     forger.pass = served.passFor(kForgersId);
     AlsoAfterFrame(honest, [&] { forger.service(); });
     forger.whileWaiting = [&] { honest.frame(); };
-    forger.dial(1);
-    ASSERT_TRUE(forger.serviceUntil([&] { return !forger.connected().empty(); }, 3));
-    ENetPeer* peer = *forger.connected().begin();
+    ENetPeer* peer = forger.connectOne();
+    ASSERT_NE(peer, nullptr);
     forger.send(peer, Hello{.gameVersion = kGameVersion, .pass = forger.pass});
     const auto lobby = forger.await<LobbyJoined>(peer);
     ASSERT_TRUE(lobby && !lobby->rooms.empty());
@@ -477,9 +482,9 @@ TEST(HostileRooms, TheBotsOfAMasterClientAreHeldToTheSameBound) {
     forger.pass = served.passFor(kIntrudersId);
     AlsoAfterFrame(honest, [&] { forger.service(); });
     forger.whileWaiting = [&] { honest.frame(); };
-    forger.dial(1);
-    ASSERT_TRUE(forger.serviceUntil([&] { return !forger.connected().empty(); }, 3));
-    ENetPeer* master = forger.makeRoom(*forger.connected().begin(), "battle_N_0000000000");
+    ENetPeer* peer = forger.connectOne();
+    ASSERT_NE(peer, nullptr);
+    ENetPeer* master = forger.makeRoom(peer, "battle_N_0000000000");
     ASSERT_NE(master, nullptr);
     forger.send(master, SetProperties{{{"BotStock", stock}, {"playerCountIncludeBot", 1}}});
     const int botView = 1;
