@@ -11,13 +11,13 @@
 #include "flow/ui_dialog.h"
 #include "flow/ui_skate.h"
 #include "park/park_editor.h"
+#include "platform/text/user_id.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/game_sound.h"
 #include "rider/look/skins.h"
 #include "rider/skater.h"
 #include "state/connect.h"
 #include "state/db.h"
-#include "state/user_id.h"
 
 namespace velmora {
 namespace {

@@ -2,11 +2,11 @@
 #include "park/park_layout.h"
 #include "platform/cloud/cloud.h"
 #include "platform/render/texture.h"
+#include "platform/text/user_id.h"
 #include "platform/ui/widget.h"
 #include "state/action.h"
 #include "state/counts.h"
 #include "state/db.h"
-#include "state/user_id.h"
 
 namespace velmora {
 namespace {

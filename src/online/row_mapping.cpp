@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/text/split.h"
+#include "platform/text/user_id.h"
 #include "state/dates.h"
-#include "state/user_id.h"
 
 namespace velmora {
 namespace {

@@ -9,12 +9,12 @@
 #include "platform/render/text_mesh.h"
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_view.h"
+#include "platform/text/user_id.h"
 #include "rider/look/skater_edit.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
 #include "rider/skater_state.h"
 #include "state/db.h"
-#include "state/user_id.h"
 
 namespace velmora {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/cloud/cloud_error.h"
 #include "platform/http/http.h"
+#include "platform/text/user_id.h"
 
 namespace velmora {
 namespace {
@@ -16,8 +17,6 @@ constexpr const char* kGiftTable = "TavroCompensation";
 constexpr const char* kErrorReportTable = "TavroErrorReport";
 constexpr const char* kLayoutRole = "jsonPark";
 constexpr const char* kBotFaceRole = "imgFaceBot";
-constexpr std::size_t kUserIdLength = 32;
-constexpr std::string_view kUserIdAlphabet = "abcdefghijklmnopqrstuvwxyz1234567890";
 /// A game names one user id, and a new one only when its save was lost; each costs the store a row.
 constexpr std::int64_t kMostUserIdsPerIdentity = 3;
 /// A gift is addressed to the start of a user id.
@@ -159,10 +158,6 @@ bool IsPlayersObjectKey(const std::string& role, std::string_view key) {
 
 }  // namespace
 
-bool IsGameUserId(std::string_view text) {
-    return text.size() == kUserIdLength && text.find_first_not_of(kUserIdAlphabet) == std::string_view::npos;
-}
-
 bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store) {
     if (const auto claim = store.claimOf(userId)) return *claim == player.owner;
     if (store.countUsersOf(player.owner) >= kMostUserIdsPerIdentity) return false;
@@ -217,7 +212,7 @@ void CheckMayDeleteObject(const Caller& caller) {
 
 std::string_view LayoutOwnerOf(const std::string& role, std::string_view key) {
     const std::string_view user = role == kLayoutRole && key.starts_with("pj_") ? UserInKey(role, key) : "";
-    return IsGameUserId(user) ? user : "";
+    return IsUserId(user) ? user : "";
 }
 
 }  // namespace velmora

@@ -12,9 +12,6 @@ namespace velmora {
 
 // What a player may do; the operator may do anything. Each rule throws CloudError when it refuses.
 
-/// The form of the game's user ids: 32 of a-z and 0-9.
-bool IsGameUserId(std::string_view text);
-
 /// Whether the player may hold the user id, which it then does: nobody else holds it, nobody else has uploaded the
 /// pictures or the layout that are named after it, and the player holds no more than a few others.
 bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store);

@@ -11,6 +11,7 @@
 #include "platform/cloud/wire.h"
 #include "platform/crypto/digest.h"
 #include "platform/crypto/encoding.h"
+#include "platform/text/user_id.h"
 #include "server/access_rules.h"
 #include "server/authentication.h"
 #include "server/operator_credentials.h"
@@ -79,7 +80,7 @@ std::string NamedUserOf(const json& body) {
     if (!logins.contains(kUserLogin)) return {};
     if (!logins[kUserLogin].is_string()) throw CloudError::invalid("Logins must map names to texts");
     auto userId = logins[kUserLogin].get<std::string>();
-    if (!IsGameUserId(userId)) throw CloudError::invalid("That is not a user id");
+    if (!IsUserId(userId)) throw CloudError::invalid("That is not a user id");
     return userId;
 }
 

@@ -1,11 +1,11 @@
 #include "online/connect_dynamo_db.h"
 #include "online/connect_strage.h"
 #include "platform/device/device.h"
+#include "platform/text/user_id.h"
 #include "state/connect.h"
 #include "state/connect_lambda.h"
 #include "state/counts.h"
 #include "state/db.h"
-#include "state/user_id.h"
 
 namespace velmora {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/cloud/cloud.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/texts.h"
+#include "platform/text/user_id.h"
 #include "state/action.h"
 #include "state/connect.h"
 #include "state/connect_lambda.h"
@@ -13,7 +14,6 @@
 #include "state/db.h"
 #include "state/store/save_keys.h"
 #include "state/store/z_database.h"
-#include "state/user_id.h"
 
 namespace velmora {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/bot_roster.h"
+#include "platform/text/user_id.h"
 #include "state/connect.h"
 #include "state/db.h"
-#include "state/user_id.h"
 #include "support/test_app.h"
 
 namespace velmora {
