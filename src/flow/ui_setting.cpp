@@ -1,15 +1,12 @@
 #include "flow/ui_setting.h"
 
-#include <cctype>
-#include <filesystem>
-#include <string_view>
-
-#include <fmt/format.h>
+#include <string>
 
 #include "flow/button_ud.h"
 #include "flow/ui_controller.h"
 #include "flow/ui_dialog.h"
 #include "platform/device/device.h"
+#include "platform/http/http.h"
 #include "platform/rooms/room_client.h"
 #include "platform/storage/data_files.h"
 #include "platform/text/texts.h"
@@ -25,23 +22,11 @@ constexpr std::size_t kShortIdLength = 10;
 constexpr float kSwipe = 20;
 constexpr int kGiftPresses = 5;
 
-/// A file's address for the desktop's opener, with every byte escaped that may not stand in one as it is.
-std::string FileAddress(const std::filesystem::path& file) {
-    constexpr std::string_view kPlain = "/-._~";
-    std::string address = "file://";
-    for (const char c : file.string()) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool isPlain = (byte < 128 && std::isalnum(byte)) || kPlain.find(c) != std::string_view::npos;
-        address += isPlain ? std::string(1, c) : fmt::format("%{:02X}", byte);
-    }
-    return address;
-}
-
 /// The setting is a web address, or the path of a page that the game ships in its data folder.
 std::string PolicyPage() {
     const std::string page = app().settings().text("ads.policyPage");
     if (page.empty() || page.find("://") != std::string::npos) return page;
-    return FileAddress(DataPath(page));
+    return "file://" + EscapePath(DataPath(page).string());
 }
 
 void PlaceKnob(RectTransform& knob, bool isLeft) {

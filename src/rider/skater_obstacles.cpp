@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "park/jib_kinds.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "rider/skater.h"
@@ -8,6 +7,7 @@
 #include "rider/skater_run.h"
 #include "rider/skater_state.h"
 #include "rider/step_math.h"
+#include "rider/surfaces.h"
 
 namespace velmora {
 namespace {
@@ -26,8 +26,8 @@ constexpr float kRebound = 0.3f;
 /// A bot lines up with rails by probes that meet only what its wheels ride, so it feels nothing more of an object that
 /// it may grind.
 bool IsGrindable(const Collider& obstacle) {
-    const auto isGrindLine = [](const GameObject* part) { return part->tag() == kGrindTriggerTag; };
-    return std::ranges::any_of(obstacle.object().parent()->children(), isGrindLine);
+    return std::ranges::any_of(obstacle.object().parent()->children(),
+                               [](const GameObject* part) { return IsGrindTrigger(*part); });
 }
 
 }  // namespace

@@ -45,10 +45,10 @@ void CameraController::keepClearOfSolids(bool eases) {
     if (app().service<Physics>().checkSphereScenery(Collider::Role::Solid, head, radius)) radius = kTightRadius;
     clearWanted_ = {transform().position(), transform().rotation()};
     // The chase stays behind the rider; a menu's framing may look from any side, and one that faces a wall turns.
-    if (!eases) swingToOpenSide(head, radius);
+    const float swung = eases ? 0 : swingToOpenSide(head, radius);
     const Vec3 sight = transform().position() - head;
     const float reach = length(sight);
-    const float free = clearance(head, radius, sight / std::max(reach, 1e-6f), reach);
+    const float free = eases ? clearance(head, radius, sight, reach) : swung;
     clearReach_ = eases && free > clearReach_ ? std::min(free, clearReach_ + kEaseOutPerSecond * kStep) : free;
     if (clearReach_ < reach) {
         const Vec3 toward = sight / reach;
@@ -64,11 +64,11 @@ void CameraController::keepClearOfSolids(bool eases) {
 }
 
 /// Turns the camera about the rider's head, keeping the framing, to the nearest side from which nothing hides the
-/// rider; to the side that is most open when none is.
-void CameraController::swingToOpenSide(Vec3 head, float radius) {
+/// rider; to the side that is most open when none is. Says how far from the head the camera may stand there.
+float CameraController::swingToOpenSide(Vec3 head, float radius) {
     const Vec3 sight = transform().position() - head;
     const float reach = length(sight);
-    if (reach <= 0) return;
+    if (reach <= 0) return 0;
     float bestFree = clearance(head, radius, sight / reach, reach);
     float bestAngle = 0;
     for (float step = kSwingStep; step <= 180 && bestFree < reach; step += kSwingStep) {
@@ -81,9 +81,10 @@ void CameraController::swingToOpenSide(Vec3 head, float radius) {
             }
         }
     }
-    if (bestAngle == 0) return;
+    if (bestAngle == 0) return bestFree;
     const Quat swing = Quat::angleAxis(bestAngle, kUp);
     transform().setPose(head + swing * sight, swing * transform().rotation());
+    return bestFree;
 }
 
 /// How far a sphere gets from `from` along `direction`, up to `reach`, before it comes within the margin of a solid.

@@ -66,8 +66,8 @@ void CameraController::update() {
 
 void CameraController::fixedUpdate() {
     if (!skater) return;
-    // A held chase stays exactly where it is.
-    const bool clears = framesRider() && !(mode == ModeCamera::SKATE && WaitSkateUpdate > 0);
+    // A held chase stays exactly where it is. The menus' framings are cleared once a frame, in `update`.
+    const bool clears = mode == ModeCamera::SKATE && WaitSkateUpdate <= 0;
     if (clears) takeBackClearance();
     if (mode == ModeCamera::SKATE) chase();
     if (mode == ModeCamera::GACHA) frameGacha();

@@ -103,7 +103,7 @@ private:
     void takeBackClearance();
     /// Moves the camera in front of whatever solid stands between it and the rider; `eases` lets it out again slowly.
     void keepClearOfSolids(bool eases);
-    void swingToOpenSide(Vec3 head, float radius);
+    float swingToOpenSide(Vec3 head, float radius);
     float nearPlaneReach() const;
     float clearance(Vec3 from, float radius, Vec3 direction, float reach) const;
     bool framesRider() const;
