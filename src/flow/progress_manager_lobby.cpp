@@ -27,13 +27,18 @@ bool IsNewToBattles() {
     return DB::GetClass(DB::instance().CurrentRankHistory, false) == "N";
 }
 
+/// The start of the names of the battle rooms that this player makes and joins.
+std::string BattleRoomPrefix() {
+    return IsNewToBattles() ? "battle_N_" : "battle_";
+}
+
 bool NameContains(const RoomInfoTemp& room, std::string_view part) {
     return room.RoomName.find(part) != std::string::npos;
 }
 
 /// The rooms that the next room list must hold, however many others are open: those this player would join.
 std::string WantedRooms(bool isForBrowser) {
-    if (InBattle()) return IsNewToBattles() ? "battle_N_" : "battle_";
+    if (InBattle()) return BattleRoomPrefix();
     return isForBrowser ? "" : DB::instance().CurrentParkOwnerName;
 }
 
@@ -132,7 +137,7 @@ void ProgressManager::joinOrMakeRoom(const std::function<bool(const RoomInfoTemp
 
 void ProgressManager::MakeNewRoom() {
     if (!InBattle()) return CreateRoom("free_" + DB::instance().CurrentParkOwnerName + "_");
-    connect->AutoGetBotPlayers([] { CreateRoom(IsNewToBattles() ? "battle_N_" : "battle_"); }, [this] { forceLeft(); });
+    connect->AutoGetBotPlayers([] { CreateRoom(BattleRoomPrefix()); }, [this] { forceLeft(); });
 }
 
 void ProgressManager::onCreateRoomFailed() {

@@ -36,7 +36,6 @@ RoomClient::RoomClient() : transport_(TransportFor(app().settings())) {}
 void RoomClient::connect(const std::string& gameVersion) {
     if (!isIdle()) return;
     state_ = State::Connecting;
-    hasConnected_ = true;
     const int attempt = ++attempts_;
     if (!transport_->asksForPass()) return open(gameVersion, {});
     // Without a pass, the hub hangs up, and that is reported as for any other hub that cannot be reached.

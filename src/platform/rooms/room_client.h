@@ -62,7 +62,7 @@ public:
     bool isIdle() const { return state_ == State::Idle; }
     /// Whether `connect` has been asked since the game started: until then the client is as it was made, and after
     /// a disconnect it is idle but no longer new.
-    bool hasConnected() const { return hasConnected_; }
+    bool hasConnected() const { return attempts_ > 0; }
     bool inLobby() const { return state_ == State::InLobby; }
     bool inRoom() const { return state_ == State::InRoom; }
     /// This client's player number in the room, from 1; 0 outside a room.
@@ -146,7 +146,6 @@ private:
     std::set<std::string> sharedTemplates_;
     std::string wantedRooms_;
     State state_ = State::Idle;
-    bool hasConnected_ = false;
     double joinDeadline_ = 0;
     Room room_;
     std::vector<Ref<GameObject>> objects_;

@@ -137,6 +137,12 @@ bool Hub::bear(Peer& peer, double cost, double now) {
            isWithin;
 }
 
+// After `bear` has let the request in, whose answer costs more than its packet.
+void Hub::charge(Peer& peer, double cost) {
+    peer.load.amount += cost;
+    if (!peer.origin.empty()) origins_[peer.origin].amount += cost;
+}
+
 void Hub::receive(PeerId id, PacketView packet, double now) {
     const auto found = peers_.find(id);
     if (found == peers_.end()) return;
@@ -250,7 +256,7 @@ void Hub::enterLobby(Peer& peer) {
             }
         }
     }
-    peer.load.amount += kLoadOfRoomList;
+    charge(peer, kLoadOfRoomList);
     tell(peer, std::move(lobby));
 }
 

@@ -113,6 +113,7 @@ private:
 
     /// Whether the peer has spent no more than its allowance, and its origin no more than its own.
     bool bear(Peer& peer, double cost, double now);
+    void charge(Peer& peer, double cost);
 
     void enterLobby(Peer& peer);
     void enterRoom(Peer& peer, Room& room);
