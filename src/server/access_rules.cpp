@@ -88,17 +88,17 @@ void CheckExpiry(const Row& row, std::int64_t lifetime, std::int64_t now) {
     if (expiry && *expiry > now + lifetime + kDateSlack) DenyRow("EpochTimeTTL is out of range");
 }
 
-void CheckVisit(const Caller& caller, const Row& row, CloudStore& store, RowLimits& limits, std::int64_t now) {
+void CheckVisit(const Caller& caller, const Row& row, CloudStore& store, const RowLimits& limits, std::int64_t now) {
     CheckKeyedByCaller(caller, row, "VisitorName");
     CheckNotAnothers(caller, kVisitTable, row, "VisitorName", store);
     CheckDateNumber(row, "VisitDate", now - kLateVisit, now + kDateSlack);
     CheckExpiry(row, kVisitLifetime, now);
     const std::string owner = TextOf(row, "OwnerName");
     const std::int64_t ex = IntegerOf(row, "Ex").value_or(-1);
-    if (!limits.admitVisit(caller.userId, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
+    if (!limits.mayVisit(caller.userId, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
 }
 
-void CheckNewPark(const Caller& caller, const Row& row, CloudStore& store, RowLimits& limits, std::int64_t now) {
+void CheckNewPark(const Caller& caller, const Row& row, CloudStore& store, const RowLimits& limits, std::int64_t now) {
     CheckKeyedByCaller(caller, row, "OwnerName");
     CheckNotAnothers(caller, kNewParkTable, row, "OwnerName", store);
     if (store.ownerOf(kLayoutRole, "pj_" + caller.userId + ".json") != caller.owner) {
@@ -114,7 +114,7 @@ void CheckNewPark(const Caller& caller, const Row& row, CloudStore& store, RowLi
     if (day != dayOf(now) && day != dayOf(now - kDateSlack) && day != dayOf(now + kDateSlack)) {
         DenyRow("Day is not today");
     }
-    if (!limits.countNewPark(caller.userId, day)) DenyRow("Too many new parks today");
+    if (!limits.mayListNewPark(caller.userId, day)) DenyRow("Too many new parks today");
 }
 
 // The game takes a row without "Progress" for an unpaid gift, so only the two rows that it writes itself pass.
@@ -180,7 +180,7 @@ void CheckMayScan(const Caller& caller, const std::string& table) {
     }
 }
 
-Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, CloudStore& store, RowLimits& limits,
+Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, CloudStore& store, const RowLimits& limits,
                   std::int64_t now) {
     if (caller.isOperator()) return row;
     if (table == kVisitTable) CheckVisit(caller, row, store, limits, now);
@@ -189,6 +189,14 @@ Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, Cloud
     if (table == kGiftTable) CheckGift(caller, row);
     if (table == kErrorReportTable) CheckKeyedByCaller(caller, row, "UserName");
     return row;
+}
+
+void NoteWritten(const Caller& caller, const std::string& table, const Row& row, RowLimits& limits, std::int64_t now) {
+    if (caller.isOperator()) return;
+    if (table == kVisitTable) {
+        limits.noteVisit(caller.userId, TextOf(row, "OwnerName"), IntegerOf(row, "Ex").value_or(-1), now);
+    }
+    if (table == kNewParkTable) limits.noteNewPark(caller.userId, TextOf(row, "Day"));
 }
 
 void CheckMayUpload(const Caller& caller, const std::string& role, const std::string& key, CloudStore& store) {

@@ -20,8 +20,10 @@ void CheckMayQuery(const Caller& caller, const std::string& table);
 void CheckMayScan(const Caller& caller, const std::string& table);
 
 /// Returns the row as it is to be stored: the place of a featured park stays the operator's choice.
-Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, CloudStore& store, RowLimits& limits,
+Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, CloudStore& store, const RowLimits& limits,
                   std::int64_t now);
+/// Once a row that `CheckMayWrite` let through is stored: what the limits remember of it.
+void NoteWritten(const Caller& caller, const std::string& table, const Row& row, RowLimits& limits, std::int64_t now);
 
 void CheckMayUpload(const Caller& caller, const std::string& role, const std::string& key, CloudStore& store);
 

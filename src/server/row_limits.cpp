@@ -15,13 +15,20 @@ void RowLimits::noteArrival(const std::string& visitor, const std::string& owner
     remember(visitor, owner, {now, 0}, now);
 }
 
-bool RowLimits::admitVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
+RowLimits::Mark RowLimits::visitOf(const std::string& visitor, const std::string& owner, std::int64_t now) const {
     const auto found = visits_.find({visitor, owner});
-    const Mark visit = found == visits_.end() ? Mark{now, 0} : found->second;
+    return found == visits_.end() ? Mark{now, 0} : found->second;
+}
+
+bool RowLimits::mayVisit(const std::string& visitor, const std::string& owner, std::int64_t ex,
+                         std::int64_t now) const {
+    const Mark visit = visitOf(visitor, owner, now);
     const std::int64_t awards = 1 + std::max<std::int64_t>(now - visit.start, 0) / kShortestAwardGap;
-    if (ex <= visit.ex || ex > kArrivalEx + kMostExPerAward * awards) return false;
-    remember(visitor, owner, {visit.start, ex}, now);
-    return true;
+    return ex > visit.ex && ex <= kArrivalEx + kMostExPerAward * awards;
+}
+
+void RowLimits::noteVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
+    remember(visitor, owner, {visitOf(visitor, owner, now).start, ex}, now);
 }
 
 void RowLimits::remember(const std::string& visitor, const std::string& owner, Mark visit, std::int64_t now) {
@@ -33,15 +40,17 @@ void RowLimits::remember(const std::string& visitor, const std::string& owner, M
     visits_[{visitor, owner}] = visit;
 }
 
-bool RowLimits::countNewPark(const std::string& owner, const std::string& day) {
+bool RowLimits::mayListNewPark(const std::string& owner, const std::string& day) const {
+    const auto found = newParks_.find({owner, day});
+    return found == newParks_.end() || found->second < kMostNewParksADay;
+}
+
+void RowLimits::noteNewPark(const std::string& owner, const std::string& day) {
     if (newParks_.size() >= kMarksBeforePruning) {
         std::erase_if(newParks_, [&](const auto& entry) { return entry.first.second < day; });
         if (newParks_.size() >= kMarksBeforePruning) newParks_.clear();
     }
-    int& count = newParks_[{owner, day}];
-    if (count >= kMostNewParksADay) return false;
-    ++count;
-    return true;
+    ++newParks_[{owner, day}];
 }
 
 }  // namespace velmora

@@ -26,13 +26,16 @@ public:
 
     /// The visitor has fetched the owner's park: a visit begins there.
     void noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now);
-    /// Whether a visit row of `visitor` for `owner` may carry `ex` now; if so, it is the visit's new total. The game
-    /// sends a visit only when its total has grown. A visit whose beginning was not seen, as after a restart, counts
-    /// as begun now.
-    bool admitVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now);
+    /// Whether a visit row of `visitor` for `owner` may carry `ex` now. The game sends a visit only when its total
+    /// has grown. A visit whose beginning was not seen, as after a restart, counts as begun now.
+    bool mayVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) const;
+    /// The row is stored: `ex` is the visit's new total.
+    void noteVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now);
 
-    /// False once the player has listed as many new parks on that day as play allows; otherwise counts one more.
-    bool countNewPark(const std::string& owner, const std::string& day);
+    /// False once the player has listed as many new parks on that day as play allows.
+    bool mayListNewPark(const std::string& owner, const std::string& day) const;
+    /// The row is stored: one more new park on that day.
+    void noteNewPark(const std::string& owner, const std::string& day);
 
 private:
     struct Mark {
@@ -40,6 +43,7 @@ private:
         std::int64_t ex = 0;
     };
     void remember(const std::string& visitor, const std::string& owner, Mark visit, std::int64_t now);
+    Mark visitOf(const std::string& visitor, const std::string& owner, std::int64_t now) const;
 
     std::map<std::pair<std::string, std::string>, Mark> visits_;
     /// By owner and day.

@@ -89,8 +89,9 @@ std::string RunTableOperation(std::string_view operation, const json& body, cons
     }
     if (operation == "PutItem") {
         AcceptOnly(body, {"Item"});
-        store.putRow(table, CheckMayWrite(caller, table, RowFromWire(body.at("Item")), store, limits, now),
-                     caller.owner);
+        const Row row = CheckMayWrite(caller, table, RowFromWire(body.at("Item")), store, limits, now);
+        store.putRow(table, row, caller.owner);
+        NoteWritten(caller, table, row, limits, now);
         return "{}";
     }
     if (operation == "DeleteItem") {

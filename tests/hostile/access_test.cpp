@@ -190,19 +190,34 @@ TEST_F(Access, RowsHoldOnlyWhatTheGameCanWrite) {
 
 TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
     RowLimits limits;
+    // As the server writes a row: checked, stored, then noted.
+    const auto admit = [&](const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
+        const bool may = limits.mayVisit(visitor, owner, ex, now);
+        if (may) limits.noteVisit(visitor, owner, ex, now);
+        return may;
+    };
+    const auto list = [&](const std::string& day) {
+        const bool may = limits.mayListNewPark("v", day);
+        if (may) limits.noteNewPark("v", day);
+        return may;
+    };
     limits.noteArrival("v", "o", 0);
     for (const auto& [ex, now, admitted] : std::vector<std::tuple<int, int, bool>>{
              {11, 0, true}, {12, 71, false}, {21, 72, true}, {21, 100, false}, {141, 1000, true}, {142, 1000, false}}) {
-        EXPECT_EQ(limits.admitVisit("v", "o", ex, now), admitted) << ex << " after " << now << " s";
+        EXPECT_EQ(admit("v", "o", ex, now), admitted) << ex << " after " << now << " s";
     }
-    EXPECT_TRUE(limits.admitVisit("v", "elsewhere", 11, 1000));  // Unseen arrivals count as now.
-    EXPECT_FALSE(limits.admitVisit("w", "o", 12, 1000));
+    EXPECT_TRUE(admit("v", "elsewhere", 11, 1000));  // Unseen arrivals count as now.
+    EXPECT_FALSE(admit("w", "o", 12, 1000));
     limits.noteArrival("v", "o", 2000);
-    EXPECT_TRUE(limits.admitVisit("v", "o", 1, 2000));
+    EXPECT_TRUE(admit("v", "o", 1, 2000));
 
-    for (int i = 0; i < RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(limits.countNewPark("v", "20261229"));
-    EXPECT_FALSE(limits.countNewPark("v", "20261229"));
-    EXPECT_TRUE(limits.countNewPark("v", "20261230"));
+    for (int i = 0; i < RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(list("20261229"));
+    EXPECT_FALSE(list("20261229"));
+    EXPECT_TRUE(list("20261230"));
+    // A row that was let through but not stored, as when the player's store is full, uses up nothing.
+    for (int i = 0; i <= RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(limits.mayListNewPark("u", "20261229"));
+    EXPECT_TRUE(limits.mayVisit("u", "o", 11, 0));
+    EXPECT_TRUE(limits.mayVisit("u", "o", 11, 0));
 }
 
 TEST(Keyring, SealsTheUserIdIntoTheSession) {
