@@ -74,6 +74,35 @@ HttpRequest HeadOf(const http::request<http::string_body>& source, const std::st
     return request;
 }
 
+/// What is held in all and by each address, within a bound on both. An address that holds nothing is forgotten.
+class Tally {
+public:
+    Tally(std::size_t mostInAll, std::size_t mostFromOne) : mostInAll_(mostInAll), mostFromOne_(mostFromOne) {}
+
+    /// False, taking nothing, when either bound would be passed.
+    bool take(const std::string& key, std::size_t amount) {
+        std::size_t& fromOne = byKey_[key];
+        if (total_ + amount > mostInAll_ || fromOne + amount > mostFromOne_) {
+            if (fromOne == 0) byKey_.erase(key);
+            return false;
+        }
+        fromOne += amount;
+        total_ += amount;
+        return true;
+    }
+
+    void give(const std::string& key, std::size_t amount) {
+        total_ -= amount;
+        if ((byKey_[key] -= amount) == 0) byKey_.erase(key);
+    }
+
+private:
+    std::size_t mostInAll_;
+    std::size_t mostFromOne_;
+    std::size_t total_ = 0;
+    std::map<std::string, std::size_t> byKey_;
+};
+
 bool IsServed(std::string_view method) {
     return method == "GET" || method == "HEAD" || method == "POST" || method == "PUT" || method == "DELETE";
 }
@@ -106,10 +135,8 @@ private:
 
     HttpHandler& handler_;
     std::mutex countMutex_;
-    std::map<std::string, int> connectionsByAddress_;
-    int connections_ = 0;
-    std::map<std::string, std::size_t> bodyBytesByAddress_;
-    std::size_t bodyBytes_ = 0;
+    Tally connections_{kMaxConnections, kMaxConnectionsPerAddress};
+    Tally bodyBytes_{kMaxBodyBytesInFlight, kMaxBodyBytesPerAddress};
     // The connections are destroyed with the loop, and release their counts then.
     asio::io_context loop_;
     asio::thread_pool workers_{kWorkers};
@@ -341,38 +368,22 @@ HttpServer::Listener::~Listener() {
 
 bool HttpServer::Listener::admit(const std::string& key) {
     const std::scoped_lock lock(countMutex_);
-    int& fromAddress = connectionsByAddress_[key];
-    if (connections_ >= kMaxConnections || fromAddress >= kMaxConnectionsPerAddress) {
-        if (fromAddress == 0) connectionsByAddress_.erase(key);
-        return false;
-    }
-    ++fromAddress;
-    ++connections_;
-    return true;
+    return connections_.take(key, 1);
 }
 
 void HttpServer::Listener::release(const std::string& key) {
     const std::scoped_lock lock(countMutex_);
-    --connections_;
-    if (--connectionsByAddress_[key] == 0) connectionsByAddress_.erase(key);
+    connections_.give(key, 1);
 }
 
 bool HttpServer::Listener::holdBody(const std::string& key, std::size_t bytes) {
     const std::scoped_lock lock(countMutex_);
-    std::size_t& fromAddress = bodyBytesByAddress_[key];
-    if (bodyBytes_ + bytes > kMaxBodyBytesInFlight || fromAddress + bytes > kMaxBodyBytesPerAddress) {
-        if (fromAddress == 0) bodyBytesByAddress_.erase(key);
-        return false;
-    }
-    fromAddress += bytes;
-    bodyBytes_ += bytes;
-    return true;
+    return bodyBytes_.take(key, bytes);
 }
 
 void HttpServer::Listener::releaseBody(const std::string& key, std::size_t bytes) {
     const std::scoped_lock lock(countMutex_);
-    bodyBytes_ -= bytes;
-    if ((bodyBytesByAddress_[key] -= bytes) == 0) bodyBytesByAddress_.erase(key);
+    bodyBytes_.give(key, bytes);
 }
 
 void HttpServer::Listener::accept() {
