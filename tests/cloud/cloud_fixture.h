@@ -10,6 +10,7 @@
 #include "platform/cloud/cloud_settings.h"
 #include "platform/cloud/network_cloud.h"
 #include "platform/http/http_server.h"
+#include "state/dates.h"
 
 namespace velmora {
 
@@ -39,7 +40,7 @@ inline const std::string kTestUser = "testplayer0000000000000000000001";
 
 /// Now, as the game writes a date: yyyyMMddHHmmssfff.
 inline std::int64_t DateNumber(std::chrono::sys_seconds time = WallClock()) {
-    return std::stoll(FormatUtc(time, "%Y%m%d%H%M%S")) * 1000;
+    return ToDateNumber(time);
 }
 
 /// A visit of the tests' player, `step` milliseconds after the tests began, where a server takes its date.
@@ -53,11 +54,20 @@ inline SaveRow VisitRow(const std::string& owner, std::int64_t step, int ex = 1)
              {"Ex", Attribute::number(ex)}}};
 }
 
-inline SaveRow PaidGiftRow(int x) {
+/// A gift row as the game writes it, addressed to the start of the user id.
+inline SaveRow GiftRow(const std::string& userId, int x, int progress) {
     return {"TavroCompensation",
-            {{"UserName", Attribute::text(kTestUser.substr(0, 10))},
+            {{"UserName", Attribute::text(userId.substr(0, 10))},
              {"X", Attribute::number(x)},
-             {"Progress", Attribute::number(1)}}};
+             {"Progress", Attribute::number(progress)}}};
+}
+
+inline SaveRow PaidGiftRow(int x) {
+    return GiftRow(kTestUser, x, 1);
+}
+
+inline SaveRow ErrorReportRow(const std::string& userId, const std::string& condition) {
+    return {"TavroErrorReport", {{"UserName", Attribute::text(userId)}, {"Condition", Attribute::text(condition)}}};
 }
 
 inline QueryRows VisitsOf(const std::string& owner, int limit = 100) {

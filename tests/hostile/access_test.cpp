@@ -14,6 +14,7 @@
 #include "rider/skater.h"
 #include "server/keyring.h"
 #include "server/row_limits.h"
+#include "state/dates.h"
 #include "support/child_process.h"
 
 namespace velmora {
@@ -55,7 +56,7 @@ SaveRow Visit(const std::string& owner, const std::string& visitor, std::int64_t
 }
 
 std::string Today() {
-    return FormatUtc(WallClock(), "%Y%m%d");
+    return DayKey(WallClock());
 }
 
 SaveRow NewPark(const std::string& owner, std::int64_t releaseDate, const std::string& day = Today()) {
@@ -65,17 +66,6 @@ SaveRow NewPark(const std::string& owner, std::int64_t releaseDate, const std::s
              {"OwnerName", Attribute::text(owner)},
              {"OwnerDisplayName", Attribute::text("MALLORY")},
              {"WorkAmount", Attribute::number(1)}}};
-}
-
-SaveRow Gift(const std::string& userId, int x, int progress) {
-    return {"TavroCompensation",
-            {{"UserName", Attribute::text(userId.substr(0, 10))},
-             {"X", Attribute::number(x)},
-             {"Progress", Attribute::number(progress)}}};
-}
-
-SaveRow ErrorReport(const std::string& userId, const std::string& condition) {
-    return {"TavroErrorReport", {{"UserName", Attribute::text(userId)}, {"Condition", Attribute::text(condition)}}};
 }
 
 std::vector<std::string> OwnersOf(const std::vector<Row>& rows) {
@@ -163,11 +153,11 @@ TEST_F(Access, RowsHoldOnlyWhatTheGameCanWrite) {
 
     // Gifts and error reports: only one's own.
     const auto annsGame = CloudOf(server, ann);
-    EXPECT_EQ(mallory.send(Gift(annsId, 300, 1)), kRefusedRow);
-    EXPECT_EQ(mallory.send(Gift(annsId, 0, -1)), kRefusedRow);
-    EXPECT_EQ(Ask(*annsGame, Gift(annsId, 300, 1)).error, "");
-    EXPECT_EQ(mallory.send(ErrorReport(annsId, "replaced")), kRefusedRow);
-    EXPECT_EQ(mallory.send(ErrorReport(kMallorysId, "oops")), "");
+    EXPECT_EQ(mallory.send(GiftRow(annsId, 300, 1)), kRefusedRow);
+    EXPECT_EQ(mallory.send(GiftRow(annsId, 0, -1)), kRefusedRow);
+    EXPECT_EQ(Ask(*annsGame, GiftRow(annsId, 300, 1)).error, "");
+    EXPECT_EQ(mallory.send(ErrorReportRow(annsId, "replaced")), kRefusedRow);
+    EXPECT_EQ(mallory.send(ErrorReportRow(kMallorysId, "oops")), "");
 
     // Scans: only where the game scans.
     for (const char* table : {"TavroVisit", "TavroParkNew", "TavroErrorReport"}) {

@@ -134,10 +134,7 @@ public:
     const std::string& userId() const { return userId_; }
 
     /// A row that only this player may write: its own error report, which takes the place of the one before.
-    SaveRow ownRow(std::string condition) const {
-        return {"TavroErrorReport",
-                {{"UserName", Attribute::text(userId_)}, {"Condition", Attribute::text(std::move(condition))}}};
-    }
+    SaveRow ownRow(const std::string& condition) const { return ErrorReportRow(userId_, condition); }
 
     /// Asks the server's time, then writes and reads a row, as the game does when it starts. Gives the slowest
     /// answer, and fails the test for any that failed.

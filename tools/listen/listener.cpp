@@ -29,10 +29,6 @@ void Listener::play(float seconds, const std::function<void(float)>& each) {
     }
 }
 
-float Listener::seconds() const {
-    return static_cast<float>(heard_.size()) / 2 / kSampleRate;
-}
-
 }  // namespace velmora
 
 namespace velmora {

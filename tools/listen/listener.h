@@ -24,7 +24,6 @@ public:
     void play(float seconds, const std::function<void(float)>& each = {});
     /// Interleaved stereo, since the listener was made or last emptied.
     std::vector<float>& heard() { return heard_; }
-    float seconds() const;
 
 private:
     Application& game_;

@@ -92,10 +92,6 @@ float Momentary(const std::vector<Channel>& channels) {
     return std::ranges::max(Windows(channels, 0.4f));
 }
 
-float ShortTerm(const std::vector<Channel>& channels) {
-    return std::ranges::max(Windows(channels, 3));
-}
-
 float Integrated(const std::vector<Channel>& channels) {
     constexpr float kAbsoluteGate = -70, kRelativeGate = -10;
     const std::vector<float> blocks = Windows(channels, 0.4f);

@@ -14,8 +14,6 @@ std::vector<float> Windows(const std::vector<Channel>& channels, float windowSec
 
 /// The loudest 400 ms, as a meter's momentary reading. -70 for silence.
 float Momentary(const std::vector<Channel>& channels);
-/// The loudest 3 s, as a meter's short-term reading.
-float ShortTerm(const std::vector<Channel>& channels);
 /// The whole, gated as broadcasters gate it: silence and what lies 10 LU under the rest do not count.
 float Integrated(const std::vector<Channel>& channels);
 
