@@ -35,6 +35,14 @@ inline CloudReply Ask(CloudBackend& cloud, CloudRequest request) {
     return *reply;
 }
 
+/// Waits for the pass that the cloud's session gives the rooms.
+inline std::string PassOf(NetworkCloud& cloud) {
+    std::optional<std::string> pass;
+    cloud.roomPass([&pass](std::string text) { pass = std::move(text); });
+    for (; !pass; std::this_thread::sleep_for(std::chrono::milliseconds(1))) cloud.poll();
+    return *pass;
+}
+
 /// The user id that the tests' player names to the server, and so holds there.
 inline const std::string kTestUser = "testplayer0000000000000000000001";
 

@@ -285,13 +285,6 @@ private:
     std::unique_ptr<rooms::Connection> connection_;
 };
 
-std::string PassOf(NetworkCloud& cloud) {
-    std::optional<std::string> pass;
-    cloud.roomPass([&pass](std::string text) { pass = std::move(text); });
-    for (; !pass; std::this_thread::sleep_for(1ms)) cloud.poll();
-    return *pass;
-}
-
 std::vector<std::string> RiderNames(Playtest& play) {
     std::vector<std::string> names;
     const nlohmann::json state = play.state();

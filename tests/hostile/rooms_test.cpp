@@ -192,10 +192,7 @@ struct ServedParty {
         std::filesystem::create_directories(game);
         NetworkCloud cloud(ProviderAt(server.url()), game);
         cloud.nameUser(userId);
-        std::optional<std::string> pass;
-        cloud.roomPass([&pass](std::string text) { pass = std::move(text); });
-        for (; !pass; std::this_thread::sleep_for(std::chrono::milliseconds(1))) cloud.poll();
-        return *pass;
+        return PassOf(cloud);
     }
 };
 
