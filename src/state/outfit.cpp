@@ -36,6 +36,18 @@ constexpr std::array<Field, Outfit::kFieldCount> kFields = {{
 constexpr int kLastHuman = 1;
 constexpr int kHighestCreatureColor = 4;
 
+/// The outfit of the first seventeen items, each within its range. The items are at least that many.
+std::optional<Outfit> OutfitOf(const std::vector<std::string_view>& items) {
+    Outfit outfit;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const auto number = ParseInt(items[i]);
+        if (!number || *number < 0 || *number > kFields[i].highest) return std::nullopt;
+        outfit.*kFields[i].member = *number;
+    }
+    if (outfit.Persons > kLastHuman && outfit.ColorPerson > kHighestCreatureColor) return std::nullopt;
+    return outfit;
+}
+
 }  // namespace
 
 std::array<int, Outfit::kFieldCount> Outfit::TexturesInt() const {
@@ -47,20 +59,13 @@ std::array<int, Outfit::kFieldCount> Outfit::TexturesInt() const {
 std::optional<Outfit> ParseOutfit(std::string_view text) {
     const auto items = Split(text, ',');
     if (items.size() != kFields.size()) return std::nullopt;
-    return ParseLeadingOutfit(text);
+    return OutfitOf(items);
 }
 
 std::optional<Outfit> ParseLeadingOutfit(std::string_view text) {
     const auto items = Split(text, ',');
     if (items.size() < kFields.size()) return std::nullopt;
-    Outfit outfit;
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const auto number = ParseInt(items[i]);
-        if (!number || *number < 0 || *number > kFields[i].highest) return std::nullopt;
-        outfit.*kFields[i].member = *number;
-    }
-    if (outfit.Persons > kLastHuman && outfit.ColorPerson > kHighestCreatureColor) return std::nullopt;
-    return outfit;
+    return OutfitOf(items);
 }
 
 std::string FormatOutfit(const Outfit& outfit) {
