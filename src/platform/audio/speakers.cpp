@@ -92,8 +92,7 @@ void Speakers::finishLoading() {
 }
 
 std::vector<float> Speakers::listen(float seconds) {
-    startWaiting();
-    fade();
+    endFrame();
     const auto frames = static_cast<std::size_t>(std::lround(seconds * kSampleRate));
     std::vector<float> samples(2 * frames);
     alcRenderSamplesSOFT(output_->device, samples.data(), static_cast<ALCsizei>(frames));
@@ -160,8 +159,7 @@ void Speakers::startWaiting() {
 }
 
 // A clip that starts where it need not be quiet rises from silence over the pass after its first.
-void Speakers::raise() {
-    const std::int64_t now = mixerClock();
+void Speakers::raise(std::int64_t now) {
     std::erase_if(rising_, [now](Voice* voice) {
         if (voice->playedAt_ < 0 || voice->playedAt_ == now) return false;
         voice->rising_ = false;
@@ -185,9 +183,10 @@ void Speakers::release(unsigned source, float volume, float seconds) {
 // is turned down first, and stopped only once two more passes have played it silent.
 void Speakers::fade() {
     constexpr int kSilentMixes = 2;
+    if (rising_.empty() && fading_.empty()) return;
     select();
-    raise();
     const std::int64_t now = mixerClock();
+    raise(now);
     std::erase_if(fading_, [now](Fading& voice) {
         ALint state = AL_STOPPED;
         alGetSourcei(voice.source, AL_SOURCE_STATE, &state);

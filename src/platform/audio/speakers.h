@@ -89,7 +89,7 @@ private:
     std::int64_t mixerClock() const;
     void release(unsigned source, float volume, float seconds);
     void startWaiting();
-    void raise();
+    void raise(std::int64_t now);
     void fade();
 
     std::unique_ptr<Output> output_;
