@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(MACHINE REQUIRED IMPORTED_TARGET
     sdl2 SDL2_ttf SDL2_image glesv2 egl bullet openal libcrypto libcurl sqlite3 libenet)
 # The HTTP server's connections wait on one thread, with no thread of their own.
-find_package(Boost 1.81 REQUIRED CONFIG)
+find_package(Boost 1.74 REQUIRED CONFIG)
 
 find_package(GTest QUIET)
 find_package(benchmark QUIET)

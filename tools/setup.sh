@@ -20,7 +20,13 @@ install_packages() {
     say "Installing ${missing[*]}"
     [ "$(id -u)" = 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Never take a package away to make room for ours: stop and say so instead.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends --no-remove "${missing[@]}" || {
+        say "apt-get could not install ${missing[*]} without removing other packages, so nothing was changed."
+        say "Run 'apt-get install ${missing[*]}' yourself to see what conflicts, settle it, and start again."
+        return 1
+    }
 }
 
 # The third-party servers that the tests check the cloud client against.
