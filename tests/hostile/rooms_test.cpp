@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/battle_manager.h"
+#include "battle/time_manager.h"
 #include "cloud/cloud_fixture.h"
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
@@ -57,6 +59,20 @@ public:
         ENetAddress server{.host = 0, .port = static_cast<enet_uint16>(port_)};
         enet_address_set_host_ip(&server, "127.0.0.1");
         for (std::size_t i = 0; i < count; ++i) enet_host_connect(host_.get(), &server, kChannelCount, 0);
+    }
+
+    /// Begins handshakes and never services them again: the server hears the requests and nothing after them, as
+    /// from forged source addresses.
+    void knock(std::size_t count) {
+        dial(count);
+        enet_host_flush(host_.get());
+    }
+
+    /// Dials until it holds `count` peers, for at most a few seconds.
+    std::vector<ENetPeer*> connectMany(std::size_t count) {
+        dial(count);
+        serviceUntil([&] { return connected_.size() >= count; }, 3);
+        return {connected_.begin(), connected_.end()};
     }
 
     /// Dials once and waits a few seconds for the handshake; null when it did not complete.
@@ -150,6 +166,37 @@ private:
 
 RoomClient& RoomsOf(Playtest& player) {
     return player.game().service<RoomClient>();
+}
+
+BattleManager& BattleOf(Playtest& player) {
+    return player.game().scene().find("Attach")->require<BattleManager>();
+}
+
+struct BattleTimes {
+    double toRoom = -1;
+    double toStart = -1;
+    double gameToStart = -1;
+};
+
+/// From the menu into a battle room and on to the start of the race: the seconds from the request, and the game's
+/// seconds. Negative for what did not happen.
+BattleTimes TimeABattle(Playtest& player, float speed = 1) {
+    BattleTimes times;
+    const auto start = Clock::now();
+    AskForBattle(player);
+    player.game().time().scale = speed;
+    const double gameStart = player.game().time().now;
+    if (!player.until([] { return app().service<RoomClient>().inRoom(); }, 30)) return times;
+    times.toRoom = SecondsSince(start);
+    if (!player.until([&] { return BattleOf(player).timeManager->IsOnBattle(); }, 90)) return times;
+    times.toStart = SecondsSince(start);
+    times.gameToStart = player.game().time().now - gameStart;
+    return times;
+}
+
+/// One loopback address of its own for each of a crowd: 127.1.0.1 and on.
+std::string CrowdAddress(int member) {
+    return fmt::format("127.1.{}.{}", member / 250, 1 + member % 250);
 }
 
 /// Goes to the park of kOwner, and into its free-ride room. Gives the seconds that took.
@@ -341,43 +388,132 @@ TEST(HostileRooms, AJoinWithoutAnAnswerEndsInSingleModeWithItsMessage) {
     EXPECT_TRUE(honest.rider().isPlayer());
 }
 
-TEST(HostileRooms, ACrowdOfRoomsDoesNotHideTheRoomOfTheVisitedPark) {
+TEST(HostileRooms, StrangersWhoNeverSayHelloMakeWayForAGameThatJoinsAndStartsABattle) {
     ServedParty served;
+    // More peers than the host has places, and as many handshakes again that are never finished.
+    constexpr int kAddresses = 300;
+    constexpr std::size_t kPeers = 16;
     std::vector<std::unique_ptr<Intruder>> crowd;
-    int made = 0;
-    const std::string pass = served.passFor(kIntrudersId);
-    for (int address = 2; address < 42; ++address) {
-        auto& intruder = crowd.emplace_back(
-            std::make_unique<Intruder>("127.0.0." + std::to_string(address), served.server.port(), 20));
-        intruder->pass = pass;
-        intruder->dial(20);
+    std::vector<std::unique_ptr<Intruder>> knockers;
+    for (int member = 0; member < kAddresses; ++member) {
+        crowd.push_back(std::make_unique<Intruder>(CrowdAddress(member), served.server.port(), kPeers));
+        knockers.push_back(std::make_unique<Intruder>(CrowdAddress(kAddresses + member), served.server.port(), kPeers));
+        crowd.back()->dial(kPeers);
+        knockers.back()->knock(kPeers);
     }
-    const auto handshakesStarted = Clock::now();
-    while (SecondsSince(handshakesStarted) < 1) {
-        for (auto& intruder : crowd) intruder->service();
-    }
-    for (auto& intruder : crowd) {
-        for (ENetPeer* peer : intruder->connected()) {
-            // Names that sort before every real room.
-            intruder->send(peer, Hello{.gameVersion = kGameVersion, .pass = intruder->pass});
-            intruder->send(peer, CreateRoom{"!" + std::to_string(made++), 16});
-        }
-    }
-    for (auto& intruder : crowd) intruder->service(0.02);
-    std::printf("%d rooms from %zu addresses\n", made, crowd.size());
-    EXPECT_GT(made, 500);
-    EXPECT_LE(made, 40 * 16);
-
-    Playtest& first = served.arrive();
-    Playtest& second = served.arrive();
+    int connects = 0;
+    auto nextRound = Clock::now();
     const auto keepUp = [&] {
         for (auto& intruder : crowd) intruder->service();
+        if (Clock::now() < nextRound) return;
+        // Dial again whatever the server has dropped, once a second.
+        nextRound = Clock::now() + std::chrono::seconds(1);
+        connects = 0;
+        for (std::size_t member = 0; member < crowd.size(); ++member) {
+            connects += crowd[member]->connectsSeen();
+            crowd[member]->dial(kPeers);
+            knockers[member]->knock(kPeers);
+        }
+    };
+    const auto start = Clock::now();
+    while (SecondsSince(start) < 3) keepUp();
+
+    Playtest& honest = served.arrive();
+    AlsoAfterFrame(honest, keepUp);
+    // The race is not what is measured here.
+    const BattleTimes times = TimeABattle(honest, 4);
+    std::printf(
+        "%d addresses made %d connections and %d more began handshakes; an honest game was in a battle room "
+        "%.1f s after the request, and its battle started %.1f s after it (%.1f s of play, at four times "
+        "the speed)\n",
+        kAddresses, connects, kAddresses, times.toRoom, times.toStart, times.gameToStart);
+    EXPECT_GT(times.toRoom, 0) << "the honest game got a room";
+    EXPECT_GT(times.toStart, 0) << "and its battle started";
+    EXPECT_GT(connects, kAddresses * static_cast<int>(kPeers)) << "the crowd was turned out and came back";
+}
+
+TEST(HostileRooms, ACrowdOfRoomsNamedForTheParkDoesNotHideTheRoomOfItsVisitors) {
+    ServedParty served;
+    Playtest& first = served.arrive();
+    Playtest& second = served.arrive();
+    Visit(first);
+
+    // Identities of their own, each of which tries to make two rooms named to sort first, and speaks every second
+    // as their master.
+    constexpr int kIdentities = 12;
+    std::vector<std::unique_ptr<Intruder>> crowd;
+    std::vector<std::pair<Intruder*, ENetPeer*>> masters;
+    for (int member = 0; member < kIdentities; ++member) {
+        auto& intruder = *crowd.emplace_back(std::make_unique<Intruder>(CrowdAddress(member), served.server.port(), 2));
+        intruder.whileWaiting = [&] { first.frame(); };
+        intruder.pass = served.passFor(fmt::format("{:0>32}", member));
+        for (ENetPeer* peer : intruder.connectMany(2)) {
+            if (intruder.makeRoom(peer, fmt::format("free_{}_{:010d}", kOwner, masters.size()), 16)) {
+                masters.emplace_back(&intruder, peer);
+            }
+        }
+    }
+    auto nextWord = Clock::now();
+    const auto keepUp = [&] {
+        for (auto& intruder : crowd) intruder->service();
+        if (Clock::now() < nextWord) return;
+        nextWord = Clock::now() + std::chrono::seconds(1);
+        for (auto& [intruder, peer] : masters) {
+            if (intruder->connected().contains(peer)) intruder->send(peer, WantRooms{""});
+        }
     };
     AlsoAfterFrame(first, keepUp);
-    Visit(first);
+    first.wait(1);
+    const auto held = std::ranges::count_if(
+        masters, [](const auto& entry) { return entry.first->connected().contains(entry.second); });
+    std::printf("%d identities made %zu rooms, and hold %td\n", kIdentities, masters.size(), held);
+    EXPECT_EQ(held, kIdentities) << "each user id has one connection, and so one room";
+
     Visit(second);
     EXPECT_EQ(RoomsOf(second).playerId(), 2) << "the second visitor joined the first one's room";
     EXPECT_TRUE(second.until([&] { return RidersOf(second) == 2; }, 3));
+}
+
+TEST(HostileRooms, ASilentMasterLosesItsBattleRoomToTheGameThatJoinedIt) {
+    ServedParty served;
+    Intruder crafter("127.0.0.2", served.server.port(), 16);
+    crafter.pass = served.passFor(kIntrudersId);
+    // Sixteen battle rooms named to sort first, from one identity: each hello takes the place of the one before.
+    int made = 0;
+    ENetPeer* holder = nullptr;
+    for (int round = 0; round < 4 && made < 16; ++round) {
+        for (ENetPeer* peer : crafter.connectMany(8)) {
+            if (made == 16 || peer == holder) continue;
+            if (crafter.makeRoom(peer, fmt::format("battle_N_{:010d}", made))) {
+                holder = peer;
+                ++made;
+            }
+        }
+    }
+    EXPECT_EQ(made, 16);
+    Intruder observer("127.0.0.3", served.server.port(), 1);
+    observer.pass = served.passFor(kForgersId);
+    ENetPeer* looker = observer.connectOne();
+    ASSERT_NE(looker, nullptr);
+    observer.send(looker, Hello{.gameVersion = kGameVersion, .pass = observer.pass});
+    const auto lobby = observer.await<LobbyJoined>(looker);
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(lobby->rooms.size(), 1U) << "one identity holds one room";
+
+    Playtest& honest = served.arrive();
+    AlsoAfterFrame(honest, [&] {
+        crafter.service();
+        observer.service();
+    });
+    const BattleTimes times = TimeABattle(honest);
+    std::printf(
+        "Beside a silent master, an honest game was in its room %.1f s after the request, and its battle "
+        "started %.1f s after it\n",
+        times.toRoom, times.toStart);
+    EXPECT_GT(times.toStart, 0);
+    EXPECT_LT(times.toStart, 60);
+    EXPECT_GT(RoomsOf(honest).playerId(), 1) << "the honest game joined the silent master's room";
+    EXPECT_TRUE(RoomsOf(honest).isMasterClient());
 }
 
 TEST(HostileRooms, ABattleJoinWithoutAnAnswerLeadsHomeWithItsMessage) {

@@ -168,6 +168,12 @@ void RoomClient::handle(const rooms::PlayerUser& player) {
     if (inRoom()) room_.userIds[player.playerId] = player.userId;
 }
 
+void RoomClient::handle(const rooms::MasterChanged& change) {
+    if (inRoom() && std::exchange(room_.masterId, change.masterId) != change.masterId && listener_) {
+        listener_->onMasterChanged();
+    }
+}
+
 std::string_view RoomClient::provenUserId(int playerId) const {
     const auto found = room_.userIds.find(playerId);
     return found == room_.userIds.end() ? std::string_view() : found->second;

@@ -30,7 +30,8 @@ public:
     virtual void onDisconnected() = 0;
     /// Whatever is left of that player's objects is destroyed right after this.
     virtual void onPlayerLeft(int playerId) = 0;
-    /// Comes before onPlayerLeft when it was the master client who left.
+    /// Comes before onPlayerLeft when it was the master client who left; also when the service gave the role to
+    /// another player because the master client had fallen silent.
     virtual void onMasterChanged() = 0;
 
 protected:
@@ -127,6 +128,7 @@ private:
     void handle(const rooms::Called& called);
     void handle(const rooms::Poses& poses);
     void handle(const rooms::PlayerUser& player);
+    void handle(const rooms::MasterChanged& change);
     void open(const std::string& gameVersion, const std::string& pass);
 
     void send(const rooms::Request& request, rooms::Delivery delivery = rooms::Delivery::Reliable);

@@ -26,6 +26,7 @@ constexpr double kLoadOfRoomList = 50;
 // The players behind one address, as in a household, share eight players' allowance.
 constexpr double kOriginShare = 8;
 constexpr double kOriginSweepSeconds = 10;
+constexpr double kMasterCheckSeconds = 0.25;
 
 /// What a property costs of the room's kMaxPropertyBytes.
 std::size_t BytesOf(const std::string& key, const RoomValue& value) {
@@ -146,6 +147,7 @@ void Hub::charge(Peer& peer, double cost) {
 void Hub::receive(PeerId id, PacketView packet, double now) {
     const auto found = peers_.find(id);
     if (found == peers_.end()) return;
+    now_ = std::max(now_, now);
     Peer& peer = found->second;
 
     const bool isBearable = bear(peer, 1 + static_cast<double>(packet.size()) / kBytesPerLoad, now);
@@ -166,12 +168,22 @@ void Hub::disconnect(PeerId id) {
     peers_.erase(found);
 }
 
+bool Hub::hasSaidHello(PeerId id) const {
+    const auto found = peers_.find(id);
+    return found != peers_.end() && found->second.gameVersion;
+}
+
+// A user id has one connection, the latest, which is also how a game that restarted gets back in at once. So one
+// player is in one room at a time, and master of one at most.
 void Hub::handle(Peer& peer, const Hello& hello) {
     if (peer.gameVersion) return;
     if (admission_) {
         std::optional<std::string> userId = admission_(hello.pass);
         if (!userId || userId->empty()) return cutOff(peer.id);
         peer.userId = std::move(*userId);
+        const auto same = std::ranges::find_if(
+            peers_, [&](const auto& entry) { return entry.first != peer.id && entry.second.userId == peer.userId; });
+        if (same != peers_.end()) cutOff(same->first);
     }
     peer.gameVersion = hello.gameVersion;
     enterLobby(peer);
@@ -183,7 +195,9 @@ void Hub::handle(Peer& peer, const CreateRoom& request) {
         tell(peer, CreateFailed{});
         return;
     }
-    enterRoom(peer, rooms_.emplace(key, Room{.key = key, .maxPlayers = request.maxPlayers}).first->second);
+    enterRoom(
+        peer,
+        rooms_.emplace(key, Room{.key = key, .serial = ++roomsMade_, .maxPlayers = request.maxPlayers}).first->second);
 }
 
 void Hub::handle(Peer& peer, const JoinRoom& request) {
@@ -242,19 +256,48 @@ void Hub::handle(Peer& peer, WantRooms wanted) {
     peer.wantedRooms = std::move(wanted.namePart);
 }
 
-// The wanted rooms come first, and rooms with space before full ones, so that they are the last to be cut from a
-// long list.
+void Hub::handOverFromSilentMasters(double now) {
+    if (now < nextMasterCheck_) return;
+    nextMasterCheck_ = now + kMasterCheckSeconds;
+    for (auto& [key, room] : rooms_) {
+        Peer* master = room.players.front();
+        if (room.players.size() < 2 || master->isHeardFrom(now)) continue;
+        const auto heir = std::ranges::find_if(room.players, [&](const Peer* player) {
+            return player != master && (player->isProven() || !admission_) && player->isHeardFrom(now);
+        });
+        if (heir == room.players.end()) continue;
+        // The heir leads, and the silent one follows everybody else.
+        Peer* next = *heir;
+        std::erase(room.players, next);
+        std::erase(room.players, master);
+        room.players.insert(room.players.begin(), next);
+        room.players.push_back(master);
+        const Packet packet = EncodeEvent(MasterChanged{next->playerId});
+        for (const Peer* player : room.players) outlet_.send(player->id, packet, Delivery::Reliable);
+    }
+}
+
+// What a room's name claims anybody can claim, and a crowd of rooms is cheap, but a user id has one connection and
+// so is in one room at most. The wanted rooms come first; among them those with space, then those whose master has
+// proved a user id and is heard from, then those that more players have proved theirs in, then the older. So a crowd
+// that comes after a room needs more user ids for each of its rooms than that room has players. What comes last is
+// the first to be cut from a long list.
+Hub::Rank Hub::rankOf(const Room& room, const Peer& peer) const {
+    const Peer& master = *room.players.front();
+    return {room.key.second.find(peer.wantedRooms) != std::string::npos, room.hasSpace(),
+            master.isProven() && master.isHeardFrom(now_),
+            static_cast<int>(std::ranges::count_if(room.players, &Peer::isProven)), -room.serial};
+}
+
 void Hub::enterLobby(Peer& peer) {
+    std::vector<std::pair<Rank, const Room*>> ranked;
+    for (const auto& [key, room] : rooms_) {
+        if (key.first == peer.gameVersion) ranked.emplace_back(rankOf(room, peer), &room);
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, [](const auto& entry) { return entry.first; });
     LobbyJoined lobby;
-    const auto isWanted = [&](const RoomKey& key) { return key.second.find(peer.wantedRooms) != std::string::npos; };
-    for (const bool wanted : {true, false}) {
-        for (const bool withSpace : {true, false}) {
-            for (const auto& [key, room] : rooms_) {
-                if (lobby.rooms.size() == kMaxListedRooms) break;
-                if (key.first != peer.gameVersion || isWanted(key) != wanted || room.hasSpace() != withSpace) continue;
-                lobby.rooms.push_back({key.second, static_cast<int>(room.players.size()), room.isOpen});
-            }
-        }
+    for (const auto& [rank, room] : ranked | std::views::take(kMaxListedRooms)) {
+        lobby.rooms.push_back({room->key.second, static_cast<int>(room->players.size()), room->isOpen});
     }
     charge(peer, kLoadOfRoomList);
     tell(peer, std::move(lobby));

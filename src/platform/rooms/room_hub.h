@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,8 +52,15 @@ public:
     /// `now` is in seconds, on any clock that stays the same for this peer. Unknown peers are ignored.
     void receive(PeerId id, PacketView packet, double now);
     void disconnect(PeerId id);
+    /// Whether the peer has said hello, with a pass that the admission took.
+    bool hasSaidHello(PeerId id) const;
+    /// A master client that has sent nothing for kMasterSilence while others wait in its room gives the role to the
+    /// next player who has proved a user id and is heard from. Call it often; it looks only now and then.
+    void handOverFromSilentMasters(double now);
 
     std::size_t roomCount() const { return rooms_.size(); }
+
+    static constexpr double kMasterSilence = 4;
 
 private:
     struct Peer;
@@ -60,6 +69,8 @@ private:
 
     struct Room {
         RoomKey key;
+        /// Counts the rooms made, so that the older of two sorts first.
+        std::int64_t serial = 0;
         int maxPlayers = 0;
         bool isOpen = true;
         int lastPlayerId = 0;
@@ -96,6 +107,8 @@ private:
         std::string wantedRooms{};
 
         bool isInLobby() const { return gameVersion && room == nullptr; }
+        bool isProven() const { return !userId.empty(); }
+        bool isHeardFrom(double now) const { return now - load.lastHeard <= kMasterSilence; }
         bool isMaster() const { return room != nullptr && room->masterId() == playerId; }
         bool owns(int viewId) const;
     };
@@ -115,6 +128,9 @@ private:
     bool bear(Peer& peer, double cost, double now);
     void charge(Peer& peer, double cost);
 
+    /// Where a room stands in a peer's room list; the greater comes first.
+    using Rank = std::tuple<bool, bool, bool, int, std::int64_t>;
+    Rank rankOf(const Room& room, const Peer& peer) const;
     void enterLobby(Peer& peer);
     void enterRoom(Peer& peer, Room& room);
     void leaveRoom(Peer& peer);
@@ -129,6 +145,10 @@ private:
     std::map<RoomKey, Room> rooms_;
     std::unordered_map<std::string, Load> origins_;
     double nextOriginSweep_ = 0;
+    double nextMasterCheck_ = 0;
+    std::int64_t roomsMade_ = 0;
+    /// When the hub last heard from anybody.
+    double now_ = 0;
 };
 
 }  // namespace velmora::rooms

@@ -42,6 +42,7 @@ auto FieldsOf(OneOf<RoomListing> auto& m) { return std::tie(m.name, m.playerCoun
 auto FieldsOf(OneOf<LobbyJoined> auto& m) { return std::tie(m.rooms); }
 auto FieldsOf(OneOf<RoomJoined> auto& m) { return std::tie(m.playerId, m.masterId, m.properties, m.objects); }
 auto FieldsOf(OneOf<PlayerLeft> auto& m) { return std::tie(m.playerId, m.masterId); }
+auto FieldsOf(OneOf<MasterChanged> auto& m) { return std::tie(m.masterId); }
 auto FieldsOf(OneOf<Called> auto& m) { return std::tie(m.senderId, m.call); }
 auto FieldsOf(OneOf<PlayerUser> auto& m) { return std::tie(m.playerId, m.userId); }
 auto FieldsOf(OneOf<Vec3> auto& m) { return std::tie(m.x, m.y, m.z); }

@@ -109,10 +109,15 @@ struct PlayerUser {
     std::string userId;
 };
 
+/// The master client has fallen silent, and this player has taken over.
+struct MasterChanged {
+    int masterId = 0;
+};
+
 using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, CreateObject, Call,
                              Poses, WantRooms>;
 using Event = std::variant<LobbyJoined, RoomJoined, CreateFailed, JoinFailed, PlayerLeft, SetProperties, CreateObject,
-                           Called, Poses, PlayerUser>;
+                           Called, Poses, PlayerUser, MasterChanged>;
 
 Packet EncodeRequest(const Request& request);
 Packet EncodeEvent(const Event& event);

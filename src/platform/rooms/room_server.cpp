@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <list>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -29,8 +32,17 @@ constexpr std::size_t kMaxPeersPerAddress = 16;
 constexpr double kMostHandshakesAtOnce = 20;
 constexpr double kHandshakesPerSecond = 2;
 constexpr double kGateSweepSeconds = 10;
-// Beyond this many remembered addresses, a new one is let through unremembered rather than turned away.
+// The addresses whose handshakes are counted. When all are taken, the one heard of longest ago is forgotten.
 constexpr std::size_t kMostAddressesRemembered = 65536;
+
+// A game says hello with its pass as soon as its handshake is over, which takes a round trip or two. Peers that have
+// not (half-open handshakes, which forged source addresses make cheap, and connections that say nothing) are dropped
+// after this, and only so many are kept at once: when the host is full, or they are too many, the oldest of them
+// makes way for a newcomer.
+constexpr double kSecondsToSayHello = 5;
+constexpr std::size_t kMostStrangersPerAddress = 8;
+constexpr std::size_t kMostStrangers = 1024;
+constexpr double kStrangerSweepSeconds = 0.25;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -43,10 +55,15 @@ public:
         if (now >= nextSweep_) sweep(now);
         auto found = buckets_.find(address);
         if (found == buckets_.end()) {
-            if (buckets_.size() >= kMostAddressesRemembered) return true;
-            found = buckets_.emplace(address, Bucket{kMostHandshakesAtOnce, now}).first;
+            if (buckets_.size() >= kMostAddressesRemembered) {
+                buckets_.erase(byAge_.front());
+                byAge_.pop_front();
+            }
+            byAge_.push_back(address);
+            found = buckets_.emplace(address, Bucket{kMostHandshakesAtOnce, now, std::prev(byAge_.end())}).first;
         }
         Bucket& bucket = found->second;
+        byAge_.splice(byAge_.end(), byAge_, bucket.age);
         bucket.refill(now);
         if (bucket.tokens < 1) return false;
         bucket.tokens -= 1;
@@ -57,6 +74,7 @@ private:
     struct Bucket {
         double tokens;
         double lastAt;
+        std::list<enet_uint32>::iterator age;
 
         double tokensAt(double now) const {
             return std::min(kMostHandshakesAtOnce, tokens + (now - lastAt) * kHandshakesPerSecond);
@@ -71,23 +89,112 @@ private:
     // Full buckets say nothing that a new one would not.
     void sweep(double now) {
         nextSweep_ = now + kGateSweepSeconds;
-        std::erase_if(buckets_, [&](const auto& entry) { return entry.second.tokensAt(now) >= kMostHandshakesAtOnce; });
+        std::erase_if(buckets_, [&](const auto& entry) {
+            const bool isFull = entry.second.tokensAt(now) >= kMostHandshakesAtOnce;
+            if (isFull) byAge_.erase(entry.second.age);
+            return isFull;
+        });
     }
 
     std::unordered_map<enet_uint32, Bucket> buckets_;
+    /// The remembered addresses, the one heard of longest ago first.
+    std::list<enet_uint32> byAge_;
     double nextSweep_ = 0;
 };
 
-/// The gate of the server whose thread this is; ENet's callback has no room for it.
-thread_local HandshakeGate* tGate = nullptr;
+/// Keeps the peers that have not said hello few and brief, so that strangers who prove nothing cannot hold the
+/// places that players need.
+class Doorman {
+public:
+    /// `hasSaidHello` tells the peers that are past the door; `forget` is told of each peer that is turned out.
+    Doorman(ENetHost& host, std::function<bool(PeerId)> hasSaidHello, std::function<void(PeerId)> forget)
+        : host_(host),
+          hasSaidHello_(std::move(hasSaidHello)),
+          forget_(std::move(forget)),
+          firstSeen_(host.peerCount),
+          connectIds_(host.peerCount) {}
+
+    /// Whether a handshake from `address` may begin. It makes room for it when the host is full, or holds too many
+    /// strangers. ENet looks through every peer for each handshake too, so this costs no more than it does.
+    bool admits(enet_uint32 address, double now) {
+        if (!gate_.admits(address, now)) return false;
+        std::size_t freePlaces = 0;
+        std::size_t fromThere = 0;
+        std::size_t strangers = 0;
+        ENetPeer* oldest = nullptr;
+        for (ENetPeer& peer : peers()) {
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+                ++freePlaces;
+                continue;
+            }
+            if (!isStranger(peer, now)) continue;
+            ++strangers;
+            if (peer.address.host == address) ++fromThere;
+            if (!oldest || firstSeen_[oldest->incomingPeerID] > firstSeen_[peer.incomingPeerID]) oldest = &peer;
+        }
+        if (fromThere >= kMostStrangersPerAddress) return false;
+        if ((freePlaces == 0 || strangers >= kMostStrangers) && oldest) {
+            turnOut(*oldest, Notice::None);
+            ++freePlaces;
+        }
+        return freePlaces > 0;
+    }
+
+    /// Now and then, turns out the strangers that have had their time.
+    void sweep(double now) {
+        if (now < nextSweep_) return;
+        nextSweep_ = now + kStrangerSweepSeconds;
+        for (ENetPeer& peer : peers()) {
+            if (peer.state != ENET_PEER_STATE_DISCONNECTED && isStranger(peer, now) &&
+                now - firstSeen_[peer.incomingPeerID] > kSecondsToSayHello) {
+                turnOut(peer, peer.state == ENET_PEER_STATE_CONNECTED ? Notice::Farewell : Notice::None);
+            }
+        }
+    }
+
+private:
+    std::span<ENetPeer> peers() const { return {host_.peers, host_.peerCount}; }
+
+    /// Whether a peer that is not free has not said hello, and when it was first seen, if that is now.
+    bool isStranger(const ENetPeer& peer, double now) {
+        const PeerId id = peer.incomingPeerID;
+        if (connectIds_[id] != peer.connectID || firstSeen_[id] == 0) {
+            connectIds_[id] = peer.connectID;
+            firstSeen_[id] = now;
+        }
+        return !hasSaidHello_(id);
+    }
+
+    /// A farewell cannot be sent while ENet is reading what came in; a half-open peer would not hear it anyway.
+    enum class Notice { None, Farewell };
+
+    // At once: its place is free when this returns.
+    void turnOut(ENetPeer& peer, Notice notice) {
+        forget_(peer.incomingPeerID);
+        firstSeen_[peer.incomingPeerID] = 0;
+        notice == Notice::Farewell ? enet_peer_disconnect_now(&peer, 0) : enet_peer_reset(&peer);
+    }
+
+    ENetHost& host_;
+    std::function<bool(PeerId)> hasSaidHello_;
+    std::function<void(PeerId)> forget_;
+    HandshakeGate gate_;
+    /// For each place of the host: when its peer was first seen, and that peer's connection, to tell a new one.
+    std::vector<double> firstSeen_;
+    std::vector<enet_uint32> connectIds_;
+    double nextSweep_ = 0;
+};
+
+/// The doorman of the server whose thread this is; ENet's callback has no room for it.
+thread_local Doorman* tDoorman = nullptr;
 
 // A datagram of a handshake is addressed to no peer yet.
 int ENET_CALLBACK FilterHandshakes(ENetHost* host, ENetEvent* /*event*/) {
-    if (tGate == nullptr || host->receivedDataLength < sizeof(enet_uint16)) return 0;
+    if (tDoorman == nullptr || host->receivedDataLength < sizeof(enet_uint16)) return 0;
     const unsigned header = unsigned{host->receivedData[0]} << 8 | host->receivedData[1];
     const unsigned peerId = header & ~unsigned{ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK};
     if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
-    return tGate->admits(host->receivedAddress.host, Now()) ? 0 : 1;
+    return tDoorman->admits(host->receivedAddress.host, Now()) ? 0 : 1;
 }
 
 HostPtr Listen(const std::string& addressText, std::uint16_t port, RoomServer::PerAddress perAddress) {
@@ -114,6 +221,8 @@ public:
         : host_(std::move(host)),
           perAddress_(perAddress),
           hub_(*this, std::move(admission)),
+          doorman_(
+              *host_, [this](PeerId id) { return hub_.hasSaidHello(id); }, [this](PeerId id) { hub_.disconnect(id); }),
           thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     std::uint16_t port() const { return host_->address.port; }
@@ -128,10 +237,14 @@ private:
     std::span<ENetPeer> peers() const { return {host_->peers, host_->peerCount}; }
 
     void run(const std::stop_token& stop) {
-        tGate = &gate_;
+        const bool isBounded = perAddress_ == PerAddress::Bounded;
+        if (isBounded) tDoorman = &doorman_;
         while (!stop.stop_requested()) {
             ENetEvent event;
             if (enet_host_service(host_.get(), &event, kIdleWaitMs) > 0) handle(event);
+            const double now = Now();
+            if (isBounded) doorman_.sweep(now);
+            hub_.handOverFromSilentMasters(now);
         }
         for (ENetPeer& peer : peers()) enet_peer_disconnect_now(&peer, 0);
     }
@@ -150,7 +263,7 @@ private:
     HostPtr host_;
     RoomServer::PerAddress perAddress_;
     Hub hub_;
-    HandshakeGate gate_;
+    Doorman doorman_;
     /// Last, so that it starts after the rest is there and stops before the rest is gone.
     std::jthread thread_;
 };
