@@ -27,6 +27,14 @@ constexpr float kStartDelayAfterTakeover = 3;
 constexpr float kLeaveDelay = 0.05f;
 constexpr Vec3 kStartFocus{0, 10, 0};
 
+// The longest that an honest master client can take from a joiner's entry to the start: a join-wait of at most 5 s
+// for each place but the master's own, then the preparation, the entry display and the start. A joiner who waited
+// that and a margin for a slow line is held by a master that will never start: it goes to a room of its own.
+constexpr double kLongestJoinWait = 5;
+constexpr double kLongestToStart =
+    (BattleManager::kRiders - 1) * kLongestJoinWait + kPrepareDelay + kEntryListDelay + kStartDelay;
+constexpr double kStartMargin = 10;
+
 /// The bots that this client drives: all of them on the master client, none elsewhere.
 std::vector<Skater*> OwnBots() {
     std::vector<Skater*> bots;
@@ -75,6 +83,26 @@ void BattleManager::update() {
     const bool awaitsStart = phase_ == Phase::Prepared && uiBattle->IsShowEntryList();
     if (awaitsStart && roomClient().isMasterClient() && !isInvoking("StartBattle"))
         scheduleStart(kStartDelayAfterTakeover);
+    const bool hasStarted = phase_ == Phase::Started || phase_ == Phase::Leaving;
+    if (!hasStarted && startDeadline_ && app().time().now > *startDeadline_ && !roomClient().isMasterClient()) {
+        LogInfo("The battle did not start: on to a room of our own");
+        startOver();
+        progressManager->MoveToOwnBattleRoom();
+    }
+}
+
+void BattleManager::AwaitStart() {
+    startDeadline_ = app().time().now + kLongestToStart + kStartMargin;
+}
+
+// Back to the join-wait, as the scene began, for another room.
+void BattleManager::startOver() {
+    startDeadline_.reset();
+    cancelAllInvokes();
+    phase_ = Phase::JoinWait;
+    uiBattle->ShowEntryList(false);
+    cameraController->mode = CameraController::ModeCamera::SKATE;
+    progressManager->uiController->ShowSkateUI(true);
 }
 
 void BattleManager::onApplicationPause(bool paused) {
@@ -120,6 +148,7 @@ void BattleManager::scheduleStart(float seconds) {
 void BattleManager::StartBattle() {
     if (phase_ != Phase::Prepared || !checkAndOut()) return;
     phase_ = Phase::Started;
+    startDeadline_.reset();
     // Over a line that stalled, the start may overtake the entry display.
     cancelInvoke("showEntry");
     TellPlayers("startBattle");

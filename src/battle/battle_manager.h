@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     void StartBattle();
     /// Leaves the room, and a moment later the scene.
     void EndBattle();
+    /// The own rider has entered, or the master client changed: unless this client becomes master, the battle must
+    /// start within what an honest master takes, or the player goes on to a room of its own.
+    void AwaitStart();
 
     /// Redraws the live ranking. Does nothing while a rider's place is still empty.
     void ReList();
@@ -56,6 +60,7 @@ private:
     enum class Phase { JoinWait, Prepared, Started, Leaving };
 
     void endJoinWait();
+    void startOver();
     void showEntry();
     void scheduleStart(float seconds);
     /// Drops the empty places. False when no rider is left, and the battle is over.
@@ -67,6 +72,8 @@ private:
     void endBattle();
 
     Phase phase_ = Phase::JoinWait;
+    /// Game time by which the battle must have started.
+    std::optional<double> startDeadline_;
     /// The player's place at the last ranking.
     int rankMine = kRiders;
 };

@@ -40,6 +40,8 @@ public:
     void LeftRoomService();
     /// Master client only: changes and publishes the number of riders in a battle room, which closes at nine.
     void AddPlayerCount(int n);
+    /// Leaves a battle room whose battle does not start, for a new one of the player's own.
+    void MoveToOwnBattleRoom();
 
     Ref<Connect> connect;
     Ref<UIController> uiController;
@@ -106,6 +108,8 @@ private:
     bool isOnFirstOtherList = false;
     /// The riders of the battle room, bots included.
     int roomPlayerCount = 0;
+    /// The next room list leads to a new battle room, not to one of those listed.
+    bool makesOwnRoom = false;
 };
 
 }  // namespace velmora

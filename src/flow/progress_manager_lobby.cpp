@@ -91,7 +91,8 @@ void ProgressManager::onRoomList(const std::vector<RoomListing>& rooms) {
     auto& listed = DB::instance().TempRoomInfoes;
     listed.clear();
     for (const RoomListing& room : rooms) listed.emplace_back(room.name, room.playerCount, room.isOpen);
-    InBattle() ? toBattleRoom() : goOnFromFreeRideLobby(isForBrowser);
+    if (!InBattle()) return goOnFromFreeRideLobby(isForBrowser);
+    std::exchange(makesOwnRoom, false) ? MakeNewRoom() : toBattleRoom();
 }
 
 void ProgressManager::goOnFromFreeRideLobby(bool isForBrowser) {

@@ -90,6 +90,7 @@ void ProgressManager::joinBattle() {
     takeControlOf(rider);
     cameraController->Init(rider);
     battleManager->Entry(roomPlayerCount, db.UserDisplayName);
+    battleManager->AwaitStart();
     if (isMaster) AddPlayerCount(1);
     rider.sound->StartWait();
 }
@@ -161,7 +162,18 @@ void ProgressManager::onPlayerLeft(int playerId) {
     }
 }
 
+// As after a failed join. The battle screen's list is cleared with the riders.
+void ProgressManager::MoveToOwnBattleRoom() {
+    nowConnectingToLobby = true;
+    makesOwnRoom = true;
+    roomClient().leaveRoom();
+    RemoveAllSkaters();
+    roomClient().destroyObjects();
+    battleManager->RelistBeforeBattle();
+}
+
 void ProgressManager::onMasterChanged() {
+    if (battleManager) battleManager->AwaitStart();
     if (!battleManager || !roomClient().isMasterClient()) return;
     if (!readBattleRoom(kMostRidersEver)) return forceLeft();
     if (!roomClient().property(kBotStockKey)) connect->AutoGetBotPlayers({}, [this] { forceLeft(); });

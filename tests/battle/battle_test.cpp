@@ -210,6 +210,32 @@ TEST(Battle, ARoomWithBadPropertiesIsLeftWithANotice) {
     }
 }
 
+TEST(Battle, AJoinerWhoseMasterNeverStartsGoesOnToARoomOfItsOwn) {
+    Party party;
+    Playtest& guest = party.arrive();
+    Playtest& host = party.hostBattle();
+    // A master that neither fills its room nor prepares the battle.
+    BattleOf(host).timeManager->setEnabled(false);
+    EnterBattle(guest);
+    ASSERT_FALSE(RoomsOf(guest).isMasterClient());
+    const double joinedAt = guest.game().time().now;
+
+    ASSERT_TRUE(guest.until([&] { return RoomsOf(guest).isMasterClient(); }, 90));
+    const double gaveUpAfter = guest.game().time().now - joinedAt;
+    // The longest join-wait of an honest master, 9 x 5 s, its 8 s to the start, and a margin.
+    EXPECT_GT(gaveUpAfter, 53);
+    EXPECT_LT(gaveUpAfter, 65);
+    EXPECT_EQ(RoomsOf(guest).playerId(), 1) << "in a new room";
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+        guest.wait(3);
+        guest.shot(std::string(folder) + "/own_room_after_waiting.png");
+    }
+    ASSERT_TRUE(RunsToResults(guest));
+    EXPECT_EQ(ResultsOf(guest).size(), 10);
+    EXPECT_EQ(std::ranges::count_if(StateOf(guest).Skaters, [](const auto& rider) { return !rider->IsAi; }), 1)
+        << "the old room's riders are gone";
+}
+
 TEST(Battle, CanBeLeftBeforeTheRoomIsFoundAndEndsWithItsConnection) {
     Party party(2);
     Playtest& player = party.arrive();
