@@ -142,6 +142,51 @@ TEST_F(HubTest, SurvivesDamagedTraffic) {
     EXPECT_EQ(hub.roomCount(), 0);
 }
 
+/// A hub whose passes are the user ids that they prove.
+class ProvingHubTest : public HubTest {
+protected:
+    void enter(PeerId peer, const std::string& userId, const Request& entry, double now) {
+        proving.connect(peer);
+        proving.receive(peer, EncodeRequest(Hello{.gameVersion = "1", .pass = userId}), now);
+        proving.receive(peer, EncodeRequest(entry), now);
+    }
+    void speak(PeerId peer, double now) { proving.receive(peer, EncodeRequest(WantRooms{}), now); }
+
+    Hub proving{*this, [](const std::string& pass) { return std::optional(pass); }};
+};
+
+TEST_F(ProvingHubTest, ListsFirstTheRoomsThatProvenPlayersHoldAndWhoseMasterSpeaks) {
+    enter(1, "ann", CreateRoom{"free_x_1", 5}, 0);
+    enter(2, "ben", JoinRoom{"free_x_1"}, 0);
+    enter(3, "cat", CreateRoom{"free_x_0", 5}, 0);
+    enter(4, "dan", CreateRoom{"free_x_2", 5}, 0);
+    enter(5, "eve", CreateRoom{"aaa", 5}, 0);
+    enter(6, "fay", CreateRoom{"free_x_3", 1}, 0);
+    enter(7, "gus", JoinRoom{"free_x_2"}, 4.8);
+    for (const PeerId peer : {1, 3, 5, 6}) speak(peer, 4.5);
+
+    proving.connect(9);
+    proving.receive(9, EncodeRequest(WantRooms{"free_x"}), 5);
+    proving.receive(9, EncodeRequest(Hello{.gameVersion = "1", .pass = "hal"}), 5);
+    std::vector<std::string> names;
+    for (const RoomListing& room : last<LobbyJoined>(9)->rooms) names.push_back(room.name);
+    // Wanted; with space; a master that proved its id and speaks; more proven players; older.
+    EXPECT_EQ(names, (std::vector<std::string>{"free_x_1", "free_x_0", "free_x_2", "free_x_3", "aaa"}));
+
+    // Dan has been silent since he made his room, and Gus, who speaks, takes it over.
+    proving.handOverFromSilentMasters(5);
+    ASSERT_TRUE(last<MasterChanged>(4) && last<MasterChanged>(7));
+    EXPECT_EQ(last<MasterChanged>(7)->masterId, 2);
+    EXPECT_FALSE(last<MasterChanged>(1)) << "Ann speaks";
+    proving.receive(4, EncodeRequest(SetProperties{{{"count", 1}}}), 6);
+    EXPECT_FALSE(last<SetProperties>(7)) << "Dan is master no more";
+
+    // A user id has one connection: Cat's newest, which has left her room behind.
+    enter(8, "cat", CreateRoom{"free_x_4", 5}, 6);
+    EXPECT_TRUE(dropped.contains(3));
+    EXPECT_EQ(proving.roomCount(), 5);
+}
+
 TEST(RoomProtocol, KeepsPosesToTheirStatedPrecision) {
     Random random(3);
     for (int i = 0; i < 200; ++i) {
