@@ -10,8 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "battle/battle_manager.h"
 #include "battle/time_manager.h"
@@ -273,6 +277,44 @@ TEST(HostileRooms, OneAddressHoldsFewPeersAndBeginsFewHandshakesWhileAnHonestPla
     EXPECT_LE(redialer.connectsSeen(), 20 + 2 * SecondsSince(start) + 1);
     EXPECT_GT(redialer.connectsSeen(), 16) << "it was the handshakes that were counted, not the peers";
     EXPECT_TRUE(RoomsOf(honest).inRoom());
+}
+
+/// Sends from each of `count` loopback addresses one datagram that begins a handshake and says nothing more: all that
+/// a gate that counts handshakes by address hears of them.
+void KnockFromEveryAddress(int port, int count) {
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    const std::uint8_t header[] = {0x0F, 0xFF};
+    for (int member = 0; member < count; ++member) {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl((127U << 24 | 2U << 16) + member)}};
+        if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0) {
+            sendto(socket, header, sizeof header, 0, reinterpret_cast<sockaddr*>(&server), sizeof server);
+        }
+        close(socket);
+    }
+}
+
+TEST(HostileRooms, AFullTableOfAddressesForgetsItsOldestAndStillCountsANewOne) {
+    ServedParty served;
+    KnockFromEveryAddress(served.server.port(), 65'600);
+    Intruder redialer("127.0.0.3", served.server.port(), 1);
+    const auto start = Clock::now();
+    Playtest& honest = served.arrive();
+    AlsoAfterFrame(honest, [&] {
+        redialer.service();
+        if (redialer.connected().empty()) redialer.dial(1);
+        for (ENetPeer* peer : std::set(redialer.connected())) redialer.hangUp(peer);
+    });
+    const double secondsToRoom = Visit(honest);
+    honest.wait(2);
+    std::printf(
+        "After 65,600 addresses, another completed %d handshakes in %.1f s; the honest player was in a room "
+        "%.2f s after choosing the park\n",
+        redialer.connectsSeen(), SecondsSince(start), secondsToRoom);
+    EXPECT_LT(secondsToRoom, 3);
+    EXPECT_LE(redialer.connectsSeen(), 20 + 2 * SecondsSince(start) + 1) << "the new address was counted";
+    EXPECT_GT(redialer.connectsSeen(), 16);
 }
 
 class RecordingOutlet : public Hub::Outlet {
