@@ -542,15 +542,21 @@ TEST(HostileRooms, ASilentMasterLosesItsBattleRoomToTheGameThatJoinedIt) {
     ASSERT_TRUE(lobby);
     EXPECT_EQ(lobby->rooms.size(), 1U) << "one identity holds one room";
 
+    // Its master speaks until somebody has joined, since the lobby shows a silent master's room closed, and then
+    // says nothing more.
     Playtest& honest = served.arrive();
+    auto nextWord = Clock::now();
     AlsoAfterFrame(honest, [&] {
         crafter.service();
         observer.service();
+        if (RoomsOf(honest).inRoom() || Clock::now() < nextWord) return;
+        nextWord = Clock::now() + std::chrono::milliseconds(500);
+        crafter.send(holder, WantRooms{""});
     });
     const BattleTimes times = TimeABattle(honest);
     std::printf(
-        "Beside a silent master, an honest game was in its room %.1f s after the request, and its battle "
-        "started %.1f s after it\n",
+        "Beside a master that fell silent, an honest game was in its room %.1f s after the request, and its "
+        "battle started %.1f s after it\n",
         times.toRoom, times.toStart);
     EXPECT_GT(times.toStart, 0);
     EXPECT_LT(times.toStart, 60);

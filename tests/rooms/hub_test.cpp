@@ -162,19 +162,21 @@ TEST_F(ProvingHubTest, ListsFirstTheRoomsThatProvenPlayersHoldAndWhoseMasterSpea
     enter(4, "dan", CreateRoom{"free_x_2", 5}, 0);
     enter(5, "eve", CreateRoom{"aaa", 5}, 0);
     enter(6, "fay", CreateRoom{"free_x_3", 1}, 0);
-    enter(7, "gus", JoinRoom{"free_x_2"}, 4.8);
     for (const PeerId peer : {1, 3, 5, 6}) speak(peer, 4.5);
+    proving.handOverFromSilentMasters(5);
 
     proving.connect(9);
     proving.receive(9, EncodeRequest(WantRooms{"free_x"}), 5);
     proving.receive(9, EncodeRequest(Hello{.gameVersion = "1", .pass = "hal"}), 5);
     std::vector<std::string> names;
-    for (const RoomListing& room : last<LobbyJoined>(9)->rooms) names.push_back(room.name);
-    // Wanted; with space; a master that proved its id and speaks; more proven players; older.
-    EXPECT_EQ(names, (std::vector<std::string>{"free_x_1", "free_x_0", "free_x_2", "free_x_3", "aaa"}));
+    for (const RoomListing& room : last<LobbyJoined>(9)->rooms) names.push_back(room.name + (room.isOpen ? "" : "!"));
+    // Wanted; with space; a master that proved its id and speaks; more proven players; older. A room whose master is
+    // silent shows closed.
+    EXPECT_EQ(names, (std::vector<std::string>{"free_x_1", "free_x_0", "free_x_2!", "free_x_3", "aaa"}));
 
-    // Dan has been silent since he made his room, and Gus, who speaks, takes it over.
-    proving.handOverFromSilentMasters(5);
+    // Dan has been silent since he made his room, and Gus, who joins it, takes it over.
+    enter(7, "gus", JoinRoom{"free_x_2"}, 5.2);
+    proving.handOverFromSilentMasters(5.3);
     ASSERT_TRUE(last<MasterChanged>(4) && last<MasterChanged>(7));
     EXPECT_EQ(last<MasterChanged>(7)->masterId, 2);
     EXPECT_FALSE(last<MasterChanged>(1)) << "Ann speaks";

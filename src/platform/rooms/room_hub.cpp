@@ -147,7 +147,6 @@ void Hub::charge(Peer& peer, double cost) {
 void Hub::receive(PeerId id, PacketView packet, double now) {
     const auto found = peers_.find(id);
     if (found == peers_.end()) return;
-    now_ = std::max(now_, now);
     Peer& peer = found->second;
 
     const bool isBearable = bear(peer, 1 + static_cast<double>(packet.size()) / kBytesPerLoad, now);
@@ -257,6 +256,7 @@ void Hub::handle(Peer& peer, WantRooms wanted) {
 }
 
 void Hub::handOverFromSilentMasters(double now) {
+    now_ = now;
     if (now < nextMasterCheck_) return;
     nextMasterCheck_ = now + kMasterCheckSeconds;
     for (auto& [key, room] : rooms_) {
@@ -296,8 +296,10 @@ void Hub::enterLobby(Peer& peer) {
     }
     std::ranges::stable_sort(ranked, std::greater{}, [](const auto& entry) { return entry.first; });
     LobbyJoined lobby;
+    // A room whose master is silent is shown closed: nobody would start anything there.
     for (const auto& [rank, room] : ranked | std::views::take(kMaxListedRooms)) {
-        lobby.rooms.push_back({room->key.second, static_cast<int>(room->players.size()), room->isOpen});
+        const bool isOpen = room->isOpen && room->players.front()->isHeardFrom(now_);
+        lobby.rooms.push_back({room->key.second, static_cast<int>(room->players.size()), isOpen});
     }
     charge(peer, kLoadOfRoomList);
     tell(peer, std::move(lobby));

@@ -55,7 +55,9 @@ public:
     /// Whether the peer has said hello, with a pass that the admission took.
     bool hasSaidHello(PeerId id) const;
     /// A master client that has sent nothing for kMasterSilence while others wait in its room gives the role to the
-    /// next player who has proved a user id and is heard from. Call it often; it looks only now and then.
+    /// next player who has proved a user id and is heard from, and the lobby shows its room closed. Call it often,
+    /// with `now` on the clock of every peer; it looks only now and then. A hub whose peers keep clocks of their own
+    /// never calls it, and judges nobody silent.
     void handOverFromSilentMasters(double now);
 
     std::size_t roomCount() const { return rooms_.size(); }
@@ -147,7 +149,7 @@ private:
     double nextOriginSweep_ = 0;
     double nextMasterCheck_ = 0;
     std::int64_t roomsMade_ = 0;
-    /// When the hub last heard from anybody.
+    /// The time of the last look for silent masters.
     double now_ = 0;
 };
 
