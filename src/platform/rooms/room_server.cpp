@@ -106,13 +106,19 @@ private:
 /// places that players need.
 class Doorman {
 public:
-    /// `hasSaidHello` tells the peers that are past the door; `forget` is told of each peer that is turned out.
-    Doorman(ENetHost& host, std::function<bool(PeerId)> hasSaidHello, std::function<void(PeerId)> forget)
+    /// `forget` is told of each peer that is turned out.
+    Doorman(ENetHost& host, std::function<void(PeerId)> forget)
         : host_(host),
-          hasSaidHello_(std::move(hasSaidHello)),
           forget_(std::move(forget)),
           firstSeen_(host.peerCount),
-          connectIds_(host.peerCount) {}
+          connectIds_(host.peerCount),
+          hasSaidHello_(host.peerCount) {}
+
+    /// The peer has said hello, and is past the door.
+    void letIn(const ENetPeer& peer, double now) {
+        notice(peer, now);
+        hasSaidHello_[peer.incomingPeerID] = true;
+    }
 
     /// Whether a handshake from `address` may begin. It makes room for it when the host is full, or holds too many
     /// strangers. ENet looks through every peer for each handshake too, so this costs no more than it does.
@@ -155,33 +161,39 @@ public:
 private:
     std::span<ENetPeer> peers() const { return {host_.peers, host_.peerCount}; }
 
-    /// Whether a peer that is not free has not said hello, and when it was first seen, if that is now.
+    /// Whether a peer that is not free has not said hello.
     bool isStranger(const ENetPeer& peer, double now) {
+        notice(peer, now);
+        return !hasSaidHello_[peer.incomingPeerID];
+    }
+
+    /// Takes a peer that has not been seen in its place before as arriving now.
+    void notice(const ENetPeer& peer, double now) {
         const PeerId id = peer.incomingPeerID;
-        if (connectIds_[id] != peer.connectID || firstSeen_[id] == 0) {
-            connectIds_[id] = peer.connectID;
-            firstSeen_[id] = now;
-        }
-        return !hasSaidHello_(id);
+        if (connectIds_[id] == peer.connectID && firstSeen_[id] != 0) return;
+        connectIds_[id] = peer.connectID;
+        firstSeen_[id] = now;
+        hasSaidHello_[id] = false;
     }
 
     /// A farewell cannot be sent while ENet is reading what came in; a half-open peer would not hear it anyway.
     enum class Notice { None, Farewell };
 
     // At once: its place is free when this returns.
-    void turnOut(ENetPeer& peer, Notice notice) {
+    void turnOut(ENetPeer& peer, Notice word) {
         forget_(peer.incomingPeerID);
         firstSeen_[peer.incomingPeerID] = 0;
-        notice == Notice::Farewell ? enet_peer_disconnect_now(&peer, 0) : enet_peer_reset(&peer);
+        word == Notice::Farewell ? enet_peer_disconnect_now(&peer, 0) : enet_peer_reset(&peer);
     }
 
     ENetHost& host_;
-    std::function<bool(PeerId)> hasSaidHello_;
     std::function<void(PeerId)> forget_;
     HandshakeGate gate_;
     /// For each place of the host: when its peer was first seen, and that peer's connection, to tell a new one.
     std::vector<double> firstSeen_;
     std::vector<enet_uint32> connectIds_;
+    /// Kept here rather than asked of the hub, since every handshake looks at every place.
+    std::vector<bool> hasSaidHello_;
     double nextSweep_ = 0;
 };
 
@@ -221,8 +233,7 @@ public:
         : host_(std::move(host)),
           perAddress_(perAddress),
           hub_(*this, std::move(admission)),
-          doorman_(
-              *host_, [this](PeerId id) { return hub_.hasSaidHello(id); }, [this](PeerId id) { hub_.disconnect(id); }),
+          doorman_(*host_, [this](PeerId id) { hub_.disconnect(id); }),
           thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     std::uint16_t port() const { return host_->address.port; }
@@ -251,7 +262,11 @@ private:
 
     void handle(const ENetEvent& event) {
         const PeerId id = event.peer->incomingPeerID;
-        if (event.type == ENET_EVENT_TYPE_RECEIVE) hub_.receive(id, TakePacket(event.packet), Now());
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const double now = Now();
+            hub_.receive(id, TakePacket(event.packet), now);
+            if (perAddress_ == PerAddress::Bounded && hub_.hasSaidHello(id)) doorman_.letIn(*event.peer, now);
+        }
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) hub_.disconnect(id);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             LimitSilence(*event.peer);
