@@ -116,8 +116,13 @@ void BattleManager::Entry(int nmb, const std::string& dname) {
     if (roomClient().isMasterClient()) timeManager->battleParkIn();
 }
 
+void BattleManager::LeaveToTheMaster() {
+    cancelInvoke("PrepareBattle");
+    cancelInvoke("StartBattle");
+}
+
 void BattleManager::endJoinWait() {
-    if (phase_ != Phase::JoinWait) return;
+    if (phase_ != Phase::JoinWait || !roomClient().isMasterClient()) return;
     if (DB::instance().Skaters.size() < kRiders) return progressManager->PutBot(false);
     invoke("PrepareBattle", kPrepareDelay, [this] { PrepareBattle(); });
 }

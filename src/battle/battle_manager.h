@@ -32,6 +32,8 @@ public:
     /// The own rider has entered, or the master client changed: unless this client becomes master, the battle must
     /// start within what an honest master takes, or the player goes on to a room of its own.
     void AwaitStart();
+    /// This client was master and is no more: the new master prepares and starts the battle.
+    void LeaveToTheMaster();
 
     /// Redraws the live ranking. Does nothing while a rider's place is still empty.
     void ReList();

@@ -172,9 +172,18 @@ void ProgressManager::MoveToOwnBattleRoom() {
     battleManager->RelistBeforeBattle();
 }
 
+// A master client that fell silent for a while loses the role to the next player, and is told so: what it drove is the
+// new master's now.
 void ProgressManager::onMasterChanged() {
-    if (battleManager) battleManager->AwaitStart();
-    if (!battleManager || !roomClient().isMasterClient()) return;
+    if (!battleManager) return;
+    battleManager->AwaitStart();
+    if (!roomClient().isMasterClient()) {
+        battleManager->LeaveToTheMaster();
+        for (const Ref<Skater>& rider : DB::instance().Skaters) {
+            if (rider && rider->IsAi && !rider->IsOtherPeer) rider->ReStartAsCopy();
+        }
+        return;
+    }
     if (!readBattleRoom(kMostRidersEver)) return forceLeft();
     if (!roomClient().property(kBotStockKey)) connect->AutoGetBotPlayers({}, [this] { forceLeft(); });
     for (const Ref<Skater>& rider : DB::instance().Skaters) {

@@ -55,6 +55,8 @@ public:
     void SetMySkater();
     /// Turns the copy of a battle bot into a bot that is simulated here.
     void ReStartAsBot();
+    /// Turns a battle bot that was simulated here into the copy of one that the new master client simulates.
+    void ReStartAsCopy();
     void SetData(Ref<CameraController> camera, Ref<UIController> hub, Ref<UISkate> display);
     void SetUic(Ref<UIController> hub) { uiController = std::move(hub); }
     /// Binds the current model's animation events to this rider.

@@ -93,6 +93,10 @@ void Skater::ReStartAsBot() {
     SetMySkater();
 }
 
+void Skater::ReStartAsCopy() {
+    SetOtherPeer();
+}
+
 void Skater::SetData(Ref<CameraController> camera, Ref<UIController> hub, Ref<UISkate> display) {
     cameraController = std::move(camera);
     uiController = std::move(hub);

@@ -677,5 +677,34 @@ TEST(HostileRooms, TheBotsOfAMasterClientAreHeldToTheSameBound) {
     ExpectForgedTotalsDropped(honest, forger, {master, botView, 1, 0, true});
 }
 
+TEST(HostileRooms, AMasterThatStallsHandsItsBotsOverAndTheBattleFinishesForBoth) {
+    ServedParty served;
+    Playtest& guest = served.arrive();
+    Playtest& host = HostBattle(served);
+    EnterBattle(guest);
+    ASSERT_TRUE(RoomsOf(host).isMasterClient());
+    // The host's game stops for a while, as on a train, and then goes on.
+    const auto stepAll = std::exchange(guest.afterFrame, {});
+    guest.wait(static_cast<float>(Hub::kMasterSilence) + 1);
+    guest.afterFrame = stepAll;
+    guest.wait(0.5f);
+    ASSERT_TRUE(RoomsOf(guest).isMasterClient());
+    EXPECT_FALSE(RoomsOf(host).isMasterClient());
+    for (Playtest* player : {&guest, &host}) player->game().time().scale = 4;
+
+    const auto bots = [](Playtest& player) {
+        std::vector<bool> copies;
+        for (const Ref<Skater>& rider : player.game().service<DB>().Skaters) {
+            if (rider && rider->IsAi) copies.push_back(rider->IsOtherPeer);
+        }
+        return copies;
+    };
+    ASSERT_TRUE(guest.until([&] { return BattleOf(guest).IsFinished && BattleOf(host).IsFinished; }, 60));
+    EXPECT_EQ(bots(guest), std::vector<bool>(bots(guest).size(), false)) << "the new master drives the bots";
+    EXPECT_EQ(bots(host), std::vector<bool>(bots(guest).size(), true)) << "and the old one follows them";
+    EXPECT_EQ(RidersOf(host), 10);
+    EXPECT_EQ(RidersOf(guest), 10);
+}
+
 }  // namespace
 }  // namespace velmora
