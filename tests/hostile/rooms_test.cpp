@@ -90,6 +90,7 @@ public:
         for (;;) {
             ENetEvent event;
             while (enet_host_service(host_.get(), &event, 0) > 0) handle(event);
+            speak();
             if (SecondsSince(start) >= seconds) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -110,6 +111,9 @@ public:
     std::function<void()> whileWaiting;
     /// What its hellos show the server: the pass of a game of its maker's.
     std::string pass;
+    /// Peers that say something every half second, as the master client of a game that runs does: the server takes
+    /// a master that says nothing for a few seconds for gone.
+    std::set<ENetPeer*> talkers;
 
     void send(ENetPeer* peer, const Request& request) {
         SendPacket(*peer, EncodeRequest(request), Delivery::Reliable);
@@ -150,6 +154,14 @@ public:
     int connectsSeen() const { return connectsSeen_; }
 
 private:
+    void speak() {
+        if (talkers.empty() || Clock::now() < nextWord_) return;
+        nextWord_ = Clock::now() + std::chrono::milliseconds(500);
+        for (ENetPeer* peer : talkers) {
+            if (connected_.contains(peer)) send(peer, WantRooms{""});
+        }
+    }
+
     void handle(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             connected_.insert(event.peer);
@@ -166,6 +178,7 @@ private:
     std::set<ENetPeer*> connected_;
     std::map<ENetPeer*, std::deque<Event>> inboxes_;
     int connectsSeen_ = 0;
+    Clock::time_point nextWord_;
 };
 
 RoomClient& RoomsOf(Playtest& player) {
@@ -358,6 +371,7 @@ TEST(HostileRooms, AJoinFindsTheRoomWhateverItsMasterStuffedIntoIt) {
     ASSERT_NE(peer, nullptr);
     ENetPeer* master = stuffer.makeRoom(peer, "free_" + kOwner + "_aaaaaaaaaa", 16);
     ASSERT_NE(master, nullptr);
+    stuffer.talkers = {master};
     // Eight properties of nearly a request each, and every object that the hub lets a master make.
     for (int key = 0; key < 8; ++key) {
         stuffer.send(master, SetProperties{{{std::string(80, static_cast<char>('a' + key)), std::string(8000, 'x')}}});
@@ -480,7 +494,7 @@ TEST(HostileRooms, ACrowdOfRoomsNamedForTheParkDoesNotHideTheRoomOfItsVisitors) 
     Playtest& second = served.arrive();
     Visit(first);
 
-    // Identities of their own, each of which tries to make two rooms named to sort first, and speaks every second
+    // Identities of their own, each of which tries to make two rooms named to sort first, and keeps speaking
     // as their master.
     constexpr int kIdentities = 12;
     std::vector<std::unique_ptr<Intruder>> crowd;
@@ -492,17 +506,12 @@ TEST(HostileRooms, ACrowdOfRoomsNamedForTheParkDoesNotHideTheRoomOfItsVisitors) 
         for (ENetPeer* peer : intruder.connectMany(2)) {
             if (intruder.makeRoom(peer, fmt::format("free_{}_{:010d}", kOwner, masters.size()), 16)) {
                 masters.emplace_back(&intruder, peer);
+                intruder.talkers = {peer};
             }
         }
     }
-    auto nextWord = Clock::now();
     const auto keepUp = [&] {
         for (auto& intruder : crowd) intruder->service();
-        if (Clock::now() < nextWord) return;
-        nextWord = Clock::now() + std::chrono::seconds(1);
-        for (auto& [intruder, peer] : masters) {
-            if (intruder->connected().contains(peer)) intruder->send(peer, WantRooms{""});
-        }
     };
     AlsoAfterFrame(first, keepUp);
     first.wait(1);
@@ -544,14 +553,12 @@ TEST(HostileRooms, ASilentMasterLosesItsBattleRoomToTheGameThatJoinedIt) {
 
     // Its master speaks until somebody has joined, since the lobby shows a silent master's room closed, and then
     // says nothing more.
+    crafter.talkers = {holder};
     Playtest& honest = served.arrive();
-    auto nextWord = Clock::now();
     AlsoAfterFrame(honest, [&] {
+        if (RoomsOf(honest).inRoom()) crafter.talkers.clear();
         crafter.service();
         observer.service();
-        if (RoomsOf(honest).inRoom() || Clock::now() < nextWord) return;
-        nextWord = Clock::now() + std::chrono::milliseconds(500);
-        crafter.send(holder, WantRooms{""});
     });
     const BattleTimes times = TimeABattle(honest);
     std::printf(
@@ -667,6 +674,7 @@ TEST(HostileRooms, TheBotsOfAMasterClientAreHeldToTheSameBound) {
     ASSERT_NE(peer, nullptr);
     ENetPeer* master = forger.makeRoom(peer, "battle_N_0000000000");
     ASSERT_NE(master, nullptr);
+    forger.talkers = {master};
     forger.send(master, SetProperties{{{"BotStock", stock}, {"playerCountIncludeBot", 1}}});
     const int botView = 1;
     forger.send(master, CreateObject{botView, ProgressManager::kRiderTemplate, {}});
