@@ -17,6 +17,8 @@ constexpr float kHeadHeight = 0.6f;
 constexpr float kClearanceMargin = 0.05f;
 /// For a head that stands closer to a wall than the near plane's corners reach.
 constexpr float kTightRadius = 0.25f;
+/// Feels for the walls round the camera.
+constexpr float kSlimProbe = 0.01f;
 /// Nearer than this to the head, a menu's framing rises over the rider and looks down at it, or it would see from
 /// inside it.
 constexpr float kLeastReach = 1.2f;
@@ -30,8 +32,11 @@ constexpr float kSwingStep = 30;
 constexpr float kChaseSwingStep = 15;
 constexpr float kWidestChaseSwing = 90;
 constexpr float kOpenReach = 1.5f;
-/// A bar or a post no thicker than this may stand between the rider and the camera.
-constexpr float kThinOccluder = 0.3f;
+/// The chase looks this far ahead along its own turn, so that it swings and comes in before its sight meets a wall.
+constexpr float kTurnForesight = 30;
+/// The distance that the chase springs to keeps this much more room, where the head has it, so that it begins to come
+/// in before what passes by meets its sight.
+constexpr float kForesight = 0.3f;
 // Seconds of the springs that ease the swing and the distance, and their greatest paces.
 constexpr float kSwingSeconds = 0.3f;
 constexpr float kSwingPerSecond = 150;
@@ -50,11 +55,12 @@ float SpringTowards(float value, float goal, float& pace, float seconds, float m
     const float omega = 2 / seconds;
     const float x = omega * kStep;
     const float decay = 1 / (1 + x + (0.48f * x * x) + (0.235f * x * x * x));
+    // A goal that lies farther than the greatest pace allows is brought nearer.
     const float farthest = most * seconds;
     const float change = std::clamp(value - goal, -farthest, farthest);
     const float drift = (pace + omega * change) * kStep;
     pace = (pace - omega * drift) * decay;
-    const float next = goal + (change + drift) * decay;
+    const float next = value - change + (change + drift) * decay;
     // It never overshoots the goal.
     if ((goal - value > 0) == (next > goal)) {
         pace = 0;
@@ -146,26 +152,43 @@ void CameraController::clearChase() {
         chaseSwing_ = chaseSwingPace_ = chaseReachPace_ = 0;
         chaseReach_ = reach;
     }
-    chaseCleared_ = true;
     if (reach <= 0) return;
 
-    chaseSwing_ = SpringTowards(chaseSwing_, openChaseSwing(head, radius, sight), chaseSwingPace_, kSwingSeconds,
+    const float turn = signedDegrees(velocityAngle - addRotDrag.x - clearWanted_.rotation.eulerAngles().y);
+    const Quat ahead = Quat::angleAxis(std::clamp(turn, -kTurnForesight, kTurnForesight), kUp);
+    chaseSwing_ = SpringTowards(chaseSwing_, openChaseSwing(head, radius, sight, ahead), chaseSwingPace_, kSwingSeconds,
                                 kSwingPerSecond);
-    const Quat swing = Quat::angleAxis(chaseSwing_, kUp);
-    const Vec3 toward = swing * sight / reach;
-    const float open = openSight(head, radius, toward, reach);
+    const Vec3 toward = Quat::angleAxis(chaseSwing_, kUp) * sight / reach;
+    const float open = std::min(foreseenClearance(head, radius, toward, reach),
+                                foreseenClearance(head, radius, ahead * toward, reach));
     const bool comesIn = open < chaseReach_;
     chaseReach_ =
         SpringTowards(std::min(chaseReach_, reach), open, chaseReachPace_, comesIn ? kReachInSeconds : kReachOutSeconds,
                       comesIn ? kReachInPerSecond : kReachOutPerSecond);
-    // The spring may lag behind a corner that has just come between them, but the camera never stands in a solid.
-    const float free = openSight(head, radius, toward, chaseReach_);
-    if (free < chaseReach_) {
-        chaseReach_ = free;
-        chaseReachPace_ = 0;
-    }
-    transform().setPose(head + toward * chaseReach_, swing * clearWanted_.rotation);
+    if (!canMoveTo(pushedOffSolids(head + toward * chaseReach_))) holdAgainstSolid(head, radius, sight);
+    const Quat swing = Quat::angleAxis(chaseSwing_, kUp);
+    const Vec3 eye = pushedOffSolids(head + swing * sight * (chaseReach_ / reach));
+    transform().setPose(eye, swing * clearWanted_.rotation);
     clearPlaced_ = Pose{transform().position(), transform().rotation()};
+    chaseCleared_ = true;
+}
+
+// The springs may lag behind a wall that the chase turns into, or a corner that has just come between the rider and
+// the camera, and the rider is hidden for a moment; but the camera never passes into a solid. It stops against it,
+// where it stood about the rider's head, and failing that comes in.
+void CameraController::holdAgainstSolid(Vec3 head, float radius, Vec3 sight) {
+    chaseSwingPace_ = chaseReachPace_ = 0;
+    if (clearPlaced_ && chaseCleared_) {
+        const Vec3 stood = clearPlaced_->position - head;
+        const float reach = std::min(length(stood), length(sight));
+        const float held = signedDegrees(headingOf(stood) - headingOf(sight));
+        if (canMoveTo(pushedOffSolids(head + normalized(Quat::angleAxis(held, kUp) * sight) * reach))) {
+            chaseSwing_ = held;
+            chaseReach_ = reach;
+            return;
+        }
+    }
+    chaseReach_ = clearance(head, radius, Quat::angleAxis(chaseSwing_, kUp) * sight, chaseReach_);
 }
 
 // The chase's own pose comes back before its next step, also after a shake has moved the camera.
@@ -175,16 +198,16 @@ void CameraController::takeBackChase() {
     } else {
         transform().setPose(clearWanted_.position, clearWanted_.rotation);
     }
-    clearPlaced_.reset();
 }
 
-/// The smallest swing round the head from which the rider is seen from far enough; none when there is no such
-/// side. Of two sides as near, the one it already swings to, else the more open.
-float CameraController::openChaseSwing(Vec3 head, float radius, Vec3 sight) const {
+/// The smallest swing round the head from which the rider is seen from far enough, also once the chase has turned
+/// `ahead`; none when there is no such side. Of two sides as near, the one it already swings to, else the more open.
+float CameraController::openChaseSwing(Vec3 head, float radius, Vec3 sight, Quat ahead) const {
     const float reach = length(sight);
     const float enough = std::min(reach, kOpenReach);
     const auto openness = [&](float angle) {
-        return openSight(head, radius, Quat::angleAxis(angle, kUp) * sight / reach, reach);
+        const Vec3 swung = Quat::angleAxis(angle, kUp) * sight;
+        return std::min(clearance(head, radius, swung, reach), clearance(head, radius, ahead * swung, reach));
     };
     if (openness(0) >= enough) return 0;
     const float side = chaseSwing_ < 0 ? -1 : 1;
@@ -196,15 +219,34 @@ float CameraController::openChaseSwing(Vec3 head, float radius, Vec3 sight) cons
     return 0;
 }
 
-/// How far from the head the camera may stand along `toward`: in front of what stands in the way, unless that is
-/// only a bar or a post and the camera's own place is free.
-float CameraController::openSight(Vec3 head, float radius, Vec3 toward, float reach) const {
+/// How far from the head the camera may stand along `toward` with room to spare.
+float CameraController::foreseenClearance(Vec3 head, float radius, Vec3 toward, float reach) const {
     const float free = clearance(head, radius, toward, reach);
-    if (free >= reach) return free;
-    const Vec3 eye = head + toward * reach;
-    if (app().service<Physics>().checkSphereScenery(Collider::Role::Solid, eye, radius)) return free;
-    const float blocked = reach - clearance(eye, radius, -toward, reach) - free;
-    return blocked < (2 * (radius + kClearanceMargin)) + kThinOccluder ? reach : free;
+    const float wide = radius + kForesight;
+    if (app().service<Physics>().checkSphereScenery(Collider::Role::Solid, head, wide)) return free;
+    return std::min(free, clearance(head, wide, toward, reach));
+}
+
+/// A head close to a wall is seen along it by a narrower sphere; the camera itself then steps off the wall, so that
+/// the corners of its near plane stay out of it.
+Vec3 CameraController::pushedOffSolids(Vec3 eye) const {
+    Physics& physics = app().service<Physics>();
+    const float radius = nearPlaneReach();
+    for (const Vec3 side : {kRight, -kRight, kForward, -kForward, kUp, -kUp}) {
+        if (const auto hit = physics.sphereCastScenery(Collider::Role::Solid, eye, kSlimProbe, side, radius))
+            eye += hit->normal * (radius - hit->distance);
+    }
+    return eye;
+}
+
+/// Whether the camera may stand there, and get there from where it stood without passing through a solid.
+bool CameraController::canMoveTo(Vec3 eye) const {
+    Physics& physics = app().service<Physics>();
+    const float radius = nearPlaneReach() - kClearanceMargin;
+    if (physics.checkSphereScenery(Collider::Role::Solid, eye, radius)) return false;
+    if (!clearPlaced_ || !chaseCleared_) return true;
+    const Vec3 move = eye - clearPlaced_->position;
+    return clearance(clearPlaced_->position, radius, move, length(move)) >= length(move);
 }
 
 /// How far a sphere gets from `from` along `direction`, up to `reach`, before it comes within the margin of a solid.

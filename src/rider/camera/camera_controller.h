@@ -114,8 +114,11 @@ private:
     OpenSide nearestOpenSide(Vec3 head, float radius, Vec3 sight) const;
     void takeBackChase();
     void clearChase();
-    float openChaseSwing(Vec3 head, float radius, Vec3 sight) const;
-    float openSight(Vec3 head, float radius, Vec3 toward, float reach) const;
+    float openChaseSwing(Vec3 head, float radius, Vec3 sight, Quat ahead) const;
+    float foreseenClearance(Vec3 head, float radius, Vec3 toward, float reach) const;
+    Vec3 pushedOffSolids(Vec3 eye) const;
+    bool canMoveTo(Vec3 eye) const;
+    void holdAgainstSolid(Vec3 head, float radius, Vec3 sight);
     float nearPlaneReach() const;
     float clearance(Vec3 from, float radius, Vec3 direction, float reach) const;
     void hideNearParts(bool hides);
