@@ -187,6 +187,37 @@ TEST_F(RemoteCopy, TurnsInFakieAndOnTheBoardALongLandingAndTwoFadesPickTheirClip
     }
 }
 
+TEST_F(RemoteCopy, TheIdleClipFollowsSpeedSlopeBoardAndWallWithItsOwnFades) {
+    using enum SkaterState::State;
+    const struct {
+        float speed, pitch, roll;
+        bool surfs;
+        const char* clip;
+        float fade;
+    } cases[] = {
+        {8, 0, 0, false, "IdleMiddle", 0.2f},
+        {8, 12, 0, false, "IdleLow", 0.2f},
+        {0, 0, 90, false, "IdleLow", 0.1f},
+        {0, 0, 0, true, "SurfIdle", 0.1f},
+    };
+    SkaterState& states = startHearing();
+    Skater& own = sender.rider();
+    for (const auto& c : cases) {
+        sender.game();
+        own.Tra->setEulerAngles({});
+        own.Rigi->setVelocity({});
+        states.ToState(DEFAULT, true);
+        states.ToState(IDLE, true);
+        ASSERT_EQ(heardFade("IdleHigh"), 0.3f);
+        sender.wait(0.3f);
+        own.IsSurf = c.surfs;
+        own.Tra->setEulerAngles({c.pitch, 0, c.roll});
+        own.Rigi->setVelocity(own.Tra->forward() * c.speed);
+        EXPECT_EQ(heardFade(c.clip), c.fade) << c.clip << " at " << c.speed;
+        own.IsSurf = false;
+    }
+}
+
 TEST_F(RemoteCopy, DropsCallsWithBadValues) {
     const string wear = copy().UserWear;
     const string name = copy().txmName->text;
