@@ -94,8 +94,9 @@ void CheckVisit(const Caller& caller, const Row& row, CloudStore& store, const R
     CheckDateNumber(row, "VisitDate", now - kLateVisit, now + kDateSlack);
     CheckExpiry(row, kVisitLifetime, now);
     const std::string owner = TextOf(row, "OwnerName");
+    if (!store.ownerOf(kLayoutRole, "pj_" + owner + ".json")) DenyRow("Only a published park is visited");
     const std::int64_t ex = IntegerOf(row, "Ex").value_or(-1);
-    if (!limits.mayVisit(caller.userId, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
+    if (!limits.mayVisit(caller.owner, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
 }
 
 void CheckNewPark(const Caller& caller, const Row& row, CloudStore& store, const RowLimits& limits, std::int64_t now) {
@@ -194,7 +195,7 @@ Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, Cloud
 void NoteWritten(const Caller& caller, const std::string& table, const Row& row, RowLimits& limits, std::int64_t now) {
     if (caller.isOperator()) return;
     if (table == kVisitTable) {
-        limits.noteVisit(caller.userId, TextOf(row, "OwnerName"), IntegerOf(row, "Ex").value_or(-1), now);
+        limits.noteVisit(caller.owner, TextOf(row, "OwnerName"), IntegerOf(row, "Ex").value_or(-1), now);
     }
     if (table == kNewParkTable) limits.noteNewPark(caller.userId, TextOf(row, "Day"));
 }
