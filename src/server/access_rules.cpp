@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "platform/cloud/cloud_error.h"
 #include "platform/http/http.h"
@@ -30,6 +32,12 @@ struct NamedObject {
 };
 constexpr std::array<NamedObject, 3> kNamedObjects = {
     {{"imgFace", "f_", ".jpg"}, {"imgPark", "p_", ".jpg"}, {kLayoutRole, "pj_", ".json"}}};
+
+/// The rows that the game writes under the user id of the player who writes them, by table: the attribute.
+constexpr std::array<std::pair<const char*, const char*>, 4> kRowsOfTheirWriter = {{{kVisitTable, "VisitorName"},
+                                                                                    {kNewParkTable, "OwnerName"},
+                                                                                    {kFeaturedTable, "OwnerName"},
+                                                                                    {kErrorReportTable, "UserName"}}};
 
 /// How far ahead of the server's clock the game's dates may run: its clock is the server's at the last fetch, plus
 /// what the device has counted since.
@@ -167,6 +175,29 @@ bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& s
         if (uploader.value_or(player.owner) != player.owner) return false;
     }
     return store.claimUser(userId, player.owner) == player.owner;
+}
+
+OldUserBinding BindOldUserIds(CloudStore& store) {
+    std::map<std::string, std::map<std::string, std::int64_t>> writers;
+    for (const auto& [table, field] : kRowsOfTheirWriter) {
+        for (const UserWriter& writer : store.writersNamedIn(table, field)) {
+            if (IsUserId(writer.user)) writers[writer.user][writer.owner] += writer.rows;
+        }
+    }
+    OldUserBinding binding;
+    for (const auto& [userId, rowsByWriter] : writers) {
+        std::vector<std::pair<std::int64_t, std::string>> mostRowsFirst;
+        for (const auto& [owner, rows] : rowsByWriter) {
+            if (!owner.empty() && owner != CloudStore::kOperator) mostRowsFirst.emplace_back(-rows, owner);
+        }
+        std::ranges::sort(mostRowsFirst);
+        const bool isBound = std::ranges::any_of(
+            mostRowsFirst, [&](const auto& writer) { return MayClaimUser({writer.second}, userId, store); });
+        if (isBound) ++binding.bound;
+        if (mostRowsFirst.empty() && rowsByWriter.contains("")) ++binding.writerUnknown;
+    }
+    store.markOldUsersBound();
+    return binding;
 }
 
 void CheckMayQuery(const Caller& caller, const std::string& table) {

@@ -313,12 +313,12 @@ TEST_F(Access, AVisitorPaysOwnersNoMoreThanADayOfRidingEarnsAndWipesNobodysVisit
                 if (row == 0) {
                     EXPECT_EQ(forger.send(Visit(annsId, userId, kAtOnce + 1, DatedApart(i, row))), kRefusedRow);
                 }
-                if (forger.send(Visit(annsId, userId, kAtOnce, DatedApart(i, row))) == "") paid[i] += kAtOnce;
+                if (forger.send(Visit(annsId, userId, kAtOnce, DatedApart(i, row))).empty()) paid[i] += kAtOnce;
             }
             ASSERT_EQ(forger.send(annsPark), "");
             const std::int64_t left = RowLimits::kMostExPaidADay - paid[i];
             EXPECT_EQ(forger.send(Visit(annsId, userId, left + 1, DatedApart(i, 0))), kRefusedRow);
-            if (forger.send(Visit(annsId, userId, left, DatedApart(i, 1))) == "") paid[i] += left;
+            if (forger.send(Visit(annsId, userId, left, DatedApart(i, 1))).empty()) paid[i] += left;
         },
         [&] { RideToTheNewestPark(*ben); });
     for (const std::int64_t forged : paid) EXPECT_EQ(forged, RowLimits::kMostExPaidADay);
@@ -331,7 +331,7 @@ TEST_F(Access, AVisitorPaysOwnersNoMoreThanADayOfRidingEarnsAndWipesNobodysVisit
         [&](const ForeignClient& forger, int i) {
             for (int row = 0; row < 250; ++row) {
                 const std::string madeUp = fmt::format("madeup{:03d}{:023d}", i, row);
-                stored += forger.send(Visit(madeUp, fmt::format("forger{:026d}", 10 + i), 1)) == "";
+                stored += static_cast<int>(forger.send(Visit(madeUp, fmt::format("forger{:026d}", 10 + i), 1)).empty());
             }
         },
         [&] { ben->waitForRiding(); });
@@ -344,6 +344,101 @@ TEST_F(Access, AVisitorPaysOwnersNoMoreThanADayOfRidingEarnsAndWipesNobodysVisit
     const auto bens = std::ranges::find(newest, bensId, [](const Row& row) { return row.at("VisitorName").value; });
     ASSERT_NE(bens, newest.end());
     EXPECT_EQ(bens->at("Ex").value, "1");
+}
+
+TEST(StoreLimit, PlayersStoreNoMoreThanTheServerHoldsInAllAndTheGameGoesOn) {
+    const TempDir folder;
+    constexpr std::size_t kLimit = 48UL << 20;
+    ServerProcess server(folder.path(), 0, {"--store-limit", "48MB"});
+    Playtest ann{{.launch = {.server = server.url()}, .seed = 10}};
+    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15));
+    ann.wait(1);
+    EditAndPublish(ann);
+
+    // Eight addresses upload 60 MB together, each within what one player may hold, while Ben goes to her park.
+    const std::string chunk(1536UL << 10, 'x');
+    constexpr int kChunksEach = 5;
+    const auto fillers = Forgers(server, 8, 20);
+    std::atomic<int> stored = 0;
+    std::atomic<int> refused = 0;
+    Playtest ben{{.launch = {.server = server.url()}, .seed = 20}};
+    AllAtOnce(
+        fillers,
+        [&](const ForeignClient& filler, int i) {
+            for (int n = 0; n < kChunksEach; ++n) {
+                const std::string error = filler.send(PostObject{kLayouts, fmt::format("filler_{}_{}", i, n), chunk});
+                if (error.empty()) {
+                    ++stored;
+                } else {
+                    EXPECT_EQ(error, "ServiceUnavailable (HTTP 503)");
+                    ++refused;
+                }
+            }
+        },
+        [&] {
+            RideToTheNewestPark(ben);
+            ben.waitForRiding();
+        });
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(stored * chunk.size(), kLimit);
+
+    // Rows are held to the same bound, and refused in the tables' own words.
+    const std::string writersId = "filler00000000000000000000000040";
+    const ForeignClient writer(server, "127.0.0.40", writersId);
+    std::string error;
+    for (int row = 0; row < 6 && error.empty(); ++row) {
+        ASSERT_EQ(writer.send(GetObject{kLayouts, "pj_" + StateOf(ann).UserID + ".json"}), "");
+        SaveRow visit = Visit(StateOf(ann).UserID, writersId, 1, DatedApart(0, row));
+        visit.row["VisitorTrick"] = Attribute::text(std::string(300UL << 10, 't'));
+        error = writer.send(visit);
+    }
+    EXPECT_EQ(error, "LimitExceededException (HTTP 400)");
+
+    // A new player still logs in, and plays.
+    Stranger newcomer(server, "newcomer000000000000000000000001");
+    EXPECT_EQ(newcomer.send(InvokeFunction{"getUtcTime"}), "");
+    EXPECT_EQ(newcomer.send(VisitsOf(StateOf(ann).UserID)), "");
+    ben.wait(1);
+    EXPECT_EQ(ben.state()["park"], ann.state()["park"]);
+}
+
+TEST(OldStore, GivesTheUserIdsOfItsRowsToTheirWriters) {
+    const TempDir folder;
+    std::optional<ServerProcess> server(std::in_place, folder.path());
+    const int port = server->port();
+    Playtest ann{{.launch = {.server = server->url()}, .seed = 10}};
+    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15));
+    ann.wait(1);
+    const std::string annsId = StateOf(ann).UserID;
+    EditAndPublish(ann);
+    // Ben visits her park and has uploaded nothing: his id is named only in his visit's rows.
+    Playtest ben{{.launch = {.server = server->url()}, .seed = 20}};
+    RideToTheNewestPark(ben);
+    ben.waitForRiding();
+    const std::string bensId = StateOf(ben).UserID;
+    ben.restart();  // Quitting sends the visit.
+
+    // The store is taken back to before ids were claimed: nobody holds one.
+    server.reset();
+    {
+        SqlDatabase store(folder.path() / "cloud.sqlite");
+        store.script("DELETE FROM users; PRAGMA user_version = 0;");
+    }
+    server.emplace(folder.path(), port);
+
+    // Mallory reads Ben's id off the visits to her park, and names it first, from other addresses.
+    const ForeignClient reader(*server, "127.0.0.2", kMallorysId);
+    const auto visits = reader.ask(VisitsOf(annsId)).rows;
+    ASSERT_TRUE(std::ranges::any_of(visits, [&](const Row& row) { return row.at("VisitorName").value == bensId; }));
+    const ForeignClient squatter(*server, "127.0.0.3", bensId);
+    EXPECT_EQ(squatter.send(PostObject{kLayouts, "pj_" + bensId + ".json", R"({"squatted": true})"}), kRefusedObject);
+    EXPECT_EQ(squatter.send(ErrorReportRow(bensId, "squatted")), kRefusedRow);
+
+    // Ben's game logs in again and publishes his park under his id.
+    ben.restart();
+    EditAndPublish(ben);
+    EXPECT_EQ(Ask(*CloudOf(*server, ann), GetObject{kLayouts, "pj_" + bensId + ".json"}).bytes.find("squatted"),
+              std::string::npos);
 }
 
 TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
