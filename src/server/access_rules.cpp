@@ -185,18 +185,20 @@ OldUserBinding BindOldUserIds(CloudStore& store) {
         }
     }
     OldUserBinding binding;
-    for (const auto& [userId, rowsByWriter] : writers) {
-        std::vector<std::pair<std::int64_t, std::string>> mostRowsFirst;
-        for (const auto& [owner, rows] : rowsByWriter) {
-            if (!owner.empty() && owner != CloudStore::kOperator) mostRowsFirst.emplace_back(-rows, owner);
+    store.writeTogether([&] {
+        for (const auto& [userId, rowsByWriter] : writers) {
+            std::vector<std::pair<std::int64_t, std::string>> mostRowsFirst;
+            for (const auto& [owner, rows] : rowsByWriter) {
+                if (!owner.empty() && owner != CloudStore::kOperator) mostRowsFirst.emplace_back(-rows, owner);
+            }
+            std::ranges::sort(mostRowsFirst);
+            const bool isBound = std::ranges::any_of(
+                mostRowsFirst, [&](const auto& writer) { return MayClaimUser({writer.second}, userId, store); });
+            if (isBound) ++binding.bound;
+            if (mostRowsFirst.empty() && rowsByWriter.contains("")) ++binding.writerUnknown;
         }
-        std::ranges::sort(mostRowsFirst);
-        const bool isBound = std::ranges::any_of(
-            mostRowsFirst, [&](const auto& writer) { return MayClaimUser({writer.second}, userId, store); });
-        if (isBound) ++binding.bound;
-        if (mostRowsFirst.empty() && rowsByWriter.contains("")) ++binding.writerUnknown;
-    }
-    store.markOldUsersBound();
+        store.markOldUsersBound();
+    });
     return binding;
 }
 

@@ -260,6 +260,12 @@ std::vector<UserWriter> CloudStore::writersNamedIn(const std::string& table, con
     return found;
 }
 
+void CloudStore::writeTogether(const std::function<void()>& writes) {
+    SqlSavepoint write(database_);
+    writes();
+    write.keep();
+}
+
 bool CloudStore::hasBoundOldUsers() {
     auto version = database_.select("SELECT user_version FROM pragma_user_version");
     return version.step() && version.number(0) >= kOldUsersBound;

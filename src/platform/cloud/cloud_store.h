@@ -90,6 +90,8 @@ public:
     std::string claimUser(std::string_view user, std::string_view owner);
     /// The writers of the rows of a table whose text attribute `field` names a user id that nobody holds.
     std::vector<UserWriter> writersNamedIn(const std::string& table, const std::string& field);
+    /// Runs the writes as one: all of them reach the disk, or none. A failure is thrown on.
+    void writeTogether(const std::function<void()>& writes);
     /// Whether the user ids named in rows of a store from before claims were kept have been given to their writers.
     bool hasBoundOldUsers();
     void markOldUsersBound();
