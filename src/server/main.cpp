@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     commandLine
         .add_option("--store-limit", options.storeLimit, "The most that players may store in all, as 500MB or 20GB")
+        ->transform(CLI::AsSizeValue(false).description(""))
         ->type_name("SIZE")
-        ->transform(CLI::AsSizeValue(false))
-        ->capture_default_str();
+        ->default_str("10GB");
     return velmora::RunProgram(commandLine, argc, argv, [&options] { return velmora::Serve(options); });
 }
