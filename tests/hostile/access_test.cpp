@@ -295,10 +295,10 @@ TEST_F(Access, RowsHoldOnlyWhatTheGameCanWrite) {
 
 TEST_F(Access, AVisitorPaysOwnersNoMoreThanADayOfRidingEarnsAndWipesNobodysVisit) {
     EditAndPublish(ann);
-    const GetObject annsPark{kLayouts, "pj_" + annsId + ".json"};
+    const GetObject featured{kLayouts, "pj_" + kPublishedOwner + ".json"};
     auto ben = std::make_unique<Playtest>(PlaytestOptions{.launch = {.server = server.url()}, .seed = 20});
 
-    // Each fetch of her park begins a visit, which may carry what one award gives at once, and never more than its
+    // Each fetch of a park begins a visit, which may carry what one award gives at once, and never more than its
     // own time allows. However often they fetch, the rows of one visitor pay no more than a day of riding.
     constexpr std::int64_t kAtOnce = RowLimits::kArrivalEx + RowLimits::kMostExPerAward;
     constexpr std::int64_t kRowsInADay = RowLimits::kMostExPaidADay / kAtOnce;
@@ -309,16 +309,18 @@ TEST_F(Access, AVisitorPaysOwnersNoMoreThanADayOfRidingEarnsAndWipesNobodysVisit
         [&](const ForeignClient& forger, int i) {
             const std::string userId = fmt::format("forger{:026d}", 2 + i);
             for (std::int64_t row = 0; row <= kRowsInADay; ++row) {
-                ASSERT_EQ(forger.send(annsPark), "");
+                ASSERT_EQ(forger.send(featured), "");
                 if (row == 0) {
-                    EXPECT_EQ(forger.send(Visit(annsId, userId, kAtOnce + 1, DatedApart(i, row))), kRefusedRow);
+                    EXPECT_EQ(forger.send(Visit(kPublishedOwner, userId, kAtOnce + 1, DatedApart(i, row))),
+                              kRefusedRow);
                 }
-                if (forger.send(Visit(annsId, userId, kAtOnce, DatedApart(i, row))).empty()) paid[i] += kAtOnce;
+                if (forger.send(Visit(kPublishedOwner, userId, kAtOnce, DatedApart(i, row))).empty())
+                    paid[i] += kAtOnce;
             }
-            ASSERT_EQ(forger.send(annsPark), "");
+            ASSERT_EQ(forger.send(featured), "");
             const std::int64_t left = RowLimits::kMostExPaidADay - paid[i];
-            EXPECT_EQ(forger.send(Visit(annsId, userId, left + 1, DatedApart(i, 0))), kRefusedRow);
-            if (forger.send(Visit(annsId, userId, left, DatedApart(i, 1))).empty()) paid[i] += left;
+            EXPECT_EQ(forger.send(Visit(kPublishedOwner, userId, left + 1, DatedApart(i, 0))), kRefusedRow);
+            if (forger.send(Visit(kPublishedOwner, userId, left, DatedApart(i, 1))).empty()) paid[i] += left;
         },
         [&] { RideToTheNewestPark(*ben); });
     for (const std::int64_t forged : paid) EXPECT_EQ(forged, RowLimits::kMostExPaidADay);
@@ -340,10 +342,10 @@ TEST_F(Access, AVisitorPaysOwnersNoMoreThanADayOfRidingEarnsAndWipesNobodysVisit
     // Ben's own row still passes: quitting sends it, with one EX for arriving.
     const std::string bensId = StateOf(*ben).UserID;
     ben.reset();
-    const auto newest = Ask(*CloudOf(server, ann), VisitsOf(annsId, 10)).rows;
-    const auto bens = std::ranges::find(newest, bensId, [](const Row& row) { return row.at("VisitorName").value; });
-    ASSERT_NE(bens, newest.end());
-    EXPECT_EQ(bens->at("Ex").value, "1");
+    const auto visits = Ask(*CloudOf(server, ann), VisitsOf(annsId)).rows;
+    ASSERT_EQ(visits.size(), 1);
+    EXPECT_EQ(visits[0].at("VisitorName").value, bensId);
+    EXPECT_EQ(visits[0].at("Ex").value, "1");
 }
 
 TEST(StoreLimit, PlayersStoreNoMoreThanTheServerHoldsInAllAndTheGameGoesOn) {
