@@ -17,6 +17,7 @@ struct ServerOptions {
     std::string dataDir;
     std::string address = "127.0.0.1";
     std::uint16_t port = 8470;
+    std::uint64_t storeLimit = velmora::CloudApi::kDefaultStoredBytes;
 };
 
 // Each connection takes a file descriptor, and the usual default of 1,024 would run out before the server's own bound.
@@ -32,6 +33,7 @@ int Serve(const ServerOptions& options) {
     const StopSignal stop;
     const FolderLock lock(options.dataDir);
     CloudApi api(options.dataDir, DataPath("provision"), ReadBucketNames(Settings::shipped()));
+    api.limitStoredBytesTo(static_cast<std::int64_t>(options.storeLimit));
     const HttpServer http(options.address, options.port, api);
     const rooms::RoomServer rooms(options.address, static_cast<std::uint16_t>(http.port()),
                                   rooms::RoomServer::PerAddress::Bounded,
@@ -58,5 +60,10 @@ int main(int argc, char** argv) {
     commandLine.add_option("--port", options.port, "The TCP and UDP port; 0 takes a free one")
         ->type_name("N")
         ->capture_default_str();
+    commandLine
+        .add_option("--store-limit", options.storeLimit, "The most that players may store in all, as 500MB or 20GB")
+        ->transform(CLI::AsSizeValue(false).description(""))
+        ->type_name("SIZE")
+        ->default_str("10GB");
     return velmora::RunProgram(commandLine, argc, argv, [&options] { return velmora::Serve(options); });
 }

@@ -37,7 +37,7 @@ TEST(Server, WhatItAcknowledgedSurvivesAKillAndSoDoesOwnership) {
         ServerProcess server(folder.path() / "server");
         NetworkCloud cloud(ProviderAt(server.url()), folder.path());
         cloud.nameUser(kTestUser);
-        ASSERT_EQ(Ask(cloud, VisitRow("a", 1)).error, "");
+        ASSERT_EQ(Ask(cloud, VisitRow(kPublishedOwner, 1)).error, "");
         ASSERT_EQ(Ask(cloud, PostObject{kLayouts, "mine", "first"}).error, "");
         server.stop(SIGKILL);
     }
@@ -45,7 +45,7 @@ TEST(Server, WhatItAcknowledgedSurvivesAKillAndSoDoesOwnership) {
     const TempDir otherFolder;
     NetworkCloud owner(ProviderAt(server.url()), folder.path());
     NetworkCloud other(ProviderAt(server.url()), otherFolder.path());
-    EXPECT_EQ(Ask(other, VisitsOf("a")).rows.size(), 1);
+    EXPECT_EQ(Ask(other, VisitsOf(kPublishedOwner)).rows.size(), 1);
     EXPECT_EQ(Ask(other, GetObject{kLayouts, "mine"}).bytes, "first");
     EXPECT_EQ(Ask(other, PostObject{kLayouts, "mine", "stolen"}).error, "AccessDenied (HTTP 403)");
     EXPECT_EQ(Ask(owner, PostObject{kLayouts, "mine", "second"}).error, "");
@@ -58,10 +58,10 @@ TEST(Server, ReceivesWhatIsSentAsTheGameQuitsEvenUnderAnIdentityItNeverKnew) {
         {
             NetworkCloud quitting(ProviderAt(server.url()), folder.path());
             quitting.nameUser(kTestUser);
-            quitting.send(VisitRow("a", 1), [](const CloudReply&) {});
+            quitting.send(VisitRow(kPublishedOwner, 1), [](const CloudReply&) {});
         }
         NetworkCloud cloud(ProviderAt(server.url()), folder.path());
-        EXPECT_EQ(Ask(cloud, VisitsOf("a")).rows.size(), 1);
+        EXPECT_EQ(Ask(cloud, VisitsOf(kPublishedOwner)).rows.size(), 1);
     }
 }
 

@@ -77,6 +77,15 @@ ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort)
           {ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
       port_(PortAtEndOf(readLine())) {}
 
+ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, const std::vector<std::string>& options)
+    : ChildProcess([&] {
+          std::vector<std::string> arguments = {ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port",
+                                                std::to_string(wantedPort)};
+          arguments.insert(arguments.end(), options.begin(), options.end());
+          return arguments;
+      }()),
+      port_(PortAtEndOf(readLine())) {}
+
 std::string ProgramBesideThisOne(const char* name) {
     return fs::read_symlink("/proc/self/exe").replace_filename(name);
 }
