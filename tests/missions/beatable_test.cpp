@@ -51,7 +51,10 @@ constexpr float kFullThrow = 2.1f;
 const Proof kProofs[] = {
     {0, Tricks::Beginner, {{Jump, 6.5f, 0}, {Hop, -80, 0}}},
     {1, Tricks::Beginner, {{Jump, 14, 0}, {Jump, -11, 0}, {Hop, -150, 0}}},
-    {2, Tricks::Beginner, {{Jump, 44, 0}, {Jump, -22, 0}, {Jump, -66, 0}, {Jump, -101, 0}, {Hop, -300, 0}}},
+    // Onto the truss rail, off its end, and a full flip off the kicker onto the step-up.
+    {2,
+     Tricks::Beginner,
+     {{Jump, 42, 0}, {Jump, 12, 0}, {Jump, -35, 0, {0, kFullThrow}}, {Roll, -96, 0}, {Hop, -300, 0}}},
     // Flips at full throw off the funbox and the big launch, as a newcomer throws them.
     {3,
      Tricks::Beginner,
