@@ -5,6 +5,15 @@
 namespace velmora {
 namespace {
 
+/// What comes round within 30 degrees when the trick stick is fully thrown at the take-off.
+enum class Lands {
+    FlipsAndSpins,
+    /// The flight is long enough for two or two and a half turns of a spin, and too long for a flip.
+    SpinsOnly,
+    /// Neither lands yet; docs/missions.md says what the take-off is like.
+    Neither,
+};
+
 /// One take-off from a ramp on a mission's obvious line.
 struct Launch {
     int mission;
@@ -12,13 +21,18 @@ struct Launch {
     int jump;
     /// From the release of the ollie button to the touch-down of a plain jump.
     float seconds;
-    /// Whether a full flip and a full spin land on it; docs/missions.md says what the others are for.
-    bool landsFullTurns = true;
+    Lands lands;
 };
+
+using enum Lands;
 
 /// The flights of docs/missions.md.
 const Launch kLaunches[] = {
-    {2, 2, 1.28f},
+    {2, 2, 1.28f, FlipsAndSpins}, {3, 0, 1.57f, Neither},   {3, 1, 1.55f, Neither},  {4, 0, 6.72f, Neither},
+    {6, 0, 1.85f, SpinsOnly},     {6, 1, 1.97f, SpinsOnly}, {7, 2, 1.38f, Neither},  {8, 0, 2.77f, SpinsOnly},
+    {9, 0, 2.27f, Neither},       {11, 0, 1.42f, Neither},  {11, 1, 1.65f, Neither}, {12, 0, 1.40f, Neither},
+    {12, 1, 1.80f, SpinsOnly},    {12, 2, 1.40f, Neither},  {12, 4, 2.08f, Neither}, {12, 5, 1.48f, Neither},
+    {13, 0, 1.45f, Neither},      {13, 1, 2.07f, Neither},  {14, 0, 3.62f, Neither},
 };
 
 constexpr float kFlightTolerance = 0.08f;
@@ -33,14 +47,14 @@ const struct {
     {"spin", {kFullThrow, 0}},
 };
 
-/// Rides the line, and throws the trick stick fully at one take-off.
+/// Rides the line as it is proved, but with this throw of the trick stick at one take-off.
 Landing RideLaunch(const Launch& launch, Vec2 flick) {
     const Proof& proof = kProofs[launch.mission];
     std::vector<Leg> line = proof.line;
     int jump = 0;
     for (Leg& leg : line) {
         if (leg.move != Leg::Move::Jump) continue;
-        leg.flick = jump++ == launch.jump ? flick : Vec2{};
+        if (jump++ == launch.jump) leg.flick = flick;
     }
     MissionRider player;
     Equip(proof.tricks);
@@ -54,8 +68,9 @@ class Launches : public testing::TestWithParam<Launch> {};
 TEST_P(Launches, FlyTheirTimeAndLandAFullFlipOrSpinWithinThirtyDegrees) {
     const Launch& launch = GetParam();
     EXPECT_NEAR(RideLaunch(launch, {}).seconds, launch.seconds, kFlightTolerance);
-    if (!launch.landsFullTurns) return;
     for (const auto& turn : kTurns) {
+        const bool isSpin = turn.flick.x != 0;
+        if (launch.lands == Neither || (launch.lands == SpinsOnly && !isSpin)) continue;
         SCOPED_TRACE(turn.name);
         const Landing landing = RideLaunch(launch, turn.flick);
         EXPECT_FALSE(landing.fell);
