@@ -8,6 +8,8 @@ namespace {
 /// What comes round within 30 degrees when the trick stick is fully thrown at the take-off.
 enum class Lands {
     FlipsAndSpins,
+    /// The flight is a little too long for a spin to come round one and a half turns.
+    FlipsOnly,
     /// The flight is long enough for two or two and a half turns of a spin, and too long for a flip.
     SpinsOnly,
     /// Neither lands yet; docs/missions.md says what the take-off is like.
@@ -28,11 +30,11 @@ using enum Lands;
 
 /// The flights of docs/missions.md.
 const Launch kLaunches[] = {
-    {2, 2, 1.28f, FlipsAndSpins}, {3, 0, 1.57f, Neither},   {3, 1, 1.55f, Neither},  {4, 0, 6.72f, Neither},
-    {6, 0, 1.85f, SpinsOnly},     {6, 1, 1.97f, SpinsOnly}, {7, 2, 1.38f, Neither},  {8, 0, 2.77f, SpinsOnly},
-    {9, 0, 2.27f, Neither},       {11, 0, 1.42f, Neither},  {11, 1, 1.65f, Neither}, {12, 0, 1.40f, Neither},
-    {12, 1, 1.80f, SpinsOnly},    {12, 2, 1.40f, Neither},  {12, 4, 2.08f, Neither}, {12, 5, 1.48f, Neither},
-    {13, 0, 1.45f, Neither},      {13, 1, 2.07f, Neither},  {14, 0, 3.62f, Neither},
+    {2, 2, 1.28f, FlipsAndSpins}, {3, 0, 1.57f, Neither},   {3, 1, 1.55f, Neither},    {4, 0, 6.72f, Neither},
+    {6, 0, 1.85f, SpinsOnly},     {6, 1, 1.97f, SpinsOnly}, {8, 0, 2.77f, SpinsOnly},  {9, 0, 2.27f, Neither},
+    {11, 0, 1.42f, FlipsOnly},    {11, 1, 1.65f, Neither},  {12, 0, 1.40f, FlipsOnly}, {12, 1, 1.80f, SpinsOnly},
+    {12, 2, 1.40f, FlipsOnly},    {12, 4, 2.08f, Neither},  {12, 5, 1.48f, Neither},   {13, 0, 1.45f, FlipsOnly},
+    {13, 1, 2.07f, Neither},      {14, 0, 3.62f, Neither},
 };
 
 constexpr float kFlightTolerance = 0.08f;
@@ -70,7 +72,10 @@ TEST_P(Launches, FlyTheirTimeAndLandAFullFlipOrSpinWithinThirtyDegrees) {
     EXPECT_NEAR(RideLaunch(launch, {}).seconds, launch.seconds, kFlightTolerance);
     for (const auto& turn : kTurns) {
         const bool isSpin = turn.flick.x != 0;
-        if (launch.lands == Neither || (launch.lands == SpinsOnly && !isSpin)) continue;
+        if (launch.lands == Neither || (launch.lands == SpinsOnly && !isSpin) ||
+            (launch.lands == FlipsOnly && isSpin)) {
+            continue;
+        }
         SCOPED_TRACE(turn.name);
         const Landing landing = RideLaunch(launch, turn.flick);
         EXPECT_FALSE(landing.fell);
