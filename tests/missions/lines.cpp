@@ -35,7 +35,7 @@ const Proof kProofs[DBMission::kMissionCount] = {
     // Flips at full throw off the funbox and the big launch, as a newcomer throws them.
     {3,
      Tricks::Beginner,
-     {{Jump, 19, -8, {0, kFullThrow}}, {Jump, -12, -8, {0, -kFullThrow}}, {Roll, -33, -8}},
+     {{Jump, 19, -8, {0, kFullThrow}}, {Jump, -20.5f, -8, {0, -kFullThrow}}, {Roll, -43, -8}},
      {{Roll, -35, 4},
       {Jump, -16, 4},
       {Jump, 7, 4},
