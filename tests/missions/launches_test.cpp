@@ -19,7 +19,7 @@ enum class Lands {
 /// One take-off from a ramp on a mission's obvious line.
 struct Launch {
     int mission;
-    /// Counts the jumps of the line from 0.
+    /// Counts the jumps of the line and then of its first lap from 0.
     int jump;
     /// From the release of the ollie button to the touch-down of a plain jump.
     float seconds;
@@ -30,11 +30,13 @@ using enum Lands;
 
 /// The flights of docs/missions.md.
 const Launch kLaunches[] = {
-    {2, 2, 1.28f, FlipsAndSpins}, {3, 0, 1.27f, FlipsAndSpins}, {3, 1, 1.28f, FlipsAndSpins}, {4, 0, 6.72f, Neither},
-    {6, 0, 1.28f, FlipsAndSpins},     {6, 1, 1.28f, FlipsAndSpins},     {8, 0, 2.77f, SpinsOnly},     {9, 0, 1.28f, FlipsAndSpins},
-    {11, 0, 1.42f, FlipsOnly},    {11, 1, 1.65f, Neither},      {12, 0, 1.40f, FlipsOnly},    {12, 1, 1.80f, SpinsOnly},
-    {12, 2, 1.40f, FlipsOnly},    {12, 4, 2.08f, Neither},      {12, 5, 1.48f, Neither},      {13, 0, 1.45f, FlipsOnly},
-    {13, 1, 2.07f, Neither},      {14, 0, 3.62f, Neither},
+    {2, 2, 1.28f, FlipsAndSpins}, {3, 0, 1.27f, FlipsAndSpins},  {3, 1, 1.28f, FlipsAndSpins},
+    {4, 0, 6.72f, Neither},       {6, 0, 1.28f, FlipsAndSpins},  {6, 1, 1.28f, FlipsAndSpins},
+    {8, 0, 2.77f, SpinsOnly},     {9, 0, 1.28f, FlipsAndSpins},  {11, 0, 1.42f, FlipsOnly},
+    {11, 1, 1.65f, Neither},      {12, 0, 1.40f, FlipsOnly},     {12, 1, 1.80f, SpinsOnly},
+    {12, 2, 1.40f, FlipsOnly},    {12, 4, 2.08f, Neither},       {12, 5, 1.48f, Neither},
+    {13, 0, 1.45f, FlipsOnly},    {13, 1, 1.28f, FlipsAndSpins}, {13, 2, 2.03f, Neither},
+    {14, 0, 3.62f, Neither},
 };
 
 constexpr float kFlightTolerance = 0.08f;
@@ -53,15 +55,17 @@ const struct {
 Landing RideLaunch(const Launch& launch, Vec2 flick) {
     const Proof& proof = kProofs[launch.mission];
     std::vector<Leg> line = proof.line;
+    std::vector<Leg> lap = proof.lap;
     int jump = 0;
-    for (Leg& leg : line) {
-        if (leg.move != Leg::Move::Jump) continue;
-        if (jump++ == launch.jump) leg.flick = flick;
+    for (std::vector<Leg>* legs : {&line, &lap}) {
+        for (Leg& leg : *legs) {
+            if (leg.move == Leg::Move::Jump && jump++ == launch.jump) leg.flick = flick;
+        }
     }
     MissionRider player;
     Equip(proof.tricks);
     player.start(proof.mission);
-    player.ride(line, {});
+    player.ride(line, lap);
     return std::ssize(player.landings) > launch.jump ? player.landings[launch.jump] : Landing{.fell = true};
 }
 
