@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "hostile/hostile_server.h"
+#include "online/online_fixture.h"
 #include "platform/cloud/cloud_store.h"
 #include "platform/cloud/sqlite.h"
 #include "platform/http/http_server.h"
@@ -21,7 +22,7 @@ constexpr auto kPrompt = 1000ms;
 
 /// Attackers' addresses, from 127.0.0.2 on, each holding no more connections than the server takes from one.
 std::string Attacker(int connection) {
-    return fmt::format("127.0.0.{}", 2 + connection / 100);
+    return fmt::format("127.0.0.{}", 2 + connection / HttpServer::kMaxConnectionsPerAddress);
 }
 
 std::vector<RawConnection> Connect(int count, int port, int firstAddress = 0) {
@@ -87,6 +88,126 @@ TEST(HttpFront, ClosesAtOnceTheConnectionsBeyondWhatOneAddressMayHold) {
     EXPECT_EQ(CountClosed(held, In(100ms)), 0);
     HonestPlayer player(server);
     EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
+/// The nth of many strangers' addresses, from 127.2.0.2 on, apart from those of `Attacker`.
+std::string Stranger(int number) {
+    return fmt::format("127.2.{}.{}", number / 250, 2 + number % 250);
+}
+
+/// Reads whatever has come. False once the server has closed it.
+bool DrainOpen(const RawConnection& connection) {
+    char chunk[4096];
+    while (true) {
+        const ssize_t count = recv(connection.socket(), chunk, sizeof chunk, MSG_DONTWAIT);
+        if (count > 0) continue;
+        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+/// Strangers' connections, as many from each of their addresses as they can, that each send something every round and
+/// dial again whenever the server closes one. They hold the server's connections for as long as this lives.
+class Crowd {
+public:
+    /// A small request on a connection that is kept open: it waits idle for the next round.
+    static constexpr std::string_view kKeepAlive = "GET /velmora-park-layouts/nothing HTTP/1.1\r\nHost: h\r\n\r\n";
+    /// One byte of a request that never ends.
+    static constexpr std::string_view kDrip = "G";
+
+    Crowd(int port, std::vector<std::string> addresses, int eachAddress, std::string_view each,
+          std::chrono::milliseconds round)
+        : port_(port), addresses_(std::move(addresses)), eachAddress_(eachAddress), each_(each) {
+        connections_.resize(addresses_.size() * static_cast<std::size_t>(eachAddress_));
+        sendAll();
+        thread_ = std::jthread([this, round](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                for (auto until = In(round); !stop.stop_requested() && std::chrono::steady_clock::now() < until;) {
+                    std::this_thread::sleep_for(20ms);
+                }
+                sendAll();
+            }
+        });
+    }
+
+    /// How often the server closed one of them.
+    int closed() const { return closed_; }
+
+private:
+    void sendAll() {
+        for (std::size_t i = 0; i < connections_.size(); ++i) {
+            std::unique_ptr<RawConnection>& connection = connections_[i];
+            if (connection && !DrainOpen(*connection)) {
+                connection.reset();
+                ++closed_;
+            }
+            try {
+                if (!connection) connection = std::make_unique<RawConnection>(addressOf(i), port_);
+                connection->send(each_);
+            } catch (const std::runtime_error&) {
+                connection.reset();
+            }
+        }
+    }
+
+    const std::string& addressOf(std::size_t connection) const {
+        return addresses_[connection / static_cast<std::size_t>(eachAddress_)];
+    }
+
+    int port_;
+    std::vector<std::string> addresses_;
+    int eachAddress_;
+    std::string each_;
+    std::vector<std::unique_ptr<RawConnection>> connections_;
+    std::atomic<int> closed_ = 0;
+    std::jthread thread_;
+};
+
+std::vector<std::string> Strangers(int first, int count) {
+    std::vector<std::string> addresses;
+    for (int i = first; i < first + count; ++i) addresses.push_back(Stranger(i));
+    return addresses;
+}
+
+/// How many connections the process has open.
+int SocketsOf(const ServerProcess& process) {
+    int sockets = 0;
+    for (const auto& file : fs::directory_iterator(fmt::format("/proc/{}/fd", process.id()))) {
+        std::error_code unreadable;
+        sockets += fs::read_symlink(file.path(), unreadable).string().starts_with("socket:");
+    }
+    return sockets;
+}
+
+TEST(HttpFront, StrangersWhoFillTheServerFromManyAddressesMakeWayForHonestGames) {
+    // The files that make 1,024 connections, the server's whole before it took as many as its files allow.
+    HostileServer server(HostileServer::FileLimit{1088});
+    constexpr int kEach = HttpServer::kMaxConnectionsPerAddress;
+    // Eight addresses each try 128, forty hold what one may, and eight more drip bytes of requests.
+    const std::unique_ptr<Crowd> crowds[] = {
+        std::make_unique<Crowd>(server.port(), Strangers(0, 8), 128, Crowd::kKeepAlive, 4s),
+        std::make_unique<Crowd>(server.port(), Strangers(8, 40), kEach, Crowd::kKeepAlive, 4s),
+        std::make_unique<Crowd>(server.port(), Strangers(48, 8), kEach, Crowd::kDrip, 1s),
+    };
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(SocketsOf(server.process()), 1000) << "the strangers hold the server's connections";
+
+    // New players, each a second apart, as many as one address may make at once beside the two games below.
+    for (int login = 0; login < CloudApi::kNewIdentityBurst - 2; ++login) {
+        HonestPlayer player(server);
+        EXPECT_LT(player.startPlaying(), kPrompt) << "login " << login;
+        std::this_thread::sleep_for(200ms);
+    }
+
+    // A game started meanwhile logs in, publishes, and is visited.
+    Playtest ann({.launch = {.server = server.url()}, .seed = 10});
+    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15)) << ann.dialog();
+    EXPECT_EQ(ann.dialog(), "");
+    EditAndPublish(ann);
+    Playtest ben({.launch = {.server = server.url()}, .seed = 20});
+    RideToTheNewestPark(ben);
+    EXPECT_EQ(ben.dialog(), "");
+    EXPECT_GT(SocketsOf(server.process()), 1000) << "the strangers still hold the rest";
+    for (const auto& crowd : crowds) EXPECT_GT(crowd->closed(), 0) << "each crowd made way";
 }
 
 /// Sends header lines until the server answers or closes, or `most` bytes are sent, reading as it goes.

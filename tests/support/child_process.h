@@ -37,6 +37,8 @@ private:
 class ServerProcess : public ChildProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& dataDir, int wantedPort = 0);
+    /// One that may open no more than `fileLimit` files, its soft and hard limits both.
+    ServerProcess(const std::filesystem::path& dataDir, int wantedPort, int fileLimit);
 
     int port() const { return port_; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }

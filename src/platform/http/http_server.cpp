@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -41,6 +42,8 @@ constexpr std::size_t kRequestsPerConnection = 1000;
 // A refused request is read on, up to this size, so that its sender gets to read the refusal.
 constexpr std::size_t kMaxDiscardedBytes = 64UL * 1024 * 1024;
 constexpr std::size_t kReadBytes = 16UL * 1024;
+// A connection that waits for its next request holds a small buffer only, which most requests fit whole.
+constexpr std::size_t kFirstReadBytes = 2UL * 1024;
 // Accepting fails while every file descriptor is taken; it is tried again after a pause.
 constexpr auto kAcceptPause = 50ms;
 
@@ -52,14 +55,17 @@ constexpr int kBusy = 503;
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
+// A provider gives a household an IPv6 network of this many bits, or a longer one.
+constexpr std::size_t kHouseholdNetworkBytes = 7;
+
 /// Whom the connections of one address count against.
 std::string ClientAddressOf(const asio::ip::address& address) {
     if (address.is_v4()) return address.to_string();
     const asio::ip::address_v6 v6 = address.to_v6();
     if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
     asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
-    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
+    std::fill(bytes.begin() + kHouseholdNetworkBytes, bytes.end(), 0);
+    return fmt::format("{}/{}", asio::ip::address_v6(bytes).to_string(), kHouseholdNetworkBytes * 8);
 }
 
 HttpRequest HeadOf(const http::request<http::string_body>& source, const std::string& clientAddress) {
@@ -107,12 +113,44 @@ bool IsServed(std::string_view method) {
     return method == "GET" || method == "HEAD" || method == "POST" || method == "PUT" || method == "DELETE";
 }
 
+/// What a connection is doing, in the order in which one is closed to make room: the first loses the least.
+enum class Stage { Lingering, Idle, Reading, Replying, Answering };
+
+class Connection;
+
+/// The connections of each address, within a bound on both, and which of them to close when the server is full.
+class ConnectionTable {
+public:
+    ConnectionTable(std::size_t mostInAll, std::size_t mostFromOne)
+        : mostInAll_(mostInAll), mostFromOne_(mostFromOne) {}
+
+    /// Adds it, closing another to make room when the server is full. False, adding nothing, when its address holds
+    /// as many as it may, or when every other address holds no more than one more than its own.
+    bool add(const std::string& key, Connection* connection);
+    /// Nothing when it is no longer held, having been closed to make room.
+    void remove(const std::string& key, Connection* connection);
+
+private:
+    using Held = std::pair<std::string, Connection*>;
+
+    std::optional<Held> victimBeside(std::size_t newcomersHeld) const;
+    std::size_t heldBy(const std::string& key) const;
+    void insert(const std::string& key, Connection* connection);
+
+    std::size_t mostInAll_;
+    std::size_t mostFromOne_;
+    std::size_t total_ = 0;
+    std::map<std::string, std::set<Connection*>> byAddress_;
+    // The addresses by how many they hold.
+    std::set<std::pair<std::size_t, std::string>> bySize_;
+};
+
 }  // namespace
 
 /// Accepts connections, counts them, and owns the threads.
 class HttpServer::Listener {
 public:
-    Listener(const std::string& address, int port, HttpHandler& handler);
+    Listener(const std::string& address, int port, HttpHandler& handler, std::size_t maxConnections);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     ~Listener();
@@ -122,9 +160,9 @@ public:
     HttpHandler& handler() { return handler_; }
     asio::thread_pool& workers() { return workers_; }
 
-    /// False when the address, or the server, has as many connections as it takes.
-    bool admit(const std::string& key);
-    void release(const std::string& key);
+    /// False when the address has as many connections as it may, or the server does and cannot make room.
+    bool admit(const std::string& key, Connection* connection);
+    void release(const std::string& key, Connection* connection);
     /// False when a body of this size would not fit beside those that are held already.
     bool holdBody(const std::string& key, std::size_t bytes);
     void releaseBody(const std::string& key, std::size_t bytes);
@@ -135,7 +173,7 @@ private:
 
     HttpHandler& handler_;
     std::mutex countMutex_;
-    Tally connections_{kMaxConnections, kMaxConnectionsPerAddress};
+    ConnectionTable connections_;
     Tally bodyBytes_{kMaxBodyBytesInFlight, kMaxBodyBytesPerAddress};
     // The connections are destroyed with the loop, and release their counts then.
     asio::io_context loop_;
@@ -156,10 +194,15 @@ public:
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
         releaseBody();
-        listener_.release(clientAddress_);
+        listener_.release(clientAddress_, this);
     }
 
     void start() { awaitRequest(); }
+
+    Stage stage() const { return stage_; }
+
+    /// Closes it at once, to make room for another.
+    void makeWay() { close(); }
 
 private:
     using Parser = http::request_parser<http::string_body>;
@@ -167,8 +210,10 @@ private:
     /// Waits, for a short while only, for the first byte of the next request.
     void awaitRequest() {
         if (buffer_.size() > 0) return readHeader();
+        stage_ = Stage::Idle;
+        buffer_.shrink_to_fit();
         stream_.expires_after(kIdleTime);
-        stream_.async_read_some(buffer_.prepare(kReadBytes),
+        stream_.async_read_some(buffer_.prepare(kFirstReadBytes),
                                 [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
                                     if (error) return;
                                     self->buffer_.commit(count);
@@ -177,6 +222,7 @@ private:
     }
 
     void readHeader() {
+        stage_ = Stage::Reading;
         stream_.expires_after(kRequestTime);
         parser_.emplace();
         parser_->header_limit(HttpServer::kMaxHeaderBytes);
@@ -235,7 +281,8 @@ private:
         if (error == http::error::body_limit) return refuse(kTooLarge);
         // A client that went away or ran out of time hears nothing; one that sent nonsense is told so.
         if (error == beast::error::timeout || error == http::error::end_of_stream || error == asio::error::eof ||
-            error == asio::error::connection_reset || error == http::error::partial_message) {
+            error == asio::error::connection_reset || error == http::error::partial_message ||
+            error == asio::error::operation_aborted) {
             return close();
         }
         refuse(kBadRequest);
@@ -253,6 +300,7 @@ private:
             request.body = std::move(parser_->get().body());
         }
         parser_.reset();
+        stage_ = Stage::Answering;
         // The loop moves on to other connections while the answer is worked out.
         asio::post(listener_.workers(),
                    [self = shared_from_this(), request = std::move(request), keepOpen, isHead]() mutable {
@@ -282,6 +330,7 @@ private:
     }
 
     void reply(HttpResponse answer, bool keepOpen, bool isHead) {
+        stage_ = Stage::Replying;
         releaseBody();
         response_ = {};
         response_.result(static_cast<unsigned>(answer.status));
@@ -300,6 +349,7 @@ private:
 
     /// Sends no more, and reads on until the client closes, so that it reads the answer rather than a reset.
     void closeAfterReading() {
+        stage_ = Stage::Lingering;
         ErrorCode ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         buffer_.clear();
@@ -332,11 +382,63 @@ private:
     std::size_t answered_ = 0;
     std::size_t discarded_ = 0;
     std::size_t heldBodyBytes_ = 0;
+    Stage stage_ = Stage::Idle;
 };
+
+std::size_t ConnectionTable::heldBy(const std::string& key) const {
+    const auto held = byAddress_.find(key);
+    return held == byAddress_.end() ? 0 : held->second.size();
+}
+
+bool ConnectionTable::add(const std::string& key, Connection* connection) {
+    const std::size_t held = heldBy(key);
+    if (held >= mostFromOne_) return false;
+    if (total_ >= mostInAll_) {
+        const std::optional<Held> victim = victimBeside(held);
+        if (!victim) return false;
+        remove(victim->first, victim->second);
+        victim->second->makeWay();
+    }
+    insert(key, connection);
+    return true;
+}
+
+// The address that holds the most gives up the connection that loses the least, so long as it then still holds as
+// many as the newcomer's: strangers who hold many from each address make way for a household's games, but not for
+// each other's.
+std::optional<ConnectionTable::Held> ConnectionTable::victimBeside(std::size_t newcomersHeld) const {
+    for (auto entry = bySize_.rbegin(); entry != bySize_.rend() && entry->first >= newcomersHeld + 2; ++entry) {
+        const std::set<Connection*>& held = byAddress_.at(entry->second);
+        const auto least = std::ranges::min_element(held, {}, &Connection::stage);
+        if ((*least)->stage() != Stage::Answering) return Held{entry->second, *least};
+    }
+    return std::nullopt;
+}
+
+void ConnectionTable::insert(const std::string& key, Connection* connection) {
+    std::set<Connection*>& held = byAddress_[key];
+    bySize_.erase({held.size(), key});
+    held.insert(connection);
+    bySize_.emplace(held.size(), key);
+    ++total_;
+}
+
+void ConnectionTable::remove(const std::string& key, Connection* connection) {
+    const auto entry = byAddress_.find(key);
+    if (entry == byAddress_.end() || entry->second.erase(connection) == 0) return;
+    --total_;
+    bySize_.erase({entry->second.size() + 1, key});
+    if (entry->second.empty()) {
+        byAddress_.erase(entry);
+    } else {
+        bySize_.emplace(entry->second.size(), key);
+    }
+}
 
 }  // namespace
 
-HttpServer::Listener::Listener(const std::string& address, int port, HttpHandler& handler) : handler_(handler) {
+HttpServer::Listener::Listener(const std::string& address, int port, HttpHandler& handler, std::size_t maxConnections)
+    : handler_(handler), connections_(maxConnections, kMaxConnectionsPerAddress) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
         acceptor_.open(endpoint.protocol());
@@ -366,14 +468,14 @@ HttpServer::Listener::~Listener() {
     workers_.join();
 }
 
-bool HttpServer::Listener::admit(const std::string& key) {
+bool HttpServer::Listener::admit(const std::string& key, Connection* connection) {
     const std::scoped_lock lock(countMutex_);
-    return connections_.take(key, 1);
+    return connections_.add(key, connection);
 }
 
-void HttpServer::Listener::release(const std::string& key) {
+void HttpServer::Listener::release(const std::string& key, Connection* connection) {
     const std::scoped_lock lock(countMutex_);
-    connections_.give(key, 1);
+    connections_.remove(key, connection);
 }
 
 bool HttpServer::Listener::holdBody(const std::string& key, std::size_t bytes) {
@@ -405,14 +507,21 @@ void HttpServer::Listener::take(tcp::socket socket) {
     ErrorCode error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
-    std::string client = ClientAddressOf(peer.address());
-    if (!admit(client)) return;  // The socket closes as it goes.
     socket.set_option(tcp::no_delay(true), error);
-    std::make_shared<Connection>(std::move(socket), *this, std::move(client))->start();
+    const std::string client = ClientAddressOf(peer.address());
+    auto connection = std::make_shared<Connection>(std::move(socket), *this, client);
+    // Refused, it closes as it goes.
+    if (admit(client, connection.get())) connection->start();
 }
 
-HttpServer::HttpServer(const std::string& address, int port, HttpHandler& handler)
-    : listener_(std::make_unique<Listener>(address, port, handler)), port_(listener_->port()) {}
+std::size_t HttpServer::ConnectionsFor(std::size_t files) {
+    return std::clamp(files, kFewestConnections, kMostConnections);
+}
+
+HttpServer::HttpServer(const std::string& address, int port, HttpHandler& handler, std::size_t maxConnections)
+    : listener_(std::make_unique<Listener>(address, port, handler, maxConnections)),
+      port_(listener_->port()),
+      maxConnections_(maxConnections) {}
 
 HttpServer::~HttpServer() = default;
 
