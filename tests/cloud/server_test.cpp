@@ -112,5 +112,16 @@ TEST(AddressLimit, GivesAFewTurnsAtOnceThenOneEachWhileToEachAddress) {
     }
 }
 
+TEST(AddressLimit, ForgetsTheAddressHeardFromLeastRecentlyWhenFullRatherThanRefuseANewOne) {
+    AddressLimit limit(1, 10s);
+    const AddressLimit::Clock::time_point at{};
+    for (std::size_t i = 0; i < AddressLimit::kMaxAddresses; ++i) ASSERT_TRUE(limit.take(std::to_string(i), at));
+    EXPECT_FALSE(limit.take("1", at)) << "heard from again, it stays";
+    EXPECT_TRUE(limit.take("new", at));
+    EXPECT_TRUE(limit.take("0", at)) << "the least recent was forgotten";
+    EXPECT_FALSE(limit.take("1", at));
+    EXPECT_FALSE(limit.take("new", at));
+}
+
 }  // namespace
 }  // namespace velmora

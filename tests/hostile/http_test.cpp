@@ -10,6 +10,7 @@
 #include "platform/http/http_server.h"
 #include "platform/http/multipart.h"
 #include "platform/storage/data_files.h"
+#include "server/address_limit.h"
 #include "server/cloud_api.h"
 
 namespace velmora {
@@ -338,6 +339,31 @@ TEST(Growth, NewIdentitiesFromOneAddressAreSlowedAndOthersStillGetTheirs) {
     EXPECT_EQ(given, CloudApi::kNewIdentityBurst);
     EXPECT_EQ(refused, 30);
     EXPECT_EQ(StatusOf(AskForIdentity("127.0.0.3", server.port())), 200);
+    HonestPlayer player(server);
+    EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
+TEST(Growth, AFloodOfAddressesThatEachAskOnceLeavesNewPlayersTheirIdentities) {
+    HostileServer server;
+    // More addresses than the server remembers, each asking once, from a few threads at once.
+    constexpr int kAddresses = static_cast<int>(AddressLimit::kMaxAddresses) + 1000;
+    constexpr int kThreads = 8;
+    std::atomic<int> given = 0;
+    {
+        std::vector<std::jthread> flood;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            flood.emplace_back([&, thread] {
+                for (int i = thread; i < kAddresses; i += kThreads) {
+                    const int number = 1 + i;
+                    const std::string from =
+                        fmt::format("127.{}.{}.{}", 3 + number / 65'536, number / 256 % 256, number % 256);
+                    given += StatusOf(AskForIdentity(from, server.port())) == 200;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(given, kAddresses);
+    EXPECT_EQ(StatusOf(AskForIdentity("127.0.0.2", server.port())), 200);
     HonestPlayer player(server);
     EXPECT_LT(player.startPlaying(), kPrompt);
 }
