@@ -296,6 +296,23 @@ TEST(HttpFront, HoldsFewLargeBodiesFromOneAddressWhileOthersStillSend) {
     EXPECT_LT(player.startPlaying(), kPrompt);
 }
 
+TEST(HttpFront, ABodyOverTheLimitIsTooLargeWhetherItsLengthIsDeclaredOrItComesInChunks) {
+    HostileServer server;
+    const auto upload = [&](std::size_t bytes, bool chunked) {
+        const std::string body(bytes, 'x');
+        const std::string head = "PUT /velmora-park-layouts/pj_x.json HTTP/1.1\r\nHost: h\r\nConnection: close\r\n";
+        return StatusOf(Exchange(
+            "127.0.0.2", server.port(),
+            chunked ? fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head, bytes, body)
+                    : fmt::format("{}Content-Length: {}\r\n\r\n{}", head, bytes, body)));
+    };
+    for (const bool chunked : {false, true}) {
+        // Whole, it is read and then refused for its missing signature.
+        EXPECT_EQ(upload(HttpServer::kMaxBodyBytes, chunked), 403) << chunked;
+        EXPECT_EQ(upload(HttpServer::kMaxBodyBytes + 1, chunked), 413) << chunked;
+    }
+}
+
 TEST(HttpFront, ReadsAFormOfPartsAndRefusesAMalformedOne) {
     const HttpFields form = {{"content-type", "multipart/form-data; boundary=\"b-1\""}};
     const struct {
