@@ -112,6 +112,22 @@ TEST(AddressLimit, GivesAFewTurnsAtOnceThenOneEachWhileToEachAddress) {
     }
 }
 
+TEST(AddressLimit, CountsAnIpv6HouseholdAsOneAddress) {
+    const struct {
+        const char* address;
+        const char* client;
+    } cases[] = {
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:0:1ff:1234::1", "2001:db8:0:100::/56"},
+        {"2001:db8:0:100::", "2001:db8:0:100::/56"},
+        {"2001:db8:0:200::1", "2001:db8:0:200::/56"},
+        {"::1", "::/56"},
+        {"not an address", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpServer::ClientOf(c.address), c.client) << c.address;
+}
+
 TEST(AddressLimit, ForgetsTheAddressHeardFromLeastRecentlyWhenFullRatherThanRefuseANewOne) {
     AddressLimit limit(1, 10s);
     const AddressLimit::Clock::time_point at{};

@@ -58,7 +58,6 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // A provider gives a household an IPv6 network of this many bits, or a longer one.
 constexpr std::size_t kHouseholdNetworkBytes = 7;
 
-/// Whom the connections of one address count against.
 std::string ClientAddressOf(const asio::ip::address& address) {
     if (address.is_v4()) return address.to_string();
     const asio::ip::address_v6 v6 = address.to_v6();
@@ -512,6 +511,12 @@ void HttpServer::Listener::take(tcp::socket socket) {
     auto connection = std::make_shared<Connection>(std::move(socket), *this, client);
     // Refused, it closes as it goes.
     if (admit(client, connection.get())) connection->start();
+}
+
+std::string HttpServer::ClientOf(const std::string& address) {
+    ErrorCode error;
+    const asio::ip::address parsed = asio::ip::make_address(address, error);
+    return error ? std::string() : ClientAddressOf(parsed);
 }
 
 std::size_t HttpServer::ConnectionsFor(std::size_t files) {

@@ -49,6 +49,9 @@ public:
     static constexpr std::size_t kMaxBodyBytesPerAddress = 16UL * 1024 * 1024;
     static constexpr std::size_t kMaxBodyBytesInFlight = 256UL * 1024 * 1024;
 
+    /// Whom the connections and requests from that address count against, as `HttpRequest::clientAddress` says.
+    /// Empty for a text that is no address.
+    static std::string ClientOf(const std::string& address);
     /// How many connections it takes when it may keep that many files open for them.
     static std::size_t ConnectionsFor(std::size_t files);
 
