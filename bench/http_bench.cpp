@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 // Strangers come from other loopback addresses, so that what the server allows one address leaves the honest
 // client, on 127.0.0.1, alone.
-constexpr int kConnectionsPerStranger = 100;
+constexpr int kConnectionsPerStranger = HttpServer::kMaxConnectionsPerAddress;
 constexpr std::size_t kFloodBytes = 100UL * 1024 * 1024;
 constexpr int kFloods = 6;
 
