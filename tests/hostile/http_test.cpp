@@ -313,6 +313,29 @@ TEST(HttpFront, ABodyOverTheLimitIsTooLargeWhetherItsLengthIsDeclaredOrItComesIn
     }
 }
 
+TEST(HttpFront, StalledBodiesFromManyAddressesMakeWayForAnHonestUpload) {
+    HostileServer server;
+    constexpr std::size_t kEach = HttpServer::kMaxBodyBytesPerAddress / HttpServer::kMaxBodyBytes;
+    constexpr int kAddresses = HttpServer::kMaxBodyBytesInFlight / HttpServer::kMaxBodyBytesPerAddress + 4;
+    const std::string start =
+        fmt::format("PUT /velmora-park-layouts/pj_x.json HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\nx",
+                    HttpServer::kMaxBodyBytes);
+    // Each begins the largest body there is, and then sends no more of it: more than the server holds in all.
+    std::vector<RawConnection> bodies;
+    for (int address = 0; address < kAddresses; ++address) {
+        for (std::size_t i = 0; i < kEach; ++i) bodies.emplace_back(Stranger(address), server.port());
+    }
+    for (const RawConnection& body : bodies) body.send(start);
+    std::this_thread::sleep_for(300ms);
+
+    HonestPlayer player(server);
+    EXPECT_EQ(Ask(player.cloud(), PostObject{kLayouts, "honest-upload", std::string(1024UL * 1024, 'u')}).error, "");
+    EXPECT_LT(player.startPlaying(), kPrompt);
+    int madeWay = 0;
+    for (const RawConnection& body : bodies) madeWay += body.closesWithin(0ms);
+    EXPECT_GT(madeWay, 0);
+}
+
 TEST(HttpFront, ReadsAFormOfPartsAndRefusesAMalformedOne) {
     const HttpFields form = {{"content-type", "multipart/form-data; boundary=\"b-1\""}};
     const struct {

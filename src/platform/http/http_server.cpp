@@ -79,35 +79,6 @@ HttpRequest HeadOf(const http::request<http::string_body>& source, const std::st
     return request;
 }
 
-/// What is held in all and by each address, within a bound on both. An address that holds nothing is forgotten.
-class Tally {
-public:
-    Tally(std::size_t mostInAll, std::size_t mostFromOne) : mostInAll_(mostInAll), mostFromOne_(mostFromOne) {}
-
-    /// False, taking nothing, when either bound would be passed.
-    bool take(const std::string& key, std::size_t amount) {
-        std::size_t& fromOne = byKey_[key];
-        if (total_ + amount > mostInAll_ || fromOne + amount > mostFromOne_) {
-            if (fromOne == 0) byKey_.erase(key);
-            return false;
-        }
-        fromOne += amount;
-        total_ += amount;
-        return true;
-    }
-
-    void give(const std::string& key, std::size_t amount) {
-        total_ -= amount;
-        if ((byKey_[key] -= amount) == 0) byKey_.erase(key);
-    }
-
-private:
-    std::size_t mostInAll_;
-    std::size_t mostFromOne_;
-    std::size_t total_ = 0;
-    std::map<std::string, std::size_t> byKey_;
-};
-
 bool IsServed(std::string_view method) {
     return method == "GET" || method == "HEAD" || method == "POST" || method == "PUT" || method == "DELETE";
 }
@@ -117,30 +88,36 @@ enum class Stage { Lingering, Idle, Reading, Replying, Answering };
 
 class Connection;
 
-/// The connections of each address, within a bound on both, and which of them to close when the server is full.
-class ConnectionTable {
+/// What the connections of each address hold, connections or the bytes of bodies, within a bound on both, and which
+/// of them to close when all is taken.
+class Holdings {
 public:
-    ConnectionTable(std::size_t mostInAll, std::size_t mostFromOne)
-        : mostInAll_(mostInAll), mostFromOne_(mostFromOne) {}
+    Holdings(std::size_t mostInAll, std::size_t mostFromOne) : mostInAll_(mostInAll), mostFromOne_(mostFromOne) {}
 
-    /// Adds it, closing another to make room when the server is full. False, adding nothing, when its address holds
-    /// as many as it may, or when every other address holds no more than one more than its own.
-    bool add(const std::string& key, Connection* connection);
-    /// Nothing when it is no longer held, having been closed to make room.
+    /// Adds what it holds, closing others to make room when all is taken. False, adding nothing, when its address
+    /// would hold more than it may, or when no other address holds enough more than its own.
+    bool add(const std::string& key, Connection* connection, std::size_t amount);
+    /// Nothing when it holds nothing here, having been closed to make room.
     void remove(const std::string& key, Connection* connection);
 
 private:
-    using Held = std::pair<std::string, Connection*>;
+    struct Address {
+        std::size_t total = 0;
+        std::map<Connection*, std::size_t> byConnection;
+    };
+    struct Held {
+        std::string key;
+        Connection* connection;
+    };
 
-    std::optional<Held> victimBeside(std::size_t newcomersHeld) const;
+    std::optional<Held> victimBeside(std::size_t newcomersHeld, std::size_t amount) const;
     std::size_t heldBy(const std::string& key) const;
-    void insert(const std::string& key, Connection* connection);
 
     std::size_t mostInAll_;
     std::size_t mostFromOne_;
     std::size_t total_ = 0;
-    std::map<std::string, std::set<Connection*>> byAddress_;
-    // The addresses by how many they hold.
+    std::map<std::string, Address> byAddress_;
+    // The addresses by how much they hold.
     std::set<std::pair<std::size_t, std::string>> bySize_;
 };
 
@@ -162,9 +139,10 @@ public:
     /// False when the address has as many connections as it may, or the server does and cannot make room.
     bool admit(const std::string& key, Connection* connection);
     void release(const std::string& key, Connection* connection);
-    /// False when a body of this size would not fit beside those that are held already.
-    bool holdBody(const std::string& key, std::size_t bytes);
-    void releaseBody(const std::string& key, std::size_t bytes);
+    /// False when a body of this size would not fit beside those that are held already, even once the stalled bodies
+    /// of the addresses that hold the most have made way.
+    bool holdBody(const std::string& key, Connection* connection, std::size_t bytes);
+    void releaseBody(const std::string& key, Connection* connection);
 
 private:
     void accept();
@@ -172,8 +150,8 @@ private:
 
     HttpHandler& handler_;
     std::mutex countMutex_;
-    ConnectionTable connections_;
-    Tally bodyBytes_{kMaxBodyBytesInFlight, kMaxBodyBytesPerAddress};
+    Holdings connections_;
+    Holdings bodyBytes_{kMaxBodyBytesInFlight, kMaxBodyBytesPerAddress};
     // The connections are destroyed with the loop, and release their counts then.
     asio::io_context loop_;
     asio::thread_pool workers_{kWorkers};
@@ -262,13 +240,13 @@ private:
         const std::size_t bytes =
             length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : HttpServer::kMaxBodyBytes;
         if (bytes <= HttpServer::kUncountedBodyBytes) return true;
-        if (!listener_.holdBody(clientAddress_, bytes)) return false;
+        if (!listener_.holdBody(clientAddress_, this, bytes)) return false;
         heldBodyBytes_ = bytes;
         return true;
     }
 
     void releaseBody() {
-        if (heldBodyBytes_ > 0) listener_.releaseBody(clientAddress_, heldBodyBytes_);
+        if (heldBodyBytes_ > 0) listener_.releaseBody(clientAddress_, this);
         heldBodyBytes_ = 0;
     }
 
@@ -384,53 +362,56 @@ private:
     Stage stage_ = Stage::Idle;
 };
 
-std::size_t ConnectionTable::heldBy(const std::string& key) const {
+std::size_t Holdings::heldBy(const std::string& key) const {
     const auto held = byAddress_.find(key);
-    return held == byAddress_.end() ? 0 : held->second.size();
+    return held == byAddress_.end() ? 0 : held->second.total;
 }
 
-bool ConnectionTable::add(const std::string& key, Connection* connection) {
+bool Holdings::add(const std::string& key, Connection* connection, std::size_t amount) {
     const std::size_t held = heldBy(key);
-    if (held >= mostFromOne_) return false;
-    if (total_ >= mostInAll_) {
-        const std::optional<Held> victim = victimBeside(held);
+    if (held + amount > mostFromOne_) return false;
+    while (total_ + amount > mostInAll_) {
+        const std::optional<Held> victim = victimBeside(held, amount);
         if (!victim) return false;
-        remove(victim->first, victim->second);
-        victim->second->makeWay();
+        remove(victim->key, victim->connection);
+        victim->connection->makeWay();
     }
-    insert(key, connection);
+    Address& address = byAddress_[key];
+    bySize_.erase({address.total, key});
+    address.total += amount;
+    address.byConnection[connection] += amount;
+    bySize_.emplace(address.total, key);
+    total_ += amount;
     return true;
 }
 
-// The address that holds the most gives up the connection that loses the least, so long as it then still holds as
-// many as the newcomer's: strangers who hold many from each address make way for a household's games, but not for
-// each other's.
-std::optional<ConnectionTable::Held> ConnectionTable::victimBeside(std::size_t newcomersHeld) const {
-    for (auto entry = bySize_.rbegin(); entry != bySize_.rend() && entry->first >= newcomersHeld + 2; ++entry) {
-        const std::set<Connection*>& held = byAddress_.at(entry->second);
-        const auto least = std::ranges::min_element(held, {}, &Connection::stage);
-        if ((*least)->stage() != Stage::Answering) return Held{entry->second, *least};
+// The address that holds the most gives up what loses the least, so long as it then still holds as much as the
+// newcomer's would: strangers who hold much from each address make way for a household's games, but not for each
+// other's.
+std::optional<Holdings::Held> Holdings::victimBeside(std::size_t newcomersHeld, std::size_t amount) const {
+    for (auto entry = bySize_.rbegin(); entry != bySize_.rend() && entry->first > newcomersHeld + amount; ++entry) {
+        const auto& held = byAddress_.at(entry->second).byConnection;
+        const auto least = std::ranges::min_element(held, {}, [](const auto& one) { return one.first->stage(); });
+        if (least->first->stage() != Stage::Answering && entry->first - least->second >= newcomersHeld + amount) {
+            return Held{entry->second, least->first};
+        }
     }
     return std::nullopt;
 }
 
-void ConnectionTable::insert(const std::string& key, Connection* connection) {
-    std::set<Connection*>& held = byAddress_[key];
-    bySize_.erase({held.size(), key});
-    held.insert(connection);
-    bySize_.emplace(held.size(), key);
-    ++total_;
-}
-
-void ConnectionTable::remove(const std::string& key, Connection* connection) {
-    const auto entry = byAddress_.find(key);
-    if (entry == byAddress_.end() || entry->second.erase(connection) == 0) return;
-    --total_;
-    bySize_.erase({entry->second.size() + 1, key});
-    if (entry->second.empty()) {
-        byAddress_.erase(entry);
+void Holdings::remove(const std::string& key, Connection* connection) {
+    const auto address = byAddress_.find(key);
+    if (address == byAddress_.end()) return;
+    const auto held = address->second.byConnection.find(connection);
+    if (held == address->second.byConnection.end()) return;
+    bySize_.erase({address->second.total, key});
+    address->second.total -= held->second;
+    total_ -= held->second;
+    address->second.byConnection.erase(held);
+    if (address->second.byConnection.empty()) {
+        byAddress_.erase(address);
     } else {
-        bySize_.emplace(entry->second.size(), key);
+        bySize_.emplace(address->second.total, key);
     }
 }
 
@@ -469,7 +450,7 @@ HttpServer::Listener::~Listener() {
 
 bool HttpServer::Listener::admit(const std::string& key, Connection* connection) {
     const std::scoped_lock lock(countMutex_);
-    return connections_.add(key, connection);
+    return connections_.add(key, connection, 1);
 }
 
 void HttpServer::Listener::release(const std::string& key, Connection* connection) {
@@ -477,14 +458,14 @@ void HttpServer::Listener::release(const std::string& key, Connection* connectio
     connections_.remove(key, connection);
 }
 
-bool HttpServer::Listener::holdBody(const std::string& key, std::size_t bytes) {
+bool HttpServer::Listener::holdBody(const std::string& key, Connection* connection, std::size_t bytes) {
     const std::scoped_lock lock(countMutex_);
-    return bodyBytes_.take(key, bytes);
+    return bodyBytes_.add(key, connection, bytes);
 }
 
-void HttpServer::Listener::releaseBody(const std::string& key, std::size_t bytes) {
+void HttpServer::Listener::releaseBody(const std::string& key, Connection* connection) {
     const std::scoped_lock lock(countMutex_);
-    bodyBytes_.give(key, bytes);
+    bodyBytes_.remove(key, connection);
 }
 
 void HttpServer::Listener::accept() {

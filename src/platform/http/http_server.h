@@ -43,7 +43,8 @@ public:
     static constexpr std::size_t kFewestConnections = 256;
     static constexpr std::size_t kMostConnections = 16'384;
     /// Bodies above this size count against what one address, and all of them, may hold while they are read and
-    /// answered, so that many connections sending large bodies at once cannot take much memory. Smaller ones, which
+    /// answered, so that many connections sending large bodies at once cannot take much memory; when all is held, a
+    /// body still being read from the address that holds the most makes way, as connections do. Smaller ones, which
     /// are nearly every request, are bounded by the connections alone.
     static constexpr std::size_t kUncountedBodyBytes = 64UL * 1024;
     static constexpr std::size_t kMaxBodyBytesPerAddress = 16UL * 1024 * 1024;
