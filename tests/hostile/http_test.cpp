@@ -330,7 +330,9 @@ TEST(HttpFront, StalledBodiesFromManyAddressesMakeWayForAnHonestUpload) {
     std::this_thread::sleep_for(300ms);
 
     HonestPlayer player(server);
-    EXPECT_EQ(Ask(player.cloud(), PostObject{kLayouts, "honest-upload", std::string(1024UL * 1024, 'u')}).error, "");
+    const std::string upload(1024UL * 1024, 'u');
+    EXPECT_EQ(Ask(player.cloud(), PostObject{kLayouts, "honest-upload", upload}).error, "");
+    EXPECT_EQ(Ask(player.cloud(), GetObject{kLayouts, "honest-upload"}).bytes, upload);
     EXPECT_LT(player.startPlaying(), kPrompt);
     int madeWay = 0;
     for (const RawConnection& body : bodies) madeWay += body.closesWithin(0ms);

@@ -234,11 +234,12 @@ private:
     }
 
     /// Counts the body that is to come against what all connections may hold at once: its declared length, or the
-    /// largest body when it comes in chunks. It is let go when the answer goes out.
+    /// largest body when it comes in chunks; a request that declares neither has none. It is let go when the answer
+    /// goes out.
     bool holdBody() {
         const auto length = parser_->content_length();
-        const std::size_t bytes =
-            length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : HttpServer::kMaxBodyBytes;
+        const std::size_t largest = parser_->chunked() ? HttpServer::kMaxBodyBytes : 0;
+        const std::size_t bytes = length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : largest;
         if (bytes <= HttpServer::kUncountedBodyBytes) return true;
         if (!listener_.holdBody(clientAddress_, this, bytes)) return false;
         heldBodyBytes_ = bytes;

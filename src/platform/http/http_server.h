@@ -45,8 +45,9 @@ public:
     /// Bodies above this size count against what one address, and all of them, may hold while they are read and
     /// answered, so that many connections sending large bodies at once cannot take much memory; when all is held, a
     /// body still being read from the address that holds the most makes way, as connections do. Smaller ones, which
-    /// are nearly every request, are bounded by the connections alone.
-    static constexpr std::size_t kUncountedBodyBytes = 64UL * 1024;
+    /// are nearly every request, are bounded by the connections alone: so many of them, each holding this much, take
+    /// 128 MB.
+    static constexpr std::size_t kUncountedBodyBytes = 8UL * 1024;
     static constexpr std::size_t kMaxBodyBytesPerAddress = 16UL * 1024 * 1024;
     static constexpr std::size_t kMaxBodyBytesInFlight = 256UL * 1024 * 1024;
 
