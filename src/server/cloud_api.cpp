@@ -173,7 +173,7 @@ HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
                                                                      : "The request could not be read";
         return ErrorResponse(api, {code, message, status});
     }
-    if (api == Api::Objects) return ErrorResponse(api, {"EntityTooLarge", "The upload is too large"});
+    if (api == Api::Objects) return ErrorResponse(api, {"EntityTooLarge", "The upload is too large", status});
     return ErrorResponse(api, {"RequestEntityTooLargeException", "The request is too large", status});
 }
 

@@ -112,5 +112,32 @@ TEST(AddressLimit, GivesAFewTurnsAtOnceThenOneEachWhileToEachAddress) {
     }
 }
 
+TEST(AddressLimit, CountsAnIpv6HouseholdAsOneAddress) {
+    const struct {
+        const char* address;
+        const char* client;
+    } cases[] = {
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:0:1ff:1234::1", "2001:db8:0:100::/56"},
+        {"2001:db8:0:100::", "2001:db8:0:100::/56"},
+        {"2001:db8:0:200::1", "2001:db8:0:200::/56"},
+        {"::1", "::/56"},
+        {"not an address", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpServer::ClientOf(c.address), c.client) << c.address;
+}
+
+TEST(AddressLimit, ForgetsTheAddressHeardFromLeastRecentlyWhenFullRatherThanRefuseANewOne) {
+    AddressLimit limit(1, 10s);
+    const AddressLimit::Clock::time_point at{};
+    for (std::size_t i = 0; i < AddressLimit::kMaxAddresses; ++i) ASSERT_TRUE(limit.take(std::to_string(i), at));
+    EXPECT_FALSE(limit.take("1", at)) << "heard from again, it stays";
+    EXPECT_TRUE(limit.take("new", at));
+    EXPECT_TRUE(limit.take("0", at)) << "the least recent was forgotten";
+    EXPECT_FALSE(limit.take("1", at));
+    EXPECT_FALSE(limit.take("new", at));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,11 @@ ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, const std:
           arguments.insert(arguments.end(), options.begin(), options.end());
           return arguments;
       }()),
+      port_(PortAtEndOf(readLine())) {}
+
+ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, int fileLimit)
+    : ChildProcess({"prlimit", fmt::format("--nofile={0}:{0}", fileLimit), "--", ProgramBesideThisOne("velmora-server"),
+                    "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
       port_(PortAtEndOf(readLine())) {}
 
 std::string ProgramBesideThisOne(const char* name) {
