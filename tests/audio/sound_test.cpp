@@ -366,7 +366,7 @@ TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
         EXPECT_LT(HeardRolling(listener, 4), HeardRolling(listener, 10));
     }
     Playthrough ride;
-    RideOwnPark(ride);
+    RideOwnPark(ride, 24);
     EXPECT_GT(ride.heard().size(), 20U * 2 * kSampleRate);
     EXPECT_LT(Peak(ride.heard()), 1);
     Playthrough battle(

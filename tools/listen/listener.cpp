@@ -33,6 +33,12 @@ void Listener::play(float seconds, const std::function<void(float)>& each) {
 
 namespace velmora {
 
+float PeakOf(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
 float MomentaryOf(const std::vector<float>& stereo) {
     return loudness::Momentary(loudness::Deinterleave(stereo, 2));
 }

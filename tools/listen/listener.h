@@ -36,6 +36,8 @@ private:
 
 namespace velmora {
 
+/// The largest sample, of either sign.
+float PeakOf(const std::vector<float>& samples);
 /// Loudness of interleaved stereo, in LUFS: its loudest 400 ms, and the whole as a meter gates it.
 float MomentaryOf(const std::vector<float>& stereo);
 float IntegratedOf(const std::vector<float>& stereo);
