@@ -15,6 +15,7 @@
 #include "platform/device/device.h"
 #include "rider/game_sound.h"
 #include "state/db.h"
+#include "support/ride.h"
 #include "support/test_app.h"
 
 namespace velmora {
@@ -329,6 +330,25 @@ TEST(Voices, NeitherStartNorStopWithAJump) {
         largest = std::max(largest, jump / height);
     }
     RecordProperty("largest_jump", std::to_string(largest));
+}
+
+// The game puts a rider back after a fall and at the park's entry, and lets it drop: that landing is not the player's,
+// and makes no sound. A landing from a jump keeps its sound.
+TEST(PutBack, OnlyALandingFromAJumpSounds) {
+    using State = SkaterState::State;
+    Ride ride(std::vector<Jib>{});
+    const GameSound& sound = *ride.rider().sound;
+    const auto landing = [&](const std::function<void()>& leave) {
+        ride.place({0, 0, 50}, 0, 10);
+        ride.rider().sound->stop(true);
+        leave();
+        const bool landed = ride.until([&] { return ride.riderState() == State::RANDING; }, 10);
+        return landed ? sound.currentClipName : "no landing";
+    };
+    EXPECT_EQ(landing([&] { ride.ollie(); }), "randing");
+    EXPECT_EQ(landing([&] { ride.ollie({0, 0.9f}); }), "fallover") << "half a flip falls; its sound is the last";
+    EXPECT_EQ(landing([&] { ride.tap("btnReturn"); }), "");
+    EXPECT_EQ(landing([&] { ride.ollie(); }), "randing");
 }
 
 TEST(Loudness, ReadsAsBroadcastMetersDo) {
