@@ -38,9 +38,11 @@ protected:
         speakers.finishLoading();
     }
 
-    /// How loud the speakers are, once what was cut off has died away.
+    /// How loud the speakers are, once what was cut off has died away: over the mixer's next pass, and out of the
+    /// limiter's look-ahead.
     float heard() {
         speakers.listen(0.03f);
+        speakers.listen(0.01f);
         return Peak(speakers.listen(0.1f));
     }
 
