@@ -11,6 +11,7 @@
 #include "listen/listener.h"
 #include "listen/playthrough.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/limiter.h"
 #include "platform/audio/speakers.h"
 #include "platform/device/device.h"
 #include "rider/game_sound.h"
@@ -372,8 +373,9 @@ TEST(Loudness, ReadsAsBroadcastMetersDo) {
     EXPECT_NEAR(loudness::Momentary({gaps}), -23.01f, 0.05f);
 }
 
-// What the player hears, through the loopback device.
-TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
+// What the player hears, through the loopback device: as loud as players are used to from games, with the landings
+// well above the music and a battle not much louder than a ride.
+TEST(Mix, IsAsLoudAsGamesAreAndItsEffectsStandAboveTheMusic) {
     {
         TestApp game;
         RegisterEffects(game.resources());
@@ -385,12 +387,16 @@ TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
         EXPECT_GE(landing, music + 6);
         EXPECT_GE(ollie, music);
         EXPECT_GE(ollie, landing - 6);
+        EXPECT_LT(HeardEffect(listener, "randing", 0.8f), HeardEffect(listener, "randing", 1))
+            << "still harder, louder";
         EXPECT_LT(HeardRolling(listener, 4), HeardRolling(listener, 10));
     }
     Playthrough ride;
-    RideOwnPark(ride, 24);
-    EXPECT_GT(ride.heard().size(), 20U * 2 * kSampleRate);
-    EXPECT_LT(Peak(ride.heard()), 1);
+    RideOwnPark(ride, 7);
+    EXPECT_GT(ride.heard().size(), 60U * 2 * kSampleRate);
+    const float rideLoudness = IntegratedOf(ride.heard());
+    EXPECT_NEAR(rideLoudness, -23, 1.5f);
+    EXPECT_LE(PeakOf(ride.heard()), Limiter::kCeiling);
     Playthrough battle(
         {.prepare = [](Application& game) { game.service<Device>().isReachable = [] { return false; }; }});
     PlayBattle(battle);
@@ -398,8 +404,8 @@ TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
     const std::vector<float> fromStart(battle.heard().begin() + static_cast<std::ptrdiff_t>(battle.battleMusicStart()),
                                        battle.heard().end());
     EXPECT_GT(fromStart.size(), 60U * 2 * kSampleRate);
-    EXPECT_NEAR(IntegratedOf(fromStart), IntegratedOf(ride.heard()), 4);
-    EXPECT_LT(Peak(fromStart), 1);
+    EXPECT_NEAR(IntegratedOf(fromStart), rideLoudness, 4);
+    EXPECT_LE(PeakOf(fromStart), Limiter::kCeiling);
 }
 
 }  // namespace

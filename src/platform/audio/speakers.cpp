@@ -18,7 +18,7 @@ namespace {
 
 // The game asks for low volumes, a tenth for a jump. This lifts the mix to the loudness that players are used to; the
 // limiter keeps the hardest landings, and whatever meets them, under full scale.
-constexpr float kMasterGain = 3;
+constexpr float kMasterGain = 6.5f;
 /// About 10 ms at the usual rates: short enough that a landing is heard with the touch-down.
 constexpr int kDeviceFrames = 512;
 
