@@ -385,6 +385,7 @@ TEST(Mix, IsAsLoudAsGamesAreAndItsEffectsStandAboveTheMusic) {
         const float ollie = HeardEffect(listener, "ollie", 0.1f);
         const float landing = HeardEffect(listener, "randing", 0.5f);
         EXPECT_GE(landing, music + 6);
+        EXPECT_NEAR(HeardWaitingMusic(listener), music, 2) << "the two songs are the same background";
         EXPECT_GE(ollie, music);
         EXPECT_GE(ollie, landing - 6);
         EXPECT_LT(HeardEffect(listener, "randing", 0.8f), HeardEffect(listener, "randing", 1))

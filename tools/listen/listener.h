@@ -51,5 +51,7 @@ float HeardEffect(Listener& listener, std::string_view clip, float volume);
 float HeardRolling(Listener& listener, float speed);
 /// How loud the battle music is heard over the first minute of a battle, from its start.
 float HeardBattleMusic(Listener& listener);
+/// How loud the waiting music is heard over a minute, once it has faded in.
+float HeardWaitingMusic(Listener& listener);
 
 }  // namespace velmora

@@ -83,6 +83,7 @@ void PrintMix(Application& game) {
     Listener listener(game);
     std::printf("\nas heard, in LUFS\n");
     const float music = HeardBattleMusic(listener);
+    std::printf("waiting music     %6.1f\n", HeardWaitingMusic(listener));
     std::printf("battle music      %6.1f\n", music);
     const float ollie = HeardEffect(listener, "ollie", 0.1f);
     std::printf("ollie             %6.1f\n", ollie);
