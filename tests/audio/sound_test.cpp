@@ -155,6 +155,20 @@ TEST_F(SoundTest, EffectsAreHeardUnlessCutSwallowedOrSwitchedOff) {
     EXPECT_LT(heard(), 0.001f);
 }
 
+// The loudest that the rules can ask for at once: the hardest landing over the fastest wheels and both songs.
+TEST_F(SoundTest, EverythingAtOnceStaysUnderFullScale) {
+    DB::instance().gameMode = DB::GameMode::BATTLE;
+    sound->StartWait();
+    sound->StartBattle();
+    game.runFor(2);
+    speakers.finishLoading();
+    sound->SwitchRide(true, 100);
+    sound->put("randing", 1);
+    const float peak = play(0.6f);
+    EXPECT_GT(peak, 0.8f * Limiter::kCeiling);
+    EXPECT_LE(peak, Limiter::kCeiling);
+}
+
 // The rules ask for a grind at full volume and turn it down at the next physics step.
 TEST_F(SoundTest, AGrindFirstSoundsAtTheLevelOfItsSpeed) {
     const auto grindAt = [&](float speed) {
