@@ -37,17 +37,11 @@ struct Speakers::Output {
     static std::unique_ptr<Output> open(int sampleRate) {
         ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
         if (!device) return nullptr;
-        const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                  ALC_STEREO_SOFT,
-                                  ALC_FORMAT_TYPE_SOFT,
-                                  ALC_FLOAT_SOFT,
-                                  ALC_FREQUENCY,
-                                  sampleRate,
-                                  ALC_OUTPUT_LIMITER_SOFT,
-                                  ALC_FALSE,
-                                  ALC_HRTF_SOFT,
-                                  ALC_FALSE,
-                                  0};
+        // clang-format off
+        const int attributes[] = {
+            ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate,
+            ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+        // clang-format on
         ALCcontext* context = alcCreateContext(device, attributes);
         if (!context) {
             alcCloseDevice(device);
