@@ -168,6 +168,9 @@ public:
     SpinType spinType = SpinType::NONE;
     bool IsPauseTrick = false;  ///< The trick clip is held until the ground is near.
     float TimeBufWarp = 0;      ///< No gate takes the rider while this is above 0.
+    /// Put in place by the game (new, got up after a fall, at the entry or the battle's start) and not on the ground or
+    /// a rail since: the landing that ends its drop makes no sound.
+    bool IsPutBack = true;
     const TrickInfo* TrickInfoOnAir = nullptr;
 
     // Set on the template
