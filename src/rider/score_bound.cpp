@@ -16,6 +16,10 @@ constexpr std::string_view kBestBotLetter = "S";
 /// The richest grind at level 1: grinds gain no levels, since they never enter the trick queue.
 constexpr float kRichestGrindPoints = 400;
 
+/// A rider that flies through a rail's trigger scores the grind even when it never slides on it, and so never
+/// plays a grind's clip.
+constexpr int kUnseenGrinds = 1;
+
 /// The spin total weighs a flip's degree 1.5 times until the total passes 540, and 3 times after; a spin's weighs
 /// less.
 constexpr float kFlipWeight = 1.5f;
@@ -130,7 +134,7 @@ float ScoreBound::flightFactor(Vec3 landing) const {
 
 void ScoreBound::land(double now, Vec3 position) {
     float grindPoints = 0;
-    for (int grind = 1; grind <= grinds_; ++grind) {
+    for (int grind = 1; grind <= grinds_ + kUnseenGrinds; ++grind) {
         grindPoints += kRichestGrindPoints * limits_.highestFactor / static_cast<float>(grind);
     }
     const float points = (trickPoints_ + grindPoints) * flightFactor(position);

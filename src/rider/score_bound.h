@@ -29,8 +29,9 @@ struct TrickLimits {
 /// under it, and came down. Each landing adds what the rules can score for the jump that it ends:
 /// - the tricks taken off with since the landing before, each at most at the points that the owner announced for
 ///   it and no more than it scores at the rider's highest level, times the rider's highest factor;
-/// - the grinds whose clips came since then, 400 points (the richest grind) at level 1, the second a half, the
-///   third a third;
+/// - the grinds whose clips came since then and one more, which a rider scores by flying through a rail's trigger
+///   without a clip: 400 points (the richest grind) at level 1 for the first, a half of it for the second, a third
+///   for the third, and so on, times the rider's highest factor;
 /// - times a smooth landing's bonus for the flight that the poses showed since the landing before: the turn seen
 ///   in the air counted as flips, which weigh most; the fastest speed around the jump's first trick; the farthest
 ///   distance and the height range.

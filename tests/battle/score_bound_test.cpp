@@ -56,8 +56,10 @@ struct Case {
     Verdict verdict;
 };
 
-// A flat full ollie at 10 m/s with trick 21 at 300 points lasts 1.3 s and rises 2.2 m: smooth, the rules give it
-// 300 x 1.2 x (1 + 10 / 20 + 13 / 200 + 2.2 / 5 + 0.1), about 755.
+// A flat full ollie at 10 m/s with trick 21 at 300 points lasts 1.3 s and rises 2.2 m. Smooth, and through a rail's
+// trigger on the way, the rules give it (300 + 400) x 1.2 x (1 + 10 / 20 + 13 / 200 + 2.2 / 5 + 0.1), about 1,768.
+constexpr float kFlatOllie = 1768;
+
 void FlatOllie(Poses& poses) {
     poses.roll(1, 10);
     poses.jump(21, 300, 10);
@@ -86,7 +88,7 @@ void LowBotClaimsTheRichestTrick(Poses& poses) {
     poses.roll(0.3, 10);
 }
 
-// Two full turns of flip: 360 x 1.5 + 360 x 3 = 1,620 of spin total, 0.23 on the bonus.
+// Two full turns of flip: 360 x 1.5 + 360 x 3 = 1,620 of spin total, 0.23 more on the bonus.
 void DoubleFlip(Poses& poses) {
     poses.roll(1, 10);
     poses.jump(21, 300, 10, 6.5f, 720 / 1.3f);
@@ -102,16 +104,16 @@ void GrindThenDrop(Poses& poses) {
 
 TEST(ScoreBound, ATotalRisesOnlyByWhatTheLandingsThatThePosesShowedCanScore) {
     const Case cases[] = {
-        {"the smooth landing of a flat ollie", TrickLimits::OfPlayer(), FlatOllie, 755, Verdict::Shown},
-        {"twice what a flat ollie scores", TrickLimits::OfPlayer(), FlatOllie, 2 * 755, Verdict::Forged},
-        {"two ollies, each smooth", TrickLimits::OfPlayer(), TwoOllies, 2 * 755, Verdict::Shown},
+        {"the smooth landing of a flat ollie", TrickLimits::OfPlayer(), FlatOllie, kFlatOllie, Verdict::Shown},
+        {"more than a flat ollie scores", TrickLimits::OfPlayer(), FlatOllie, 1.2f * kFlatOllie, Verdict::Forged},
+        {"two ollies", TrickLimits::OfPlayer(), TwoOllies, 2 * kFlatOllie, Verdict::Shown},
         {"points with no landing", TrickLimits::OfPlayer(), NoJump, 20, Verdict::Forged},
-        {"a landing without a trick", TrickLimits::OfPlayer(), JumpWithoutTrick, 20, Verdict::Forged},
-        {"the richest trick from a bot that cannot hold it", TrickLimits::OfBot("G"), LowBotClaimsTheRichestTrick, 900,
+        {"a trick without a take-off", TrickLimits::OfPlayer(), JumpWithoutTrick, kFlatOllie, Verdict::Forged},
+        {"the richest trick from a bot of the lowest class", TrickLimits::OfBot("G"), LowBotClaimsTheRichestTrick, 900,
          Verdict::Forged},
         {"the same jump by a bot of class S", TrickLimits::OfBot("S"), LowBotClaimsTheRichestTrick, 900 * 3.2f * 2,
          Verdict::Shown},
-        {"a smooth double flip", TrickLimits::OfPlayer(), DoubleFlip, 300 * 1.2f * (755 / 360.f + 0.23f),
+        {"a smooth double flip", TrickLimits::OfPlayer(), DoubleFlip, 700 * 1.2f * (kFlatOllie / 840 + 0.23f),
          Verdict::Shown},
         {"a grind, and the drop from its end", TrickLimits::OfPlayer(), GrindThenDrop, 400, Verdict::Shown},
         {"two grinds' worth from one", TrickLimits::OfPlayer(), GrindThenDrop, 2 * 400 * 1.2f * 2, Verdict::Forged},
@@ -150,8 +152,9 @@ TEST(ScoreBound, OnlyTheLandingsOfTheRaceAndOfTheMomentBeforeItCount) {
     poses.roll(5, 10);
     FlatOllie(poses);
     bound.startRace(poses.now);
-    EXPECT_EQ(bound.claim(poses.now, 755), Verdict::Shown) << "the owner's race may have begun a moment earlier";
-    EXPECT_EQ(bound.claim(poses.now, 2 * 755), Verdict::Waiting) << "the landing of five seconds before does not";
+    EXPECT_EQ(bound.claim(poses.now, kFlatOllie), Verdict::Shown) << "the owner's race may have begun a moment before";
+    EXPECT_EQ(bound.claim(poses.now, 2 * kFlatOllie), Verdict::Waiting)
+        << "the landing of five seconds before does not";
 }
 
 }  // namespace
