@@ -36,8 +36,10 @@ void StockTheBestBots(DB& db) {
 
 /// A battle of the best bots, watched by a second player: what each bot scored on the master, and what the bound
 /// let its copy on the other client reach. The bots draw their factor between 2.5 and 3.2; the bound takes 3.2.
+/// `seed` changes the games' random seeds.
 void BestBotsAgainstTheBound(benchmark::State& state) {
     Party party;
+    for (int64_t passer = 0; passer < state.range(0); ++passer) party.dismiss(party.arrive());
     Playtest& host = party.hostBattle();
     DB& hostDb = host.game().service<DB>();
     StockTheBestBots(hostDb);
@@ -82,7 +84,7 @@ void BestBotsAgainstTheBound(benchmark::State& state) {
     state.counters["widest_ratio"] = widest;
     state.counters["allowed_over_best"] = mostAllowed / std::max(bestScored, 1.f);
 }
-BENCHMARK(BestBotsAgainstTheBound)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BestBotsAgainstTheBound)->ArgName("seed")->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
