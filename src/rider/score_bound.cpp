@@ -162,7 +162,9 @@ void ScoreBound::startRace(double now) {
 
 ScoreBound::Verdict ScoreBound::claim(double now, float total) {
     claimed_ = total;
-    if (!std::isfinite(total) || total < shown_) return Verdict::Forged;
+    if (!std::isfinite(total)) return Verdict::Forged;
+    // A total that falls scores nothing; a new master's bot may start from a total that its copy showed last.
+    if (total <= shown_) return waiting_ ? Verdict::Waiting : Verdict::Shown;
     if (!waiting_) waiting_ = Wait{now, total};
     waiting_->total = total;
     return recheck(now);

@@ -35,8 +35,8 @@ struct TrickLimits {
 /// - times a smooth landing's bonus for the flight that the poses showed since the landing before: the turn seen
 ///   in the air counted as flips, which weigh most; the fastest speed around the jump's first trick; the farthest
 ///   distance and the height range.
-/// A total is shown once the landings cover it. Poses trail calls, so a total may wait `kPatience` for its landing;
-/// one that waits longer, or falls, was not scored by the rules.
+/// A total is shown once the landings cover it, and one that falls is not shown. Poses trail calls, so a total may
+/// wait `kPatience` for its landing; one that waits longer was not scored by the rules.
 class ScoreBound {
 public:
     enum class Verdict { Shown, Waiting, Forged };

@@ -141,7 +141,8 @@ TEST(ScoreBound, ATotalMayComeBeforeThePosesOfItsLandingButNotLongBefore) {
     EXPECT_EQ(bound.recheck(poses.now), Verdict::Shown);
     EXPECT_EQ(bound.shown(), 500);
 
-    EXPECT_EQ(bound.claim(poses.now, 400), Verdict::Forged) << "a total never falls";
+    EXPECT_EQ(bound.claim(poses.now, 400), Verdict::Shown);
+    EXPECT_EQ(bound.shown(), 500) << "a total that falls is not shown";
 }
 
 TEST(ScoreBound, OnlyTheLandingsOfTheRaceAndOfTheMomentBeforeItCount) {

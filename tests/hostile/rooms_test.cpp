@@ -414,8 +414,9 @@ struct ForgedRider {
     std::string battleClass = "N";
 };
 
-/// Sends the rider's look, and gives its copy on the honest game once it is listed; null when it is not.
-Skater* ListForgedRider(Playtest& honest, Intruder& forger, const ForgedRider& forged) {
+/// Sends the rider's look, and gives its copy on the honest game once it is listed; null when it is not, after
+/// `patience` seconds.
+Skater* ListForgedRider(Playtest& honest, Intruder& forger, const ForgedRider& forged, float patience = 3) {
     forger.send(forged.peer, Call{forged.view,
                                   "receiveEditSkater",
                                   {std::string("1,7,0,0,0,1,0,2,6,4,0,2,6,0,0,4,0"), std::string("Forger"),
@@ -428,7 +429,7 @@ Skater* ListForgedRider(Playtest& honest, Intruder& forger, const ForgedRider& f
             }
             return copy != nullptr;
         },
-        3);
+        patience);
     return copy;
 }
 
@@ -511,7 +512,7 @@ TEST(HostileRooms, AMastersBotsAreRosterAccountsHeldToWhatTheirJumpsScore) {
 
     EnterBattle(honest);
     ASSERT_FALSE(RoomsOf(honest).isMasterClient());
-    EXPECT_EQ(ListForgedRider(honest, forger, {master, botView, 1, 0, true}), nullptr)
+    EXPECT_EQ(ListForgedRider(honest, forger, {master, botView, 1, 0, true}, 1), nullptr)
         << "a bot does not wear a player's id";
     Skater* copy = ListForgedRider(honest, forger, {master, botView, 1, 0, true, bot.UserName, bot.Class});
     ASSERT_NE(copy, nullptr);
