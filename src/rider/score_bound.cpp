@@ -39,7 +39,7 @@ constexpr double kEntrySpeedWindow = 0.35;
 /// The poses before leaving the ground that may still belong to the jump: its take-off and entry speed.
 constexpr double kTakeOffSeconds = 0.5;
 /// Landings this long before the race began may already count in the owner's race, whose clock runs ahead.
-constexpr double kRaceLead = 1;
+constexpr double kRaceLead = 2;
 /// Totals are summed in single precision on the owner and here in a different order.
 constexpr float kRoundingShare = 1e-4f;
 
