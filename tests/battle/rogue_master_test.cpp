@@ -151,7 +151,8 @@ private:
     int reports_ = 0;
 };
 
-// Whoever watches the battle: the master, with its bots, and a player who sees the master and its bots as copies.
+// Whoever watches the battle: the master, with its bots, and a player who sees the master and its bots as copies and
+// jumps as it rides.
 TEST(Forger, ATotalThatNoLandingScoredRanksLastAndTheBattleEndsWithResults) {
     Party party;
     Playtest& host = party.hostBattle();
@@ -168,10 +169,21 @@ TEST(Forger, ATotalThatNoLandingScoredRanksLastAndTheBattleEndsWithResults) {
 
     const auto* battle = host.game().scene().findComponent<BattleManager>();
     ASSERT_TRUE(host.until([&] { return host.game().scene().findComponent<TimeManager>()->IsOnBattle(); }, 120));
-    host.stick(Playtest::Stick::Push, {0.2f, 1});
+    // The guest jumps with its tricks, and the master's bots with theirs.
+    for (Playtest* player : {&host, &guest}) player->stick(Playtest::Stick::Push, {0.2f, 1});
     while (!battle->IsFinished) {
         forger.forge();
-        host.wait(1);
+        guest.press("btnOllie");
+        host.wait(0.3f);
+        guest.release("btnOllie");
+        host.wait(1.2f);
+    }
+    const float guestTotal = guest.rider().score->TotalScoreBattle;
+    EXPECT_GT(guestTotal, 0);
+    for (const Ref<Skater>& copy : host.game().service<DB>().Skaters) {
+        if (copy && copy->UserName == guest.rider().UserName) {
+            EXPECT_EQ(copy->score->TotalScoreBattle, guestTotal) << "the guest's copy shows all that it scored";
+        }
     }
     for (Playtest* player : {&host, &guest}) {
         const auto& riders = player->game().service<DB>().Skaters;
