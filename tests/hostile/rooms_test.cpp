@@ -24,6 +24,7 @@
 #include "platform/scene/log.h"
 #include "platform/text/texts.h"
 #include "playtest/party.h"
+#include "playtest/tours.h"
 #include "rider/score_bound.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
@@ -549,6 +550,14 @@ TEST(HostileRooms, AMastersBotsAreRosterAccountsHeldToWhatTheirJumpsScore) {
     EXPECT_EQ(warnings.count, 1);
     EXPECT_EQ(RankOf(honest, *copy), static_cast<int>(RidersOf(honest)));
     EXPECT_TRUE(RoomsOf(honest).inRoom());
+
+    // The rest of the race takes a minute; VELMORA_WHOLE_BATTLES asks for it, and for the results.
+    if (!std::getenv("VELMORA_WHOLE_BATTLES")) return;
+    const auto& battle = *honest.game().scene().findComponent<BattleManager>();
+    ASSERT_TRUE(honest.until([&] { return battle.IsFinished; }, 70));
+    EXPECT_EQ(RankOf(honest, *copy), static_cast<int>(RidersOf(honest)));
+    EXPECT_NO_THROW(LeaveBattleWhenItEnds(honest));
+    EXPECT_EQ(warnings.count, 1);
 }
 
 }  // namespace
