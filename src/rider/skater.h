@@ -24,6 +24,7 @@ class SkaterEdit;
 class SkaterGrind;
 class SkaterRun;
 class SkaterScore;
+class ScoreWatch;
 class SkaterState;
 class TextMesh;
 class ThirdPersonNetwork;
@@ -140,6 +141,8 @@ public:
     void SendChat(const std::string& message);
     void SendWear();
     void SendDisplayName();
+    /// A battle copy whose total broke what its motion can score: it counts for nothing in this battle.
+    bool isScoreForged() const;
 
     void awake() override;
     void fixedUpdate() override;
@@ -373,10 +376,8 @@ private:
     bool onRagdoll = false;
     bool heardPrepare_ = false;
     bool heardStart_ = false;
-    /// When this copy's first battle total came, on this client's clock.
-    std::optional<double> firstScoreAt_;
-    /// A copy that reported more than the rules can score: it counts for nothing in this battle.
-    bool scoreForged_ = false;
+    /// A battle copy's: what its motion lets its total reach.
+    Ref<ScoreWatch> scoreWatch_;
 };
 
 }  // namespace velmora
