@@ -19,15 +19,15 @@ using namespace std::chrono_literals;
 
 // Strangers come from other loopback addresses, so that what the server allows one address leaves the honest
 // client, on 127.0.0.1, alone.
-constexpr int kConnectionsPerStranger = 100;
+constexpr int kConnectionsPerStranger = HttpServer::kMaxConnectionsPerAddress;
 constexpr std::size_t kFloodBytes = 100UL * 1024 * 1024;
 constexpr int kFloods = 6;
 
-/// A connection from 127.0.0.2 and on; -1 when it could not be made.
-int ConnectAsStranger(int number, int port) {
+/// A connection from that loopback address; -1 when it could not be made.
+int ConnectFrom(std::uint32_t address, int port) {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in from{.sin_family = AF_INET};
-    from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(number / kConnectionsPerStranger));
+    from.sin_addr.s_addr = htonl(address);
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
@@ -36,6 +36,11 @@ int ConnectAsStranger(int number, int port) {
         return -1;
     }
     return connection;
+}
+
+/// A connection from 127.0.0.2 and on; -1 when it could not be made.
+int ConnectAsStranger(int number, int port) {
+    return ConnectFrom(INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(number / kConnectionsPerStranger), port);
 }
 
 /// "VmRSS" is what the process holds now, "VmHWM" the most that it ever held.
@@ -94,6 +99,49 @@ BENCHMARK(SignedQueryAmongSlowClients)
     ->UseRealTime()
     ->Iterations(3'000)
     ->Unit(benchmark::kMicrosecond);
+
+/// Connections that have each asked for something small and wait for their next request, kept open.
+class IdleStrangers {
+public:
+    IdleStrangers(int count, int port) {
+        const std::string_view request = "GET /velmora-park-layouts/k HTTP/1.1\r\nHost: h\r\n\r\n";
+        for (int i = 0; i < count; ++i) {
+            sockets_.push_back(ConnectAsStranger(i, port));
+            send(sockets_.back(), request.data(), request.size(), MSG_NOSIGNAL);
+        }
+    }
+    IdleStrangers(const IdleStrangers&) = delete;
+    IdleStrangers& operator=(const IdleStrangers&) = delete;
+    ~IdleStrangers() {
+        for (const int connection : sockets_) close(connection);
+    }
+
+private:
+    std::vector<int> sockets_;
+};
+
+/// A newcomer's connection, one request and its answer, when the server holds as many connections as it takes, all
+/// of strangers who wait idle; with 0 the server holds none. Each newcomer makes one stranger's connection go.
+void NewcomerToAFullServer(benchmark::State& state) {
+    constexpr int kMaxConnections = 1024;
+    LoopbackCloud cloud({}, kMaxConnections);
+    const IdleStrangers strangers(static_cast<int>(state.range()), cloud.port());
+    std::this_thread::sleep_for(200ms);
+    const std::string request = "GET /velmora-park-layouts/k HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n";
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const int connection = ConnectFrom(INADDR_LOOPBACK, cloud.port());
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        char answer[256];
+        if (recv(connection, answer, sizeof answer, 0) <= 0) state.SkipWithError("the newcomer was refused");
+        close(connection);
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(NewcomerToAFullServer)->Arg(0)->Arg(1024)->UseRealTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 /// Sends header lines until the server answers or closes, reading as it goes.
 void FloodWithHeaders(int connection) {

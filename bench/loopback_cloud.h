@@ -22,9 +22,10 @@ namespace velmora {
 class LoopbackCloud {
 public:
     /// `fill` may store rows before the server opens the store.
-    explicit LoopbackCloud(const std::function<void(CloudStore&)>& fill = {})
+    explicit LoopbackCloud(const std::function<void(CloudStore&)>& fill = {},
+                           std::size_t maxConnections = HttpServer::kMostConnections)
         : api_(Filled(folder_.path(), fill), DataPath("provision"), Buckets()),
-          server_("127.0.0.1", 0, api_),
+          server_("127.0.0.1", 0, api_, maxConnections),
           endpoint_{fmt::format("http://127.0.0.1:{}", server_.port()), "us-east-2"},
           keys_(LoadOperatorCredentials(folder_.path())) {}
 

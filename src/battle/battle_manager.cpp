@@ -58,6 +58,7 @@ void TellPlayers(const char* call) {
 
 void PutAtStart(Skater& rider) {
     rider.Tra->setPosition(DB::instance().GetRandomPosition(0, 0));
+    rider.IsPutBack = true;
     rider.face(kStartFocus);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "battle/battle_manager.h"
 #include "battle/ui_battle.h"
@@ -21,7 +22,11 @@ std::vector<int> BattleManager::GetRankOrder() {
     for (int place = 0; place < std::ssize(riders); ++place) {
         if (riders[place]) order.push_back(place);
     }
-    std::ranges::stable_sort(order, std::greater(), [&](int place) { return riders[place]->score->TotalScoreBattle; });
+    // A copy that broke the bound of its motion ranks below everybody.
+    std::ranges::stable_sort(order, std::greater(), [&](int place) {
+        const Skater& rider = *riders[place];
+        return rider.isScoreForged() ? -std::numeric_limits<float>::infinity() : rider.score->TotalScoreBattle;
+    });
     return order;
 }
 

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// The rank panel of the menus. It does nothing of its own: the back key hides it when it is shown.
+/// The rank panel of the battle scene. It does nothing of its own: the back key hides it when it is shown.
 class UIRank : public Component {};
 
 }  // namespace velmora

@@ -11,6 +11,9 @@ inline constexpr int kFirstSectionKind = 500;
 inline constexpr int kWarpGateKind = 59;
 inline constexpr int kTrampolineKind = 72;
 
+/// The park's ground reaches this far from the origin along x and z.
+inline constexpr float kParkReach = 400;
+
 /// A name has three digits for the deploy id.
 inline constexpr int kDeployIdCount = 1000;
 

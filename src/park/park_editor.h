@@ -186,6 +186,8 @@ private:
     std::array<GameObject*, 5> gizmos() const;
     std::array<GameObject*, 3> cylinders() const;
     void fitGizmosToSelection();
+    /// Hides the arrows that point nearly at the camera or away from it, and shows the others again.
+    void offerArrows();
     void cursorScalingCys();
     bool isDragging() const { return modeCursor >= ModeCursor::MOVE_X; }
     void beginDrag(const GameObject& handle, Vec3 point);

@@ -24,6 +24,7 @@ class SkaterEdit;
 class SkaterGrind;
 class SkaterRun;
 class SkaterScore;
+class ScoreWatch;
 class SkaterState;
 class TextMesh;
 class ThirdPersonNetwork;
@@ -142,6 +143,8 @@ public:
     void SendChat(const std::string& message);
     void SendWear();
     void SendDisplayName();
+    /// A battle copy whose total broke what its motion can score: it counts for nothing in this battle.
+    bool isScoreForged() const;
 
     void awake() override;
     void fixedUpdate() override;
@@ -170,6 +173,9 @@ public:
     SpinType spinType = SpinType::NONE;
     bool IsPauseTrick = false;  ///< The trick clip is held until the ground is near.
     float TimeBufWarp = 0;      ///< No gate takes the rider while this is above 0.
+    /// Put in place by the game (new, got up after a fall, at the entry or the battle's start) and not on the ground or
+    /// a rail since: the landing that ends its drop makes no sound.
+    bool IsPutBack = true;
     const TrickInfo* TrickInfoOnAir = nullptr;
 
     // Set on the template
@@ -372,10 +378,8 @@ private:
     bool onRagdoll = false;
     bool heardPrepare_ = false;
     bool heardStart_ = false;
-    /// When this copy's first battle total came, on this client's clock.
-    std::optional<double> firstScoreAt_;
-    /// A copy that reported more than the rules can score: it counts for nothing in this battle.
-    bool scoreForged_ = false;
+    /// A battle copy's: what its motion lets its total reach.
+    Ref<ScoreWatch> scoreWatch_;
 };
 
 }  // namespace velmora

@@ -59,6 +59,7 @@ void Skater::getUp() {
     face({0, Tra->position().y, 0});
     setLimp(false, {});
     halt();
+    IsPutBack = true;
 }
 
 void Skater::setLimp(bool isLimp, Vec3 boneVelocity) {

@@ -45,6 +45,7 @@ void Skater::ride() {
         }
         toHorizontalGround(ground->normal);
         DisHigh = 0;
+        IsPutBack = false;
     }
     if (!skst->isAirborne()) removeSideSlip();
     updateStance();

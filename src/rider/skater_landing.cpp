@@ -88,7 +88,8 @@ void Skater::putScore() {
     if (!IsAi) skeui->PutScore(score->IsSmooth, score->CurrentBonus, score->CurrentScore);
     score->Reset();
     if (InBattle() && score->OnBattle) roomView->call("receiveScore", score->TotalScoreBattle);
-    if (!score->IsSmooth && !skrun->OnRun) SoundPut("randing", skst->VelRandY / -20 + 0.1f);
+    const bool wasPutBack = std::exchange(IsPutBack, false);
+    if (!wasPutBack && !score->IsSmooth && !skrun->OnRun) SoundPut("randing", skst->VelRandY / -20 + 0.1f);
     skst->VelRandY = 0;
 }
 

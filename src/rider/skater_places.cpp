@@ -41,6 +41,7 @@ constexpr float kLoneGateForce = 30000;
 void Skater::ToEntry() {
     cancelInvoke("ToEntry");
     halt();
+    IsPutBack = true;
     Tra->setLocalScale(kOne);
     dropScore();
     if (DB::instance().gameMode == DB::GameMode::MISSIONPARK) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/battle_manager.h"
+#include "battle/bot_roster.h"
 #include "battle/bots/skater_ai.h"
 #include "flow/progress_manager.h"
 #include "flow/ui_skate.h"
@@ -11,6 +12,7 @@
 #include "platform/rooms/room_view.h"
 #include "platform/text/user_id.h"
 #include "rider/look/skater_edit.h"
+#include "rider/score_watch.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
 #include "rider/skater_state.h"
@@ -25,25 +27,9 @@ using std::string;
 // What a peer may send. A message with a value outside these is dropped.
 constexpr std::size_t kLongestNameBytes = 128;
 constexpr std::size_t kLongestChatBytes = 512;
-constexpr std::string_view kClassLetters = "SABCDEFGN";
 constexpr float kLongestFade = 1;
 constexpr int kMostTrickPoints = 1'000'000;
 constexpr float kFastestTumble = 1000;
-
-// What one rider can add to its battle total by the scoring rules, a player or a bot alike. A jump scores its tricks'
-// points times its landing bonus:
-// - the richest trick, 900 points, reaches 901,530 at the highest level that owned copies give (10 + 9,998), within
-//   kMostTrickPoints; a bot's factor and levels keep it far lower (3.2 x 2,610);
-// - the grinds of the same jump add one, a half, a third and so on of their points: less than three times as much
-//   again over the ten that a jump could hold, so a jump's tricks bring less than 4 x kMostTrickPoints;
-// - the landing bonus, 1 + spin / 7000 + entry speed / 20 + distance / 200 + height range / 5, stays below 16 in
-//   any park (21,000 degrees of spin, 50 m/s, 300 m and 40 m of height), and a smooth landing makes 1.2 x (16 + 0.1).
-// So a jump scores at most 4 x 1,000,000 x 19.5 = 7.8e7. A report comes after each scored landing, and a scored
-// landing takes at least half a second from the one before: take-off, flight, and the 0.1 s of the landing steps.
-constexpr float kMostPointsPerJump = 7.8e7f;
-constexpr double kShortestJumpSeconds = 0.5;
-// Reports may arrive bunched: the first jump and one that was held up come on top.
-constexpr double kJumpsInHand = 2;
 
 /// A copy's pose trails its owner's, so its clips wait about as long.
 constexpr float kClipDelayFrames = 5;
@@ -69,12 +55,24 @@ struct Skater::Profile {
                index < DB::kMostRiders && playerId == view.ownerId() && isBot == view.isRoomObject();
     }
 
-    /// A player rides under the user id that its game proved to the room service, and a bot under none that a
-    /// player has proved: nobody takes another's name bar, face or chat. A hub that proves nothing is believed.
+    /// A player rides under the user id that its game proved to the room service, and a bot as one of the bot
+    /// accounts, which no player has proved: nobody takes another's name bar, face or chat. A hub that proves
+    /// nothing is believed about players.
     bool isOwnUserId() const {
-        if (isBot) return !Room().isProvenUserId(userName);
+        if (isBot) return isRosterBot() && !Room().isProvenUserId(userName);
         const std::string_view proven = Room().provenUserId(playerId);
         return proven.empty() || proven == userName;
+    }
+
+    /// A bot rides as an account of the roster, in its class or a lower one: a new master that lacks a bot's record
+    /// gives it the lowest.
+    bool isRosterBot() const {
+        const Bots roster;
+        const std::size_t claimed = kClassLetters.find(battleClass);
+        for (std::size_t row = claimed; claimed != 0 && row < roster.UserNames.size(); ++row) {
+            if (std::ranges::find(roster.UserNames[row], userName) != roster.UserNames[row].end()) return true;
+        }
+        return false;
     }
 };
 
@@ -148,6 +146,10 @@ void Skater::receiveEditSkater(const Profile& profile) {
     }
     takePlaceInList(profile.index);
     SetOtherPeer();
+    if (InBattle()) {
+        scoreWatch_ =
+            object().add<ScoreWatch>(profile.isBot ? TrickLimits::OfBot(profile.battleClass) : TrickLimits::OfPlayer());
+    }
     if (InBattle() && Room().isMasterClient()) app().scene().findComponent<ProgressManager>()->AddPlayerCount(1);
 
     receiveWear(profile.wear);
@@ -184,6 +186,7 @@ void Skater::SyncAnmation(std::string_view name, float fade) {
 
 void Skater::receiveAnimation(const string& name, float fade) {
     if (!skst || !skst->hasClip(name) || fade < 0 || fade > kLongestFade) return;
+    if (scoreWatch_) scoreWatch_->playClip(name);
     startRoutine(DelayMethod(kClipDelayFrames * app().time().delta, [this, name, fade] {
         if (IsOtherPeer) skst->toCrossFade(name, fade);
     }));
@@ -230,6 +233,7 @@ void Skater::receiveTrickInfo(int id, int points) {
     if ((!trick && id != kNoTrick) || points < 0 || points > kMostTrickPoints) return;
     TrickInfoOnAir = trick;
     scorePeerOnAir = points;
+    if (trick && scoreWatch_) scoreWatch_->takeOff(id, points);
 }
 
 void Skater::receiveRgd(bool isLimp, Vec3 velocity) {
@@ -238,23 +242,12 @@ void Skater::receiveRgd(bool isLimp, Vec3 velocity) {
     if (skst) skst->ToRagdoll(isLimp, velocity);
 }
 
-// Each report may raise the total by one jump at most, and never lower it; and all of them together stay within the
-// jumps that could follow one another since the first.
+bool Skater::isScoreForged() const {
+    return scoreWatch_ && scoreWatch_->isForged();
+}
+
 void Skater::receiveScore(float total) {
-    if (!battleManager || scoreForged_) return;
-    const double now = app().time().real;
-    if (!firstScoreAt_) firstScoreAt_ = now;
-    const double since = now - *firstScoreAt_;
-    const float before = score->TotalScoreBattle;
-    const double reachable = kMostPointsPerJump * (kJumpsInHand + since / kShortestJumpSeconds);
-    if (total >= before && total - before <= kMostPointsPerJump && total <= reachable) {
-        score->ReceivePeerScore(total);
-        return;
-    }
-    LogWarning(fmt::format("Dropped {} from the battle's ranking: a total of {} after {} and {:.1f} s", UserName, total,
-                           before, since));
-    scoreForged_ = true;
-    score->ReceivePeerScore(0);
+    if (battleManager && scoreWatch_) scoreWatch_->claim(total);
 }
 
 void Skater::prepareBattle() {

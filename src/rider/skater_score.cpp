@@ -56,6 +56,13 @@ float SkaterScore::getRatioByBotClass(std::string_view battleClass) {
     return 1;
 }
 
+float SkaterScore::highestRatioByBotClass(std::string_view battleClass) {
+    for (const ClassFactor& factor : kClassFactors) {
+        if (factor.battleClass == battleClass) return factor.highest;
+    }
+    return 1;
+}
+
 void SkaterScore::SetTrick(const TrickInfo& trick, float repeatRatio, int botLevel) {
     if (!scores()) return;
     if (!std::exchange(onCount, true)) startMeasuring();
@@ -118,11 +125,21 @@ void SkaterScore::PutScore() {
 }
 
 // Scores are exact in single precision, so the order of these sums matters.
+float SkaterScore::landingSum(const Flight& flight) {
+    return (flight.spin / kSpinPerBonus + 1) +
+           ((flight.entrySpeed / kSpeedPerBonus + 1) + (flight.distance / kDistancePerBonus + 1) +
+            (flight.heightRange / kHeightPerBonus + 1));
+}
+
+float SkaterScore::MostLandingFactor(const Flight& flight) {
+    return kSmoothFactor * ((landingSum(flight) + 1.1f) - 4);
+}
+
 void SkaterScore::applyLandingBonus() {
-    const float flown = distance(posCountStart, transform().position());
-    const float sum =
-        (spin / kSpinPerBonus + 1) + ((entrySpeed / kSpeedPerBonus + 1) + (flown / kDistancePerBonus + 1) +
-                                      ((highAir - lowAir) / kHeightPerBonus + 1));
+    const float sum = landingSum({.spin = spin,
+                                  .entrySpeed = entrySpeed,
+                                  .distance = distance(posCountStart, transform().position()),
+                                  .heightRange = highAir - lowAir});
     IsSmooth =
         IsSmooth && isHeadingDown() && SlipAngle(transform().forward(), skater->Rigi->velocity()) <= kWidestSmoothSlip;
     CurrentBonus = IsSmooth ? (sum + 1.1f) - 4 : sum - 3;

@@ -13,6 +13,16 @@ struct TrickInfo;
 /// Collects a jump's tricks, spin and flight, and turns them into points at the landing. Bots score in battles only.
 class SkaterScore : public Component {
 public:
+    /// What a jump's landing bonus is made of.
+    struct Flight {
+        float spin = 0;  ///< Weighted degrees.
+        float entrySpeed = 0;
+        float distance = 0;
+        float heightRange = 0;
+    };
+    /// The most that a landing after that flight multiplies the jump's points by: a smooth one.
+    static float MostLandingFactor(const Flight& flight);
+
     void Init();
 
     /// Adds a trick to the jump: the player's scaled by `repeatRatio`, a bot's at `botLevel`.
@@ -39,6 +49,11 @@ public:
 
     /// Draws the score factor of a bot of that battle class; 1 for an unknown class.
     static float getRatioByBotClass(std::string_view battleClass);
+    /// The highest factor that a bot of that class can draw; 1 for an unknown class.
+    static float highestRatioByBotClass(std::string_view battleClass);
+
+    /// A bot's class factor; 0 until its first trick draws it.
+    float botFactor() const { return myRatio; }
 
     void update() override;
 
@@ -55,6 +70,8 @@ private:
     bool scores() const;
     void startMeasuring();
     bool isHeadingDown() const;
+    /// Three more than the landing bonus.
+    static float landingSum(const Flight& flight);
     void applyLandingBonus();
 
     Ref<Skater> skater;

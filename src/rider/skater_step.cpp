@@ -68,6 +68,7 @@ void Skater::stopTumbling() {
 void Skater::move() {
     leaveFinishedClip();
     if (grind->isGrinding()) {
+        IsPutBack = false;
         grind->OnGrind();
         if (!IsAi) sound->switchGrind(speed());
     } else if (skrun->OnRun) {

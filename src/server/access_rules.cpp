@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "platform/cloud/cloud_error.h"
 #include "platform/http/http.h"
@@ -30,6 +32,12 @@ struct NamedObject {
 };
 constexpr std::array<NamedObject, 3> kNamedObjects = {
     {{"imgFace", "f_", ".jpg"}, {"imgPark", "p_", ".jpg"}, {kLayoutRole, "pj_", ".json"}}};
+
+/// The rows that the game writes under the user id of the player who writes them, by table: the attribute.
+constexpr std::array<std::pair<const char*, const char*>, 4> kRowsOfTheirWriter = {{{kVisitTable, "VisitorName"},
+                                                                                    {kNewParkTable, "OwnerName"},
+                                                                                    {kFeaturedTable, "OwnerName"},
+                                                                                    {kErrorReportTable, "UserName"}}};
 
 /// How far ahead of the server's clock the game's dates may run: its clock is the server's at the last fetch, plus
 /// what the device has counted since.
@@ -94,8 +102,9 @@ void CheckVisit(const Caller& caller, const Row& row, CloudStore& store, const R
     CheckDateNumber(row, "VisitDate", now - kLateVisit, now + kDateSlack);
     CheckExpiry(row, kVisitLifetime, now);
     const std::string owner = TextOf(row, "OwnerName");
+    if (!store.ownerOf(kLayoutRole, "pj_" + owner + ".json")) DenyRow("Only a published park is visited");
     const std::int64_t ex = IntegerOf(row, "Ex").value_or(-1);
-    if (!limits.mayVisit(caller.userId, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
+    if (!limits.mayVisit(caller.owner, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
 }
 
 void CheckNewPark(const Caller& caller, const Row& row, CloudStore& store, const RowLimits& limits, std::int64_t now) {
@@ -168,6 +177,31 @@ bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& s
     return store.claimUser(userId, player.owner) == player.owner;
 }
 
+OldUserBinding BindOldUserIds(CloudStore& store) {
+    std::map<std::string, std::map<std::string, std::int64_t>> writers;
+    for (const auto& [table, field] : kRowsOfTheirWriter) {
+        for (const UserWriter& writer : store.writersNamedIn(table, field)) {
+            if (IsUserId(writer.user)) writers[writer.user][writer.owner] += writer.rows;
+        }
+    }
+    OldUserBinding binding;
+    store.writeTogether([&] {
+        for (const auto& [userId, rowsByWriter] : writers) {
+            std::vector<std::pair<std::int64_t, std::string>> mostRowsFirst;
+            for (const auto& [owner, rows] : rowsByWriter) {
+                if (!owner.empty() && owner != CloudStore::kOperator) mostRowsFirst.emplace_back(-rows, owner);
+            }
+            std::ranges::sort(mostRowsFirst);
+            const bool isBound = std::ranges::any_of(
+                mostRowsFirst, [&](const auto& writer) { return MayClaimUser({writer.second}, userId, store); });
+            if (isBound) ++binding.bound;
+            if (mostRowsFirst.empty() && rowsByWriter.contains("")) ++binding.writerUnknown;
+        }
+        store.markOldUsersBound();
+    });
+    return binding;
+}
+
 void CheckMayQuery(const Caller& caller, const std::string& table) {
     if (!caller.isOperator() && table != kVisitTable && table != kNewParkTable) {
         DenyRow("Players query only the visits and the new parks");
@@ -194,7 +228,7 @@ Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, Cloud
 void NoteWritten(const Caller& caller, const std::string& table, const Row& row, RowLimits& limits, std::int64_t now) {
     if (caller.isOperator()) return;
     if (table == kVisitTable) {
-        limits.noteVisit(caller.userId, TextOf(row, "OwnerName"), IntegerOf(row, "Ex").value_or(-1), now);
+        limits.noteVisit(caller.owner, TextOf(row, "OwnerName"), IntegerOf(row, "Ex").value_or(-1), now);
     }
     if (table == kNewParkTable) limits.noteNewPark(caller.userId, TextOf(row, "Day"));
 }

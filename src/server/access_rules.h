@@ -16,6 +16,17 @@ namespace velmora {
 /// pictures or the layout that are named after it, and the player holds no more than a few others.
 bool MayClaimUser(const Caller& player, const std::string& userId, CloudStore& store);
 
+/// What became of the user ids that rows of a store from before ids were claimed name as their writers'.
+struct OldUserBinding {
+    /// Given to the identity that wrote the most of their rows.
+    int bound = 0;
+    /// Named only in rows so old that the store did not keep who wrote them: the first identity to name each keeps it.
+    int writerUnknown = 0;
+};
+/// Gives each user id that nobody holds, and that rows name as their writer's, to the identity that wrote them, as
+/// if it had named the id itself; once for a store.
+OldUserBinding BindOldUserIds(CloudStore& store);
+
 void CheckMayQuery(const Caller& caller, const std::string& table);
 void CheckMayScan(const Caller& caller, const std::string& table);
 

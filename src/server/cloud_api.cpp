@@ -29,6 +29,7 @@ constexpr std::chrono::hours kSessionLength{1};
 constexpr int kExpiredRowsPerStep = 200;
 constexpr std::chrono::seconds kRemovalPause{1};
 constexpr std::chrono::milliseconds kStepPause{2};
+constexpr std::chrono::minutes kRetelling{1};
 
 enum class Api { Identity, Tables, Functions, Objects };
 
@@ -95,7 +96,32 @@ CloudApi::CloudApi(const std::filesystem::path& dataFolder, const std::filesyste
                    const BucketNames& buckets)
     : keyring_(LoadOperatorCredentials(dataFolder)), store_(CloudStore::open(dataFolder, provision, buckets)) {
     store_->limitEachOwnerTo(kStoredBytesPerPlayer);
+    limitStoredBytesTo(kDefaultStoredBytes);
+    if (!store_->hasBoundOldUsers()) {
+        const OldUserBinding binding = BindOldUserIds(*store_);
+        if (binding.bound > 0 || binding.writerUnknown > 0) {
+            fmt::print(stderr,
+                       "Gave {} user ids from before ids were claimed to the players who wrote their rows; {} more are "
+                       "named only in rows too old to say who wrote them, and go to the first player to name each\n",
+                       binding.bound, binding.writerUnknown);
+        }
+    }
     remover_ = std::jthread([this](const std::stop_token& stop) { removeExpiredRows(stop); });
+}
+
+// Said once a minute at most, while players keep trying.
+void CloudApi::limitStoredBytesTo(std::int64_t bytes) {
+    store_->limitAllTo(bytes, [this, bytes](std::int64_t stored) {
+        const auto now = std::chrono::steady_clock::now();
+        if (toldOfFullStore_ != std::chrono::steady_clock::time_point{} && now < toldOfFullStore_ + kRetelling) {
+            return;
+        }
+        toldOfFullStore_ = now;
+        fmt::print(stderr,
+                   "The store holds {} of the {} bytes that --store-limit allows: players' writes that add to it are "
+                   "refused until there is room\n",
+                   stored, bytes);
+    });
 }
 
 // Expired rows go a few hundred at a time, between the requests, so that no write waits long behind them.
@@ -147,7 +173,7 @@ HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
                                                                      : "The request could not be read";
         return ErrorResponse(api, {code, message, status});
     }
-    if (api == Api::Objects) return ErrorResponse(api, {"EntityTooLarge", "The upload is too large"});
+    if (api == Api::Objects) return ErrorResponse(api, {"EntityTooLarge", "The upload is too large", status});
     return ErrorResponse(api, {"RequestEntityTooLargeException", "The request is too large", status});
 }
 

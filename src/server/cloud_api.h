@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -23,10 +24,16 @@ public:
     static constexpr std::chrono::seconds kNewIdentityRefill{30};
     /// Four parks at the largest upload each, which is far more than a player's game writes.
     static constexpr std::int64_t kStoredBytesPerPlayer = 4 * HttpServer::kMaxBodyBytes;
+    /// What the whole store may hold unless the operator says otherwise: the parks, pictures and visits of tens of
+    /// thousands of players, and a size that most disks have room for.
+    static constexpr std::int64_t kDefaultStoredBytes = std::int64_t{10} << 30;
 
     /// Opens the store and the operator's credentials in the data folder, creating them at the first start.
     CloudApi(const std::filesystem::path& dataFolder, const std::filesystem::path& provision,
              const BucketNames& buckets);
+
+    /// Players' writes that would take the store beyond this many bytes are refused, and the operator told.
+    void limitStoredBytesTo(std::int64_t bytes);
 
     HttpResponse answer(const HttpRequest& request) override;
     HttpResponse refuse(const HttpRequest& request, int status) override;
@@ -59,6 +66,7 @@ private:
     std::mutex storeMutex_;
     std::unique_ptr<CloudStore> store_;
     RowLimits limits_;
+    std::chrono::steady_clock::time_point toldOfFullStore_;
     std::jthread remover_;
 };
 

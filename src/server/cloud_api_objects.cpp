@@ -67,7 +67,7 @@ HttpResponse CloudApi::getObject(const Caller& caller, const std::string& bucket
     // Fetching a park's layout is how a visit to it begins.
     const std::string_view parkOwner = LayoutOwnerOf(role, key);
     if (!caller.userId.empty() && !parkOwner.empty()) {
-        limits_.noteArrival(caller.userId, std::string(parkOwner), now.time_since_epoch().count());
+        limits_.noteArrival(caller.owner, std::string(parkOwner), now.time_since_epoch().count());
     }
     return response;
 }

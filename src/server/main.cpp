@@ -17,22 +17,38 @@ struct ServerOptions {
     std::string dataDir;
     std::string address = "127.0.0.1";
     std::uint16_t port = 8470;
+    std::uint64_t storeLimit = velmora::CloudApi::kDefaultStoredBytes;
 };
 
-// Each connection takes a file descriptor, and the usual default of 1,024 would run out before the server's own bound.
-void TakeEveryFileDescriptorAllowed() {
+// What the store's files, the rooms' socket, the threads' own descriptors and the standard streams take, with room to
+// spare; the other files that the process may open are the connections'.
+constexpr rlim_t kFilesBesideConnections = 64;
+
+// Each connection takes a file descriptor, and the usual default of 1,024 is fewer than a server of friends wants.
+// Gives how many the process may open now.
+rlim_t TakeEveryFileDescriptorAllowed() {
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 0;
+    if (files.rlim_cur < files.rlim_max) {
+        const rlim_t before = files.rlim_cur;
+        files.rlim_cur = files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) files.rlim_cur = before;
+    }
+    return files.rlim_cur;
+}
+
+std::size_t ConnectionsAllowed() {
+    const rlim_t files = TakeEveryFileDescriptorAllowed();
+    return HttpServer::ConnectionsFor(files > kFilesBesideConnections ? files - kFilesBesideConnections : 0);
 }
 
 int Serve(const ServerOptions& options) {
-    TakeEveryFileDescriptorAllowed();
+    const std::size_t connections = ConnectionsAllowed();
     const StopSignal stop;
     const FolderLock lock(options.dataDir);
     CloudApi api(options.dataDir, DataPath("provision"), ReadBucketNames(Settings::shipped()));
-    const HttpServer http(options.address, options.port, api);
+    api.limitStoredBytesTo(static_cast<std::int64_t>(options.storeLimit));
+    const HttpServer http(options.address, options.port, api, connections);
     const rooms::RoomServer rooms(options.address, static_cast<std::uint16_t>(http.port()),
                                   rooms::RoomServer::PerAddress::Bounded,
                                   [&api](const std::string& pass) { return api.admitToRooms(pass); });
@@ -58,5 +74,10 @@ int main(int argc, char** argv) {
     commandLine.add_option("--port", options.port, "The TCP and UDP port; 0 takes a free one")
         ->type_name("N")
         ->capture_default_str();
+    commandLine
+        .add_option("--store-limit", options.storeLimit, "The most that players may store in all, as 500MB or 20GB")
+        ->transform(CLI::AsSizeValue(false).description(""))
+        ->type_name("SIZE")
+        ->default_str("10GB");
     return velmora::RunProgram(commandLine, argc, argv, [&options] { return velmora::Serve(options); });
 }

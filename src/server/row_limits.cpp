@@ -5,39 +5,74 @@
 namespace velmora {
 namespace {
 
-/// A visit that began longer ago may be forgotten, once there are many.
-constexpr std::int64_t kMarkLifetime = 24 * 60 * 60;
+constexpr std::int64_t kSecondsADay = 24 * 60 * 60;
 constexpr std::size_t kMarksBeforePruning = 100'000;
+/// How many of the most visitors go at once when there are too many, so that the search for them is rare.
+constexpr std::size_t kForgottenAtOnce = RowLimits::kMostVisitors / 8;
+
+std::int64_t DayOf(std::int64_t seconds) {
+    return seconds / kSecondsADay;
+}
 
 }  // namespace
 
-void RowLimits::noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now) {
-    remember(visitor, owner, {now, 0}, now);
+RowLimits::Visitor& RowLimits::visitor(const std::string& visitor, std::int64_t now) {
+    if (!visitors_.contains(visitor) && visitors_.size() >= kMostVisitors) forgetQuietestVisitors(now);
+    Visitor& found = visitors_[visitor];
+    found.lastHeard = now;
+    return found;
 }
 
-RowLimits::Mark RowLimits::visitOf(const std::string& visitor, const std::string& owner, std::int64_t now) const {
-    const auto found = visits_.find({visitor, owner});
-    return found == visits_.end() ? Mark{now, 0} : found->second;
+// Those whose last visit is over go first; then, if still too many, those heard from longest ago.
+void RowLimits::forgetQuietestVisitors(std::int64_t now) {
+    std::erase_if(visitors_, [&](const auto& entry) { return entry.second.lastHeard < now - kLongestVisit; });
+    if (visitors_.size() < kMostVisitors) return;
+    std::vector<std::pair<std::int64_t, const std::string*>> byAge;
+    byAge.reserve(visitors_.size());
+    for (const auto& [name, heard] : visitors_) byAge.emplace_back(heard.lastHeard, &name);
+    std::ranges::nth_element(byAge, byAge.begin() + kForgottenAtOnce);
+    std::vector<std::string> forgotten;
+    for (auto entry = byAge.begin(); entry != byAge.begin() + kForgottenAtOnce; ++entry) {
+        forgotten.push_back(*entry->second);
+    }
+    for (const std::string& name : forgotten) visitors_.erase(name);
+}
+
+void RowLimits::noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now) {
+    std::vector<Visit>& visits = this->visitor(visitor, now).visits;
+    std::erase_if(visits, [&](const Visit& visit) { return visit.owner == owner; });
+    if (visits.size() >= kVisitsPerVisitor) visits.erase(visits.begin());
+    visits.push_back({owner, now, 0});
 }
 
 bool RowLimits::mayVisit(const std::string& visitor, const std::string& owner, std::int64_t ex,
                          std::int64_t now) const {
-    const Mark visit = visitOf(visitor, owner, now);
-    const std::int64_t awards = 1 + std::max<std::int64_t>(now - visit.start, 0) / kShortestAwardGap;
-    return ex > visit.ex && ex <= kArrivalEx + kMostExPerAward * awards;
+    Visit visit{owner, now, 0};
+    std::int64_t paidToday = 0;
+    if (const auto found = visitors_.find(visitor); found != visitors_.end()) {
+        const auto& visits = found->second.visits;
+        const auto same = std::ranges::find(visits, owner, &Visit::owner);
+        if (same != visits.end()) visit = *same;
+        if (found->second.day == DayOf(now)) paidToday = found->second.paidThatDay;
+    }
+    const std::int64_t awards = 1 + std::clamp<std::int64_t>(now - visit.start, 0, kLongestVisit) / kShortestAwardGap;
+    return ex > visit.ex && ex <= kArrivalEx + kMostExPerAward * awards && ex <= kMostExPaidADay - paidToday;
 }
 
 void RowLimits::noteVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
-    remember(visitor, owner, {visitOf(visitor, owner, now).start, ex}, now);
-}
-
-void RowLimits::remember(const std::string& visitor, const std::string& owner, Mark visit, std::int64_t now) {
-    if (visits_.size() >= kMarksBeforePruning) {
-        std::erase_if(visits_, [&](const auto& entry) { return entry.second.start < now - kMarkLifetime; });
-        // A crowd of fresh visits is forgotten whole: their rows then count as begun now.
-        if (visits_.size() >= kMarksBeforePruning) visits_.clear();
+    Visitor& heard = this->visitor(visitor, now);
+    const auto same = std::ranges::find(heard.visits, owner, &Visit::owner);
+    if (same != heard.visits.end()) {
+        same->ex = ex;
+    } else {
+        if (heard.visits.size() >= kVisitsPerVisitor) heard.visits.erase(heard.visits.begin());
+        heard.visits.push_back({owner, now, ex});
     }
-    visits_[{visitor, owner}] = visit;
+    if (heard.day != DayOf(now)) {
+        heard.day = DayOf(now);
+        heard.paidThatDay = 0;
+    }
+    heard.paidThatDay += ex;
 }
 
 bool RowLimits::mayListNewPark(const std::string& owner, const std::string& day) const {

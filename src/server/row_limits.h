@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
 /// What the server remembers, between rows, to hold a player's rows to what the game can write: when each visit
-/// began and what it has sent, and how many new parks each player has listed on a day. Kept in memory: a visit that
-/// spans a restart of the server may lose its rows.
+/// began and what it has sent, what a visitor's rows have paid today, and how many new parks each player has listed
+/// on a day. Kept in memory: a visit that spans a restart of the server may lose its rows.
 class RowLimits {
 public:
     /// A visit's running total of EX: one for arriving, then at most ten for each riding award, and awards come at
@@ -21,16 +23,26 @@ public:
     static constexpr std::int64_t kArrivalEx = 1;
     static constexpr std::int64_t kMostExPerAward = 10;
     static constexpr std::int64_t kShortestAwardGap = 72;
+    /// A visit's time counts for a day at most: nobody rides longer than the day that its rows are paid in.
+    static constexpr std::int64_t kLongestVisit = 24 * 60 * 60;
+    /// What the rows of one visitor pay the owners of the parks in one UTC day, counted as the owners' games count
+    /// them, the sum of the rows' `Ex`: a whole day of riding at the shortest gap between awards, 86,400 / 72 x 10.
+    static constexpr std::int64_t kMostExPaidADay = kLongestVisit / kShortestAwardGap * kMostExPerAward;
+    /// The game rides one park at a time; a few more are room for a row that arrives after the next park's fetch.
+    static constexpr std::size_t kVisitsPerVisitor = 4;
+    /// Beyond this many visitors, those heard from longest ago are forgotten first.
+    static constexpr std::size_t kMostVisitors = 100'000;
     /// Publishing waits a day between releases; a featured player's copy adds one row. Some room for the clock.
     static constexpr int kMostNewParksADay = 3;
 
-    /// The visitor has fetched the owner's park: a visit begins there.
+    /// The visitor, an identity, has fetched the owner's park: a visit begins there.
     void noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now);
     /// Whether a visit row of `visitor` for `owner` may carry `ex` now. The game sends a visit only when its total
     /// has grown. A visit whose beginning was not seen, as after a restart, counts as begun now.
     bool mayVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) const;
-    /// The row is stored: `ex` is the visit's new total.
+    /// The row is stored: `ex` is the visit's new total, and what the row pays.
     void noteVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now);
+    std::size_t visitorsRemembered() const { return visitors_.size(); }
 
     /// False once the player has listed as many new parks on that day as play allows.
     bool mayListNewPark(const std::string& owner, const std::string& day) const;
@@ -38,14 +50,23 @@ public:
     void noteNewPark(const std::string& owner, const std::string& day);
 
 private:
-    struct Mark {
+    struct Visit {
+        std::string owner;
         std::int64_t start = 0;
         std::int64_t ex = 0;
     };
-    void remember(const std::string& visitor, const std::string& owner, Mark visit, std::int64_t now);
-    Mark visitOf(const std::string& visitor, const std::string& owner, std::int64_t now) const;
+    struct Visitor {
+        /// Oldest first.
+        std::vector<Visit> visits;
+        std::int64_t day = 0;
+        std::int64_t paidThatDay = 0;
+        std::int64_t lastHeard = 0;
+    };
 
-    std::map<std::pair<std::string, std::string>, Mark> visits_;
+    Visitor& visitor(const std::string& visitor, std::int64_t now);
+    void forgetQuietestVisitors(std::int64_t now);
+
+    std::unordered_map<std::string, Visitor> visitors_;
     /// By owner and day.
     std::map<std::pair<std::string, std::string>, int> newParks_;
 };

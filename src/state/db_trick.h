@@ -88,6 +88,8 @@ public:
     bool IsUnknowTrick() const;
     /// A random trick text for a bot of class number 1 (G) to 8 (S).
     static std::string GetStrTricksByClass(int classNumber);
+    /// The highest level at which a bot of class number 1 (G) to 8 (S) holds an air trick; 1 for any other.
+    static int HighestBotLevel(int classNumber);
     static bool IsTrickText(std::string_view text);
     /// The tricks of a trick text, grinds included, filled up to eight with the plain hop.
     /// A malformed text gives plain hops only.

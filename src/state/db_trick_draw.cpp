@@ -105,6 +105,12 @@ std::string DBTrick::GetStrTricksByClass(int classNumber) {
     return FormatIntList(levels);
 }
 
+int DBTrick::HighestBotLevel(int classNumber) {
+    if (classNumber == kClassF) return kClassFHighestLevel;
+    if (classNumber >= kClassE && classNumber <= kClassS) return kBotRules[classNumber - kClassE].highestLevel;
+    return 1;
+}
+
 bool DBTrick::IsTrickText(std::string_view text) {
     return ParseTrickText(text).has_value();
 }

@@ -11,10 +11,12 @@
 #include "listen/listener.h"
 #include "listen/playthrough.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/limiter.h"
 #include "platform/audio/speakers.h"
 #include "platform/device/device.h"
 #include "rider/game_sound.h"
 #include "state/db.h"
+#include "support/ride.h"
 #include "support/test_app.h"
 
 namespace velmora {
@@ -37,9 +39,11 @@ protected:
         speakers.finishLoading();
     }
 
-    /// How loud the speakers are, once what was cut off has died away.
+    /// How loud the speakers are, once what was cut off has died away: over the mixer's next pass, and out of the
+    /// limiter's look-ahead.
     float heard() {
         speakers.listen(0.03f);
+        speakers.listen(0.01f);
         return Peak(speakers.listen(0.1f));
     }
 
@@ -149,6 +153,20 @@ TEST_F(SoundTest, EffectsAreHeardUnlessCutSwallowedOrSwitchedOff) {
     sound->put("fallover", 1);
     sound->SwitchRide(true, 20);
     EXPECT_LT(heard(), 0.001f);
+}
+
+// The loudest that the rules can ask for at once: the hardest landing over the fastest wheels and both songs.
+TEST_F(SoundTest, EverythingAtOnceStaysUnderFullScale) {
+    DB::instance().gameMode = DB::GameMode::BATTLE;
+    sound->StartWait();
+    sound->StartBattle();
+    game.runFor(2);
+    speakers.finishLoading();
+    sound->SwitchRide(true, 100);
+    sound->put("randing", 1);
+    const float peak = play(0.6f);
+    EXPECT_GT(peak, 0.8f * Limiter::kCeiling);
+    EXPECT_LE(peak, Limiter::kCeiling);
 }
 
 // The rules ask for a grind at full volume and turn it down at the next physics step.
@@ -331,6 +349,25 @@ TEST(Voices, NeitherStartNorStopWithAJump) {
     RecordProperty("largest_jump", std::to_string(largest));
 }
 
+// The game puts a rider back after a fall and at the park's entry, and lets it drop: that landing is not the player's,
+// and makes no sound. A landing from a jump keeps its sound.
+TEST(PutBack, OnlyALandingFromAJumpSounds) {
+    using State = SkaterState::State;
+    Ride ride(std::vector<Jib>{});
+    const GameSound& sound = *ride.rider().sound;
+    const auto landing = [&](const std::function<void()>& leave) {
+        ride.place({0, 0, 50}, 0, 10);
+        ride.rider().sound->stop(true);
+        leave();
+        const bool landed = ride.until([&] { return ride.riderState() == State::RANDING; }, 10);
+        return landed ? sound.currentClipName : "no landing";
+    };
+    EXPECT_EQ(landing([&] { ride.ollie(); }), "randing");
+    EXPECT_EQ(landing([&] { ride.ollie({0, 0.9f}); }), "fallover") << "half a flip falls; its sound is the last";
+    EXPECT_EQ(landing([&] { ride.tap("btnReturn"); }), "");
+    EXPECT_EQ(landing([&] { ride.ollie(); }), "randing");
+}
+
 TEST(Loudness, ReadsAsBroadcastMetersDo) {
     const auto tone = [](float hertz, float height, float seconds) {
         loudness::Channel samples(static_cast<std::size_t>(seconds * kSampleRate));
@@ -350,8 +387,9 @@ TEST(Loudness, ReadsAsBroadcastMetersDo) {
     EXPECT_NEAR(loudness::Momentary({gaps}), -23.01f, 0.05f);
 }
 
-// What the player hears, through the loopback device.
-TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
+// What the player hears, through the loopback device: as loud as players are used to from games, with the landings
+// well above the music and a battle not much louder than a ride.
+TEST(Mix, IsAsLoudAsGamesAreAndItsEffectsStandAboveTheMusic) {
     {
         TestApp game;
         RegisterEffects(game.resources());
@@ -361,14 +399,19 @@ TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
         const float ollie = HeardEffect(listener, "ollie", 0.1f);
         const float landing = HeardEffect(listener, "randing", 0.5f);
         EXPECT_GE(landing, music + 6);
+        EXPECT_NEAR(HeardWaitingMusic(listener), music, 2) << "the two songs are the same background";
         EXPECT_GE(ollie, music);
         EXPECT_GE(ollie, landing - 6);
+        EXPECT_LT(HeardEffect(listener, "randing", 0.8f), HeardEffect(listener, "randing", 1))
+            << "still harder, louder";
         EXPECT_LT(HeardRolling(listener, 4), HeardRolling(listener, 10));
     }
     Playthrough ride;
-    RideOwnPark(ride);
-    EXPECT_GT(ride.heard().size(), 20U * 2 * kSampleRate);
-    EXPECT_LT(Peak(ride.heard()), 1);
+    RideOwnPark(ride, 7);
+    EXPECT_GT(ride.heard().size(), 60U * 2 * kSampleRate);
+    const float rideLoudness = IntegratedOf(ride.heard());
+    EXPECT_NEAR(rideLoudness, -23, 1.5f);
+    EXPECT_LE(PeakOf(ride.heard()), Limiter::kCeiling);
     Playthrough battle(
         {.prepare = [](Application& game) { game.service<Device>().isReachable = [] { return false; }; }});
     PlayBattle(battle);
@@ -376,8 +419,8 @@ TEST(Mix, EffectsStandAboveTheMusicAndABattleIsNoLouderThanARide) {
     const std::vector<float> fromStart(battle.heard().begin() + static_cast<std::ptrdiff_t>(battle.battleMusicStart()),
                                        battle.heard().end());
     EXPECT_GT(fromStart.size(), 60U * 2 * kSampleRate);
-    EXPECT_NEAR(IntegratedOf(fromStart), IntegratedOf(ride.heard()), 4);
-    EXPECT_LT(Peak(fromStart), 1);
+    EXPECT_NEAR(IntegratedOf(fromStart), rideLoudness, 4);
+    EXPECT_LE(PeakOf(fromStart), Limiter::kCeiling);
 }
 
 }  // namespace

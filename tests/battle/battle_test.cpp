@@ -6,6 +6,8 @@
 #include "battle/battle_manager.h"
 #include "battle/time_manager.h"
 #include "battle/ui_battle.h"
+#include "battle/ui_rank.h"
+#include "flow/ui_controller.h"
 #include "platform/device/device.h"
 #include "platform/render/texture.h"
 #include "platform/rooms/network_transport.h"
@@ -80,6 +82,8 @@ TEST(Battle, AloneAndOfflineRunsFromTheMenuToASavedResult) {
     EnterBattle(player);
     player.run("until /dialog != null 3\n tap btnOk");
     ASSERT_TRUE(player.until([&] { return BattleOf(player).timeManager->IsOnBattle(); }, 70));
+    ASSERT_TRUE(player.hub().uiRank);
+    EXPECT_FALSE(player.hub().uiRank->object().activeSelf());
     player.rider().score->TotalScoreBattle = 99998.5f;
     ASSERT_TRUE(RunsToResults(player));
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle_manager.h"
+#include "battle/time_manager.h"
 #include "flow/progress_manager.h"
 #include "platform/rooms/room_client.h"
+#include "platform/scene/log.h"
 #include "playtest/party.h"
 #include "playtest/tours.h"
+#include "rider/skater.h"
+#include "rider/skater_score.h"
 #include "state/db.h"
 
 namespace velmora {
@@ -91,6 +96,107 @@ TEST_P(Rogue, AMasterWhoTalksNonsenseAndLeavesBreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Rogue, testing::Values(1, 3, 8, 20));
+
+/// A player of a battle room that shows a rider and reports totals for it, as a changed game would.
+class ForgingPlayer {
+public:
+    static constexpr int kRiderView = 1;
+
+    explicit ForgingPlayer(Transport& network) : line_(network.connect()) {
+        send(Hello{.gameVersion = "1.9"});
+        const auto lobby = await<LobbyJoined>();
+        for (const RoomListing& room : lobby ? lobby->rooms : std::vector<RoomListing>()) {
+            if (room.name.starts_with("battle")) send(JoinRoom{room.name});
+        }
+        const auto joined = await<RoomJoined>();
+        if (!joined) return;
+        view_ = joined->playerId * kViewsPerPlayer + kRiderView;
+        send(CreateObject{view_, ProgressManager::kRiderTemplate, {}});
+        send(Call{view_, "receiveEditSkater",
+                  Values{std::string(kDefaultOutfitText), std::string("Forger"), kUserId, std::string("S"),
+                         static_cast<int>(joined->objects.size()), joined->playerId, false}});
+    }
+
+    static inline const std::string kUserId = std::string(32, 'f');
+
+    bool isInRoom() const { return view_ != 0; }
+    /// A take-off with the richest trick at its highest level, and a total within the bound of before: 7.8e7 more
+    /// at each report.
+    void forge() {
+        send(Call{view_, "receiveTrickInfo", Values{0, 1'000'000}});
+        send(Call{view_, "receiveScore", Values{7.8e7f * static_cast<float>(++reports_)}});
+    }
+
+private:
+    void send(const Request& request) {
+        line_->send(EncodeRequest(request), Delivery::Reliable);
+        line_->update(seconds_ += 0.1);
+    }
+
+    template <class Wanted>
+    std::optional<Wanted> await() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            line_->update(seconds_ += 0.1);
+            while (auto packet = line_->receive()) {
+                auto event = DecodeEvent(*packet);
+                if (auto* wanted = event ? std::get_if<Wanted>(&*event) : nullptr) return std::move(*wanted);
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<Connection> line_;
+    double seconds_ = 0;
+    int view_ = 0;
+    int reports_ = 0;
+};
+
+// Whoever watches the battle: the master, with its bots, and a player who sees the master and its bots as copies and
+// jumps as it rides.
+TEST(Forger, ATotalThatNoLandingScoredRanksLastAndTheBattleEndsWithResults) {
+    Party party;
+    Playtest& host = party.hostBattle();
+    Playtest& guest = party.arrive();
+    EnterBattle(guest);
+    ForgingPlayer forger(party.network());
+    ASSERT_TRUE(forger.isInRoom());
+    std::vector<std::string> dropped;
+    for (Playtest* player : {&host, &guest}) {
+        player->game().log().addReceiver([&](const std::string& message, const std::string&, LogType type) {
+            if (type == LogType::Warning && message.starts_with("Dropped")) dropped.push_back(message);
+        });
+    }
+
+    const auto* battle = host.game().scene().findComponent<BattleManager>();
+    ASSERT_TRUE(host.until([&] { return host.game().scene().findComponent<TimeManager>()->IsOnBattle(); }, 120));
+    // The guest jumps with its tricks, and the master's bots with theirs.
+    for (Playtest* player : {&host, &guest}) player->stick(Playtest::Stick::Push, {0.2f, 1});
+    while (!battle->IsFinished) {
+        forger.forge();
+        guest.press("btnOllie");
+        host.wait(0.3f);
+        guest.release("btnOllie");
+        host.wait(1.2f);
+    }
+    const float guestTotal = guest.rider().score->TotalScoreBattle;
+    EXPECT_GT(guestTotal, 0);
+    for (const Ref<Skater>& copy : host.game().service<DB>().Skaters) {
+        if (copy && copy->UserName == guest.rider().UserName) {
+            EXPECT_EQ(copy->score->TotalScoreBattle, guestTotal) << "the guest's copy shows all that it scored";
+        }
+    }
+    for (Playtest* player : {&host, &guest}) {
+        const auto& riders = player->game().service<DB>().Skaters;
+        const auto order = player->game().scene().findComponent<BattleManager>()->GetRankOrder();
+        ASSERT_FALSE(order.empty());
+        EXPECT_EQ(riders[order.back()]->UserName, ForgingPlayer::kUserId) << "the forger ranks last";
+        EXPECT_GT(riders[order.front()]->score->TotalScoreBattle, 0);
+    }
+    ASSERT_EQ(dropped.size(), 2U) << "once on each game, and no honest rider";
+    for (const std::string& line : dropped) EXPECT_NE(line.find(ForgingPlayer::kUserId), std::string::npos) << line;
+    EXPECT_NO_THROW(LeaveBattleWhenItEnds(guest));
+    EXPECT_NO_THROW(LeaveBattleWhenItEnds(host));
+}
 
 }  // namespace
 }  // namespace velmora

@@ -13,6 +13,8 @@ from botocore.exceptions import ClientError
 
 URL, CREDENTIALS_FILE = sys.argv[1:]
 LAYOUTS, BOT_FACES = "velmora-park-layouts", "velmora-bot-faces"
+# A featured park that every store is given: only a published park is visited.
+FEATURED = "1en1ov91lhitd7vs436j4wgpy0kinjcw"
 CONFIG = botocore.config.Config(retries={"max_attempts": 0}, s3={"addressing_style": "path"})
 HTTP = urllib3.PoolManager(retries=False)
 
@@ -79,8 +81,8 @@ class Checks(unittest.TestCase):
     def test_queries_and_scans_go_on_page_after_page(self):
         start = now_date()
         for step in range(1, 6):
-            ann.put("TavroVisit", OwnerName="paged", VisitDate=start + step, VisitorName=ann.id, Ex=step)
-        query = {"KeyConditionExpression": "OwnerName = :o", "ExpressionAttributeValues": {":o": {"S": "paged"}}}
+            ann.put("TavroVisit", OwnerName=FEATURED, VisitDate=start + step, VisitorName=ann.id, Ex=step)
+        query = {"KeyConditionExpression": "OwnerName = :o", "ExpressionAttributeValues": {":o": {"S": FEATURED}}}
         for user, operation, arguments, expected in [
             (ann, "query", query, "12345"),
             (ann, "query", {**query, "ScanIndexForward": False}, "54321"),

@@ -46,6 +46,10 @@ inline std::string PassOf(NetworkCloud& cloud) {
 /// The user id that the tests' player names to the server, and so holds there.
 inline const std::string kTestUser = "testplayer0000000000000000000001";
 
+/// Owners of parks that every store is given, featured: only a published park is visited.
+inline const std::string kPublishedOwner = "1en1ov91lhitd7vs436j4wgpy0kinjcw";
+inline const std::string kOtherPublishedOwner = "ajb6aw0jp5fpm5pgfv5ym107z0dvxob3";
+
 /// Now, as the game writes a date: yyyyMMddHHmmssfff.
 inline std::int64_t DateNumber(std::chrono::sys_seconds time = WallClock()) {
     return ToDateNumber(time);
@@ -86,11 +90,12 @@ inline QueryRows VisitsOf(const std::string& owner, int limit = 100) {
 inline void ExpectTablesAndObjectsWork(CloudBackend& cloud) {
     cloud.nameUser(kTestUser);
     // Dates have more digits than a double holds.
-    for (const SaveRow& save : {VisitRow("a", 1), VisitRow("a", -9000, 2), VisitRow("a", 0, 3), VisitRow("b", 0),
-                                VisitRow("a", 0, 7), PaidGiftRow(5), PaidGiftRow(6)}) {
+    const std::string& a = kPublishedOwner;
+    for (const SaveRow& save : {VisitRow(a, 1), VisitRow(a, -9000, 2), VisitRow(a, 0, 3),
+                                VisitRow(kOtherPublishedOwner, 0), VisitRow(a, 0, 7), PaidGiftRow(5), PaidGiftRow(6)}) {
         ASSERT_EQ(Ask(cloud, save).error, "");
     }
-    EXPECT_EQ(Ask(cloud, VisitsOf("a", 2)).rows, (std::vector{VisitRow("a", 1).row, VisitRow("a", 0, 7).row}));
+    EXPECT_EQ(Ask(cloud, VisitsOf(a, 2)).rows, (std::vector{VisitRow(a, 1).row, VisitRow(a, 0, 7).row}));
     const auto gifts = Ask(cloud, ScanRows{"TavroCompensation"}).rows;
     EXPECT_EQ(std::ranges::count(gifts, PaidGiftRow(5).row) + std::ranges::count(gifts, PaidGiftRow(6).row), 2);
     EXPECT_EQ(Ask(cloud, VisitsOf("nobody")).error, "");

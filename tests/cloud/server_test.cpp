@@ -37,7 +37,7 @@ TEST(Server, WhatItAcknowledgedSurvivesAKillAndSoDoesOwnership) {
         ServerProcess server(folder.path() / "server");
         NetworkCloud cloud(ProviderAt(server.url()), folder.path());
         cloud.nameUser(kTestUser);
-        ASSERT_EQ(Ask(cloud, VisitRow("a", 1)).error, "");
+        ASSERT_EQ(Ask(cloud, VisitRow(kPublishedOwner, 1)).error, "");
         ASSERT_EQ(Ask(cloud, PostObject{kLayouts, "mine", "first"}).error, "");
         server.stop(SIGKILL);
     }
@@ -45,7 +45,7 @@ TEST(Server, WhatItAcknowledgedSurvivesAKillAndSoDoesOwnership) {
     const TempDir otherFolder;
     NetworkCloud owner(ProviderAt(server.url()), folder.path());
     NetworkCloud other(ProviderAt(server.url()), otherFolder.path());
-    EXPECT_EQ(Ask(other, VisitsOf("a")).rows.size(), 1);
+    EXPECT_EQ(Ask(other, VisitsOf(kPublishedOwner)).rows.size(), 1);
     EXPECT_EQ(Ask(other, GetObject{kLayouts, "mine"}).bytes, "first");
     EXPECT_EQ(Ask(other, PostObject{kLayouts, "mine", "stolen"}).error, "AccessDenied (HTTP 403)");
     EXPECT_EQ(Ask(owner, PostObject{kLayouts, "mine", "second"}).error, "");
@@ -58,10 +58,10 @@ TEST(Server, ReceivesWhatIsSentAsTheGameQuitsEvenUnderAnIdentityItNeverKnew) {
         {
             NetworkCloud quitting(ProviderAt(server.url()), folder.path());
             quitting.nameUser(kTestUser);
-            quitting.send(VisitRow("a", 1), [](const CloudReply&) {});
+            quitting.send(VisitRow(kPublishedOwner, 1), [](const CloudReply&) {});
         }
         NetworkCloud cloud(ProviderAt(server.url()), folder.path());
-        EXPECT_EQ(Ask(cloud, VisitsOf("a")).rows.size(), 1);
+        EXPECT_EQ(Ask(cloud, VisitsOf(kPublishedOwner)).rows.size(), 1);
     }
 }
 
@@ -110,6 +110,33 @@ TEST(AddressLimit, GivesAFewTurnsAtOnceThenOneEachWhileToEachAddress) {
         EXPECT_EQ(limit.take(cases[i].address, AddressLimit::Clock::time_point{} + cases[i].at), cases[i].allowed)
             << "turn " << i;
     }
+}
+
+TEST(AddressLimit, CountsAnIpv6HouseholdAsOneAddress) {
+    const struct {
+        const char* address;
+        const char* client;
+    } cases[] = {
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:0:1ff:1234::1", "2001:db8:0:100::/56"},
+        {"2001:db8:0:100::", "2001:db8:0:100::/56"},
+        {"2001:db8:0:200::1", "2001:db8:0:200::/56"},
+        {"::1", "::/56"},
+        {"not an address", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpServer::ClientOf(c.address), c.client) << c.address;
+}
+
+TEST(AddressLimit, ForgetsTheAddressHeardFromLeastRecentlyWhenFullRatherThanRefuseANewOne) {
+    AddressLimit limit(1, 10s);
+    const AddressLimit::Clock::time_point at{};
+    for (std::size_t i = 0; i < AddressLimit::kMaxAddresses; ++i) ASSERT_TRUE(limit.take(std::to_string(i), at));
+    EXPECT_FALSE(limit.take("1", at)) << "heard from again, it stays";
+    EXPECT_TRUE(limit.take("new", at));
+    EXPECT_TRUE(limit.take("0", at)) << "the least recent was forgotten";
+    EXPECT_FALSE(limit.take("1", at));
+    EXPECT_FALSE(limit.take("new", at));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include "editor/editor_fixture.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/control.h"
+#include "rider/camera/camera_controller.h"
 #include "rider/skater.h"
 #include "state/db.h"
 
@@ -44,6 +47,81 @@ TEST_F(Editor, AMovedObjectFollowsTheFinger) {
         EXPECT_LT(distance(bank.position(), before + offset), 0.08f * length(offset)) << handle;
     }
     EXPECT_EQ(jibs().GetActionCount(), 4);
+}
+
+// Seen end-on, an arrow would carry the object off towards the horizon at a touch, so it is not offered. Where arrows
+// cross on the screen, the one drawn under the finger is the one that is dragged.
+TEST_F(Editor, AnArrowMovesAlongItsOwnAxisOnlyAndKeepsTheObjectWithinReach) {
+    // Slider values, and the arrow that points at the camera or away from it there.
+    const struct {
+        float yaw, pitch;
+        std::string_view endOn;
+    } views[] = {
+        {-0.5f, 0.6f, ""},         {-0.1f, 0.6f, ""},           {0.1f, 0.45f, ""},         {0.5f, 0.3f, ""},
+        {0, 0.1f, "colMoveZ"},     {1, 0.15f, "colMoveZ"},      {-0.5f, 0.1f, "colMoveX"}, {0.5f, 0.15f, "colMoveX"},
+        {0.3f, 0.98f, "colMoveY"}, {-0.75f, 0.98f, "colMoveY"},
+    };
+    const std::pair<const char*, Vec3> arrows[] = {{"colMoveX", kRight}, {"colMoveY", kUp}, {"colMoveZ", kForward}};
+    const Transform& rail = add(kRail);
+    CameraController& camera = *editor().cameraController;
+    Transform& eye = Camera::main()->transform();
+    const Vec2 screen{static_cast<float>(play.game().screen().width), static_cast<float>(play.game().screen().height)};
+    const auto within = [&](Vec2 point, float border) {
+        return Vec2{std::clamp(point.x, border, screen.x - border), std::clamp(point.y, border, screen.y - border)};
+    };
+    const auto undo = [&](Vec3 before) {
+        // The history keeps no change as small as this.
+        if (distance(rail.position(), before) < 1e-4f) return;
+        play.tap("btnUndo");
+        ASSERT_LT(distance(rail.position(), before), 1e-4f);
+    };
+    for (const auto& view : views) {
+        for (const auto& [slider, value] : {std::pair{&*camera.sliderH, view.yaw}, {&*camera.sliderV, view.pitch}}) {
+            slider->setValue(value);
+            slider->onValueChanged(value);
+        }
+        play.wait(0.1f);
+        const Vec3 eyeAt = eye.position();
+        const Quat eyeTurn = eye.rotation();
+        for (const auto& [name, axis] : arrows) {
+            const std::string where = fmt::format("{} seen at {} {}", name, view.yaw, view.pitch);
+            const GameObject& handle = *editor().cursorMove->findChild(name);
+            const auto grip = [&] {
+                return handle.transform().transformPoint(handle.require<SphereCollider>().center());
+            };
+            const Vec2 from = pointOf(grip());
+            if (view.endOn == name) {
+                EXPECT_FALSE(handle.activeSelf()) << where;
+                // There the finger holds another arrow, or pans the view.
+                const Vec3 before = rail.position();
+                play.drag(from, from + Vec2{150, -150}, 0.4f);
+                EXPECT_EQ(dot(rail.position() - before, axis), 0) << where;
+                undo(before);
+                eye.setPose(eyeAt, eyeTurn);
+                continue;
+            }
+            ASSERT_TRUE(handle.activeSelf()) << where;
+            const Vec2 along = normalized(from - pointOf(handle.transform().position()));
+            const Vec2 across{-along.y, along.x};
+            float farthest = 0;
+            for (const Vec2 to : {from + along * 500, from - along * 500, from + across * 300, from - across * 300}) {
+                const Vec3 before = rail.position();
+                play.drag(from, within(to, 5), 0.4f);
+                const Vec3 moved = rail.position() - before;
+                EXPECT_EQ(moved - axis * dot(moved, axis), Vec3{}) << where;
+                farthest = std::max(farthest, std::abs(dot(moved, axis)));
+                const Vec3 place = rail.position();
+                EXPECT_LE(std::max(std::abs(place.x), std::abs(place.z)), kParkReach) << where;
+                EXPECT_TRUE(place.y >= -10 && place.y <= 100) << where;
+                // Still there for the finger to take again.
+                EXPECT_TRUE(handle.activeSelf()) << where;
+                const Vec2 gripNow = pointOf(grip());
+                EXPECT_EQ(within(gripNow, -0.15f * screen.y), gripNow) << where << " to " << to.x << ", " << to.y;
+                undo(before);
+            }
+            EXPECT_GT(farthest, 3) << where;
+        }
+    }
 }
 
 TEST_F(Editor, ATapSelectsAndDeselectsWhileADragPans) {

@@ -26,6 +26,38 @@ TEST(GizmoRules, AHeightIsBoundedAndSnapsOnlyWhenUpright) {
     for (const auto& c : cases) EXPECT_EQ(DraggedHeight(c.height, c.angles, c.kind), c.expected);
 }
 
+TEST(GizmoRules, AnArrowSeenEndOnIsNotOfferedAndADragStopsShortOfThat) {
+    const Vec3 eye{0, 10, -10};
+    const struct {
+        Vec3 axis;
+        bool isEndOn;
+    } arrows[] = {
+        {kForward, false},
+        {normalized(Vec3{0, -1, 1}), true},
+        {normalized(Vec3{0, -std::tan(24 * kDegToRad), 1}), false},
+        {normalized(Vec3{0, -std::tan(26 * kDegToRad), 1}), true},
+    };
+    for (const auto& c : arrows) EXPECT_EQ(IsSeenEndOn(eye, {}, c.axis), c.isEndOn) << c.axis.y;
+
+    // The points of the z and y axes through the origin that are nearest the eye lie 10 from it, and the axes are seen
+    // at 22 degrees 24.75 beyond those.
+    const struct {
+        Vec3 start, axis;
+        float along;
+        Vec3 expected;
+    } drags[] = {
+        {{}, kForward, 8, {0, 0, 8}},
+        {{}, kForward, 60, {0, 0, 14.75f}},
+        {{}, kForward, -60, {0, 0, -34.75f}},
+        {{}, kUp, 200, {0, 34.75f, 0}},
+        {{390, 0, 300}, kRight, 50, {400, 0, 300}},
+        {{390, 0, 300}, kForward, 150, {390, 0, 400}},
+    };
+    for (const auto& c : drags) {
+        EXPECT_LT(distance(DraggedPosition(c.start, c.axis, c.along, eye), c.expected), 0.01f) << c.along;
+    }
+}
+
 TEST(GizmoRules, AnglesTurnInStepsOfFiveDegreesWithHalvesToEven) {
     const struct {
         Vec3 drag;

@@ -1,14 +1,22 @@
 // Players who change their game, or write their own client, sign with credentials of their own. Each test mounts
 // their attacks on a real server while honest games log in, publish and visit beside them.
 
+#include <atomic>
+#include <thread>
+
 #include "battle/ui_player_bar.h"
 #include "cloud/cloud_fixture.h"
 #include "flow/progress_manager.h"
 #include "flow/ui_skate.h"
+#include "hostile/hostile_server.h"
 #include "online/online_fixture.h"
+#include "platform/cloud/identity.h"
+#include "platform/cloud/provider.h"
 #include "platform/cloud/room_pass.h"
+#include "platform/cloud/sqlite.h"
 #include "platform/rooms/network_transport.h"
 #include "platform/rooms/room_client.h"
+#include "platform/text/split.h"
 #include "platform/ui/label.h"
 #include "playtest/temp_dir.h"
 #include "rider/skater.h"
@@ -38,6 +46,106 @@ struct Stranger {
     NetworkCloud cloud;
 };
 
+/// A request as it travels, on a connection of its own; a form goes as the parts of a multipart body.
+std::string WireTextOf(const HttpRequest& request) {
+    HttpFields headers = request.headers;
+    std::string body = request.body;
+    if (!request.form.empty()) {
+        const std::string boundary = "velmora-forged-form";
+        const auto part = [&](const std::string& name, const std::string& value, const char* extra) {
+            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"" + extra + "\r\n\r\n" +
+                    value + "\r\n";
+        };
+        for (const auto& [name, value] : request.form) {
+            if (name != "file") part(name, value, "");
+        }
+        part("file", request.form.at("file"), "; filename=\"file\"\r\nContent-Type: application/octet-stream");
+        body += "--" + boundary + "--\r\n";
+        headers["content-type"] = "multipart/form-data; boundary=" + boundary;
+    }
+    std::string text = request.method + " " + request.target + " HTTP/1.1\r\nConnection: close\r\n";
+    for (const auto& [name, value] : headers) text += name + ": " + value + "\r\n";
+    return text + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+/// A whole answer as the game's client would have it: status, headers by lower-case name, body.
+HttpResponse ResponseOf(std::string_view answer) {
+    HttpResponse response{StatusOf(answer), {}, {}};
+    const std::size_t end = answer.find("\r\n\r\n");
+    if (end == std::string_view::npos) return response;
+    for (std::size_t line = answer.find("\r\n") + 2; line < end;) {
+        const std::size_t next = answer.find("\r\n", line);
+        const std::string_view field = answer.substr(line, next - line);
+        const std::size_t colon = field.find(':');
+        std::string name(field.substr(0, colon));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        response.headers[name] = std::string(Trim(field.substr(colon + 1)));
+        line = next + 2;
+    }
+    response.body = answer.substr(end + 4);
+    return response;
+}
+
+/// A client of an attacker's own making on another loopback address, such as "127.0.0.2": an identity of its own,
+/// which names whatever user id it likes, and requests signed as the game signs them.
+class ForeignClient {
+public:
+    ForeignClient(const ServerProcess& server, std::string from, const std::string& userId)
+        : from_(std::move(from)), port_(server.port()), provider_(ProviderAt(server.url())) {
+        const auto identity = callIdentity("GetId", {{"IdentityPoolId", provider_.identityPool}});
+        const auto issued = callIdentity("GetCredentialsForIdentity", {{"IdentityId", identity.at("IdentityId")},
+                                                                       {"Logins", {{kUserLogin, userId}}}});
+        const auto& credentials = issued.at("Credentials");
+        credentials_ = {credentials.at("AccessKeyId"), credentials.at("SecretKey"), credentials.at("SessionToken")};
+    }
+
+    CloudReply ask(const CloudRequest& request) const {
+        const HttpRequest http = EncodeRequest(request, EndpointFor(request, provider_), credentials_, WallClock());
+        return DecodeReply(request, ResponseOf(Exchange(from_, port_, WireTextOf(http))));
+    }
+    /// The error as the game's client names it; empty when the request succeeded.
+    std::string send(const CloudRequest& request) const { return ask(request).error; }
+
+private:
+    nlohmann::json callIdentity(const std::string& operation, const nlohmann::json& body) const {
+        const HttpRequest request{"POST",
+                                  "/",
+                                  {{"host", "127.0.0.1"},
+                                   {"content-type", "application/x-amz-json-1.1"},
+                                   {"x-amz-target", "AWSCognitoIdentityService." + operation}},
+                                  body.dump(),
+                                  {}};
+        const HttpResponse response = ResponseOf(Exchange(from_, port_, WireTextOf(request)));
+        if (!response.succeeded()) throw std::runtime_error(operation + " was refused: " + response.body);
+        return nlohmann::json::parse(response.body);
+    }
+
+    std::string from_;
+    int port_;
+    ProviderSettings provider_;
+    Credentials credentials_;
+};
+
+/// One forger on each of `count` addresses from 127.0.0.`first` on, each with a user id of its own.
+std::vector<std::unique_ptr<ForeignClient>> Forgers(const ServerProcess& server, int count, int first = 2) {
+    std::vector<std::unique_ptr<ForeignClient>> forgers;
+    for (int i = 0; i < count; ++i) {
+        forgers.push_back(std::make_unique<ForeignClient>(server, fmt::format("127.0.0.{}", first + i),
+                                                          fmt::format("forger{:026d}", first + i)));
+    }
+    return forgers;
+}
+
+/// Runs the work for each forger at once, each on a thread of its own, while `meanwhile` runs here.
+void AllAtOnce(const std::vector<std::unique_ptr<ForeignClient>>& forgers,
+               const std::function<void(const ForeignClient&, int)>& work, const std::function<void()>& meanwhile) {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < forgers.size(); ++i) {
+        threads.emplace_back([&, i] { work(*forgers[i], static_cast<int>(i)); });
+    }
+    meanwhile();
+}
+
 /// What the honest game would send from its own folder, under its own identity.
 std::unique_ptr<NetworkCloud> CloudOf(const ServerProcess& server, Playtest& game) {
     auto cloud = std::make_unique<NetworkCloud>(ProviderAt(server.url()), game.game().dataDir());
@@ -53,6 +161,12 @@ SaveRow Visit(const std::string& owner, const std::string& visitor, std::int64_t
              {"VisitorDisplayName", Attribute::text("MALLORY")},
              {"VisitorParkOpen", Attribute::text("False")},
              {"Ex", Attribute::number(ex)}}};
+}
+
+/// Now, in a millisecond of the second that no other forger's rows take, as the game dates its rows.
+std::int64_t DatedApart(int forger, std::int64_t row) {
+    constexpr int kMillisecondsEach = 100;
+    return DateNumber() + forger * kMillisecondsEach + row % kMillisecondsEach;
 }
 
 std::string Today() {
@@ -128,10 +242,11 @@ TEST_F(Access, RowsHoldOnlyWhatTheGameCanWrite) {
              {Visit(annsId, kMallorysId, 2147483647), kRefusedRow},
              {Visit(annsId, kMallorysId, -50), kRefusedRow},
              {Visit(annsId, annsId, 5), kRefusedRow},
-             {Visit(elsewhere, kMallorysId, 5, farAhead), kRefusedRow},
-             {Visit(elsewhere, kMallorysId, 11), ""},
-             {Visit(elsewhere, kMallorysId, 11), kRefusedRow},
-             {Visit(elsewhere, kMallorysId, 12), kRefusedRow},
+             {Visit(annsId, kMallorysId, 5, farAhead), kRefusedRow},
+             {Visit(elsewhere, kMallorysId, 5), kRefusedRow},
+             {Visit(annsId, kMallorysId, 11), ""},
+             {Visit(annsId, kMallorysId, 11), kRefusedRow},
+             {Visit(annsId, kMallorysId, 12), kRefusedRow},
          }) {
         EXPECT_EQ(mallory.send(visit), error) << visit.row.at("Ex").value;
     }
@@ -175,7 +290,157 @@ TEST_F(Access, RowsHoldOnlyWhatTheGameCanWrite) {
     ben.reset();  // Quitting sends the visit, with one EX for arriving.
     ann.restart();
     ann.until([this] { return StateOf(ann).CurrentEx != 100; }, 10);
-    EXPECT_EQ(StateOf(ann).CurrentEx, 100 + 1);
+    EXPECT_EQ(StateOf(ann).CurrentEx, 100 + 11 + 1);  // Mallory's one row, and Ben's.
+}
+
+TEST_F(Access, AVisitorPaysOwnersNoMoreThanADayOfRidingEarnsAndWipesNobodysVisit) {
+    EditAndPublish(ann);
+    const GetObject featured{kLayouts, "pj_" + kPublishedOwner + ".json"};
+    auto ben = std::make_unique<Playtest>(PlaytestOptions{.launch = {.server = server.url()}, .seed = 20});
+
+    // Each fetch of a park begins a visit, which may carry what one award gives at once, and never more than its
+    // own time allows. However often they fetch, the rows of one visitor pay no more than a day of riding.
+    constexpr std::int64_t kAtOnce = RowLimits::kArrivalEx + RowLimits::kMostExPerAward;
+    constexpr std::int64_t kRowsInADay = RowLimits::kMostExPaidADay / kAtOnce;
+    const auto forgers = Forgers(server, 3);
+    std::vector<std::int64_t> paid(forgers.size());
+    AllAtOnce(
+        forgers,
+        [&](const ForeignClient& forger, int i) {
+            const std::string userId = fmt::format("forger{:026d}", 2 + i);
+            for (std::int64_t row = 0; row <= kRowsInADay; ++row) {
+                ASSERT_EQ(forger.send(featured), "");
+                if (row == 0) {
+                    EXPECT_EQ(forger.send(Visit(kPublishedOwner, userId, kAtOnce + 1, DatedApart(i, row))),
+                              kRefusedRow);
+                }
+                if (forger.send(Visit(kPublishedOwner, userId, kAtOnce, DatedApart(i, row))).empty())
+                    paid[i] += kAtOnce;
+            }
+            ASSERT_EQ(forger.send(featured), "");
+            const std::int64_t left = RowLimits::kMostExPaidADay - paid[i];
+            EXPECT_EQ(forger.send(Visit(kPublishedOwner, userId, left + 1, DatedApart(i, 0))), kRefusedRow);
+            if (forger.send(Visit(kPublishedOwner, userId, left, DatedApart(i, 1))).empty()) paid[i] += left;
+        },
+        [&] { RideToTheNewestPark(*ben); });
+    for (const std::int64_t forged : paid) EXPECT_EQ(forged, RowLimits::kMostExPaidADay);
+
+    // Rows for owners who have published nothing are refused, from many addresses, and wipe no visit.
+    const auto crowd = Forgers(server, 8, 10);
+    std::atomic<int> stored = 0;
+    AllAtOnce(
+        crowd,
+        [&](const ForeignClient& forger, int i) {
+            for (int row = 0; row < 250; ++row) {
+                const std::string madeUp = fmt::format("madeup{:03d}{:023d}", i, row);
+                stored += static_cast<int>(forger.send(Visit(madeUp, fmt::format("forger{:026d}", 10 + i), 1)).empty());
+            }
+        },
+        [&] { ben->waitForRiding(); });
+    EXPECT_EQ(stored, 0);
+
+    // Ben's own row still passes: quitting sends it, with one EX for arriving.
+    const std::string bensId = StateOf(*ben).UserID;
+    ben.reset();
+    const auto visits = Ask(*CloudOf(server, ann), VisitsOf(annsId)).rows;
+    ASSERT_EQ(visits.size(), 1);
+    EXPECT_EQ(visits[0].at("VisitorName").value, bensId);
+    EXPECT_EQ(visits[0].at("Ex").value, "1");
+}
+
+TEST(StoreLimit, PlayersStoreNoMoreThanTheServerHoldsInAllAndTheGameGoesOn) {
+    const TempDir folder;
+    constexpr std::size_t kLimit = 48UL << 20;
+    ServerProcess server(folder.path(), 0, {"--store-limit", "48MB"});
+    Playtest ann{{.launch = {.server = server.url()}, .seed = 10}};
+    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15));
+    ann.wait(1);
+    EditAndPublish(ann);
+
+    // Eight addresses upload 60 MB together, each within what one player may hold, while Ben goes to her park.
+    const std::string chunk(1536UL << 10, 'x');
+    constexpr int kChunksEach = 5;
+    const auto fillers = Forgers(server, 8, 20);
+    std::atomic<int> stored = 0;
+    std::atomic<int> refused = 0;
+    Playtest ben{{.launch = {.server = server.url()}, .seed = 20}};
+    AllAtOnce(
+        fillers,
+        [&](const ForeignClient& filler, int i) {
+            for (int n = 0; n < kChunksEach; ++n) {
+                const std::string error = filler.send(PostObject{kLayouts, fmt::format("filler_{}_{}", i, n), chunk});
+                if (error.empty()) {
+                    ++stored;
+                } else {
+                    EXPECT_EQ(error, "ServiceUnavailable (HTTP 503)");
+                    ++refused;
+                }
+            }
+        },
+        [&] {
+            RideToTheNewestPark(ben);
+            ben.waitForRiding();
+        });
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(stored * chunk.size(), kLimit);
+
+    // Rows are held to the same bound, and refused in the tables' own words.
+    const std::string writersId = "filler00000000000000000000000040";
+    const ForeignClient writer(server, "127.0.0.40", writersId);
+    std::string error;
+    for (int row = 0; row < 6 && error.empty(); ++row) {
+        ASSERT_EQ(writer.send(GetObject{kLayouts, "pj_" + StateOf(ann).UserID + ".json"}), "");
+        SaveRow visit = Visit(StateOf(ann).UserID, writersId, 1, DatedApart(0, row));
+        visit.row["VisitorTrick"] = Attribute::text(std::string(300UL << 10, 't'));
+        error = writer.send(visit);
+    }
+    EXPECT_EQ(error, "LimitExceededException (HTTP 400)");
+
+    // A new player still logs in, and plays.
+    Stranger newcomer(server, "newcomer000000000000000000000001");
+    EXPECT_EQ(newcomer.send(InvokeFunction{"getUtcTime"}), "");
+    EXPECT_EQ(newcomer.send(VisitsOf(StateOf(ann).UserID)), "");
+    ben.wait(1);
+    EXPECT_EQ(ben.state()["park"], ann.state()["park"]);
+}
+
+TEST(OldStore, GivesTheUserIdsOfItsRowsToTheirWriters) {
+    const TempDir folder;
+    std::optional<ServerProcess> server(std::in_place, folder.path());
+    const int port = server->port();
+    Playtest ann{{.launch = {.server = server->url()}, .seed = 10}};
+    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15));
+    ann.wait(1);
+    const std::string annsId = StateOf(ann).UserID;
+    EditAndPublish(ann);
+    // Ben visits her park and has uploaded nothing: his id is named only in his visit's rows.
+    Playtest ben{{.launch = {.server = server->url()}, .seed = 20}};
+    RideToTheNewestPark(ben);
+    ben.waitForRiding();
+    const std::string bensId = StateOf(ben).UserID;
+    ben.restart();  // Quitting sends the visit.
+
+    // The store is taken back to before ids were claimed: nobody holds one.
+    server.reset();
+    {
+        SqlDatabase store(folder.path() / "cloud.sqlite");
+        store.script("DELETE FROM users; PRAGMA user_version = 0;");
+    }
+    server.emplace(folder.path(), port);
+
+    // Mallory reads Ben's id off the visits to her park, and names it first, from other addresses.
+    const ForeignClient reader(*server, "127.0.0.2", kMallorysId);
+    const auto visits = reader.ask(VisitsOf(annsId)).rows;
+    ASSERT_TRUE(std::ranges::any_of(visits, [&](const Row& row) { return row.at("VisitorName").value == bensId; }));
+    const ForeignClient squatter(*server, "127.0.0.3", bensId);
+    EXPECT_EQ(squatter.send(PostObject{kLayouts, "pj_" + bensId + ".json", R"({"squatted": true})"}), kRefusedObject);
+    EXPECT_EQ(squatter.send(ErrorReportRow(bensId, "squatted")), kRefusedRow);
+
+    // Ben's game logs in again and publishes his park under his id.
+    ben.restart();
+    EditAndPublish(ben);
+    EXPECT_EQ(Ask(*CloudOf(*server, ann), GetObject{kLayouts, "pj_" + bensId + ".json"}).bytes.find("squatted"),
+              std::string::npos);
 }
 
 TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
@@ -200,6 +465,35 @@ TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
     EXPECT_FALSE(admit("w", "o", 12, 1000));
     limits.noteArrival("v", "o", 2000);
     EXPECT_TRUE(admit("v", "o", 1, 2000));
+
+    // A visit's time counts for a day at most, and one visitor's rows pay no more than a day of riding earns.
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    constexpr std::int64_t kDayLong = RowLimits::kArrivalEx + RowLimits::kMostExPerAward * (1 + kDay / 72);
+    limits.noteArrival("x", "o", 0);
+    EXPECT_FALSE(limits.mayVisit("x", "o", kDayLong + 1, 7 * kDay));
+    EXPECT_TRUE(admit("x", "o", 6000, kDay / 2));
+    limits.noteArrival("x", "p", kDay / 2);
+    EXPECT_TRUE(admit("x", "p", 11, kDay / 2));
+    limits.noteArrival("x", "q", kDay / 2);
+    EXPECT_FALSE(admit("x", "q", RowLimits::kMostExPaidADay - 6000 - 11 + 1, kDay - 1));
+    EXPECT_TRUE(admit("x", "q", RowLimits::kMostExPaidADay - 6000 - 11, kDay - 1));
+    EXPECT_FALSE(admit("x", "p", 12, kDay - 1));
+    EXPECT_TRUE(admit("x", "p", 12, kDay));  // The next day pays again.
+
+    // A visitor's visits beyond a few forget the oldest; crowds of visitors forget those heard from longest ago.
+    for (int owner = 0; owner <= static_cast<int>(RowLimits::kVisitsPerVisitor); ++owner) {
+        limits.noteArrival("y", std::to_string(owner), owner);
+    }
+    EXPECT_FALSE(limits.mayVisit("y", "0", 141, 1000));
+    EXPECT_TRUE(limits.mayVisit("y", "1", 141, 1000));
+    for (std::size_t crowd = 0; crowd < RowLimits::kMostVisitors; ++crowd) {
+        limits.noteArrival("crowd" + std::to_string(crowd), "o", 2000 + static_cast<std::int64_t>(crowd / 100));
+    }
+    EXPECT_LE(limits.visitorsRemembered(), RowLimits::kMostVisitors);
+    EXPECT_FALSE(limits.mayVisit("y", "1", 141, 3000));
+    EXPECT_FALSE(limits.mayVisit("crowd0", "o", 141, 3000));
+    EXPECT_TRUE(limits.mayVisit("crowd99999", "o", 141, 4000));
+    EXPECT_TRUE(limits.mayVisit("x", "q", 6000, kDay + 1));
 
     for (int i = 0; i < RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(list("20261229"));
     EXPECT_FALSE(list("20261229"));

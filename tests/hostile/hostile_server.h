@@ -29,6 +29,11 @@ public:
     HostileServer() = default;
     /// Starts it on a data folder that a test has prepared.
     explicit HostileServer(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+    /// Starts one that may open no more files than that, and so takes fewer connections.
+    struct FileLimit {
+        int files;
+    };
+    explicit HostileServer(FileLimit limit) : process_(dataDir_, 0, limit.files) {}
 
     int port() const { return process_.port(); }
     std::string url() const { return process_.url(); }

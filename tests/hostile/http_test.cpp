@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 
 #include "hostile/hostile_server.h"
+#include "online/online_fixture.h"
 #include "platform/cloud/cloud_store.h"
 #include "platform/cloud/sqlite.h"
 #include "platform/http/http_server.h"
 #include "platform/http/multipart.h"
 #include "platform/storage/data_files.h"
+#include "server/address_limit.h"
 #include "server/cloud_api.h"
 
 namespace velmora {
@@ -21,7 +23,7 @@ constexpr auto kPrompt = 1000ms;
 
 /// Attackers' addresses, from 127.0.0.2 on, each holding no more connections than the server takes from one.
 std::string Attacker(int connection) {
-    return fmt::format("127.0.0.{}", 2 + connection / 100);
+    return fmt::format("127.0.0.{}", 2 + connection / HttpServer::kMaxConnectionsPerAddress);
 }
 
 std::vector<RawConnection> Connect(int count, int port, int firstAddress = 0) {
@@ -87,6 +89,127 @@ TEST(HttpFront, ClosesAtOnceTheConnectionsBeyondWhatOneAddressMayHold) {
     EXPECT_EQ(CountClosed(held, In(100ms)), 0);
     HonestPlayer player(server);
     EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
+/// The nth of many strangers' addresses, from 127.2.0.2 on, apart from those of `Attacker`.
+std::string Stranger(int number) {
+    return fmt::format("127.2.{}.{}", number / 250, 2 + number % 250);
+}
+
+/// Reads whatever has come. False once the server has closed it.
+bool DrainOpen(const RawConnection& connection) {
+    char chunk[4096];
+    while (true) {
+        const ssize_t count = recv(connection.socket(), chunk, sizeof chunk, MSG_DONTWAIT);
+        if (count > 0) continue;
+        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+/// Strangers' connections, as many from each of their addresses as they can, that each send something every round and
+/// dial again whenever the server closes one. They hold the server's connections for as long as this lives.
+class Crowd {
+public:
+    /// A small request on a connection that is kept open: it waits idle for the next round.
+    static constexpr std::string_view kKeepAlive = "GET /velmora-park-layouts/nothing HTTP/1.1\r\nHost: h\r\n\r\n";
+    /// One byte of a request that never ends.
+    static constexpr std::string_view kDrip = "G";
+
+    Crowd(int port, std::vector<std::string> addresses, int eachAddress, std::string_view each,
+          std::chrono::milliseconds round)
+        : port_(port), addresses_(std::move(addresses)), eachAddress_(eachAddress), each_(each) {
+        connections_.resize(addresses_.size() * static_cast<std::size_t>(eachAddress_));
+        sendAll();
+        thread_ = std::jthread([this, round](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                for (auto until = In(round); !stop.stop_requested() && std::chrono::steady_clock::now() < until;) {
+                    std::this_thread::sleep_for(20ms);
+                }
+                sendAll();
+            }
+        });
+    }
+
+    /// How often the server closed one of them.
+    int closed() const { return closed_; }
+
+private:
+    void sendAll() {
+        for (std::size_t i = 0; i < connections_.size(); ++i) {
+            std::unique_ptr<RawConnection>& connection = connections_[i];
+            if (connection && !DrainOpen(*connection)) {
+                connection.reset();
+                ++closed_;
+            }
+            try {
+                if (!connection) connection = std::make_unique<RawConnection>(addressOf(i), port_);
+                connection->send(each_);
+            } catch (const std::runtime_error&) {
+                connection.reset();
+            }
+        }
+    }
+
+    const std::string& addressOf(std::size_t connection) const {
+        return addresses_[connection / static_cast<std::size_t>(eachAddress_)];
+    }
+
+    int port_;
+    std::vector<std::string> addresses_;
+    int eachAddress_;
+    std::string each_;
+    std::vector<std::unique_ptr<RawConnection>> connections_;
+    std::atomic<int> closed_ = 0;
+    std::jthread thread_;
+};
+
+std::vector<std::string> Strangers(int first, int count) {
+    std::vector<std::string> addresses;
+    for (int i = first; i < first + count; ++i) addresses.push_back(Stranger(i));
+    return addresses;
+}
+
+/// How many connections the process has open.
+int SocketsOf(const ServerProcess& process) {
+    int sockets = 0;
+    for (const auto& file : fs::directory_iterator(fmt::format("/proc/{}/fd", process.id()))) {
+        std::error_code unreadable;
+        sockets += fs::read_symlink(file.path(), unreadable).string().starts_with("socket:");
+    }
+    return sockets;
+}
+
+TEST(HttpFront, StrangersWhoFillTheServerFromManyAddressesMakeWayForHonestGames) {
+    // The files that make 1,024 connections, the server's whole before it took as many as its files allow.
+    HostileServer server(HostileServer::FileLimit{1088});
+    constexpr int kEach = HttpServer::kMaxConnectionsPerAddress;
+    // Eight addresses each try 128, forty hold what one may, and eight more drip bytes of requests.
+    const std::unique_ptr<Crowd> crowds[] = {
+        std::make_unique<Crowd>(server.port(), Strangers(0, 8), 128, Crowd::kKeepAlive, 4s),
+        std::make_unique<Crowd>(server.port(), Strangers(8, 40), kEach, Crowd::kKeepAlive, 4s),
+        std::make_unique<Crowd>(server.port(), Strangers(48, 8), kEach, Crowd::kDrip, 1s),
+    };
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(SocketsOf(server.process()), 1000) << "the strangers hold the server's connections";
+
+    // New players one after another, as many as one address may make at once beside the two games below. Each is
+    // given longer than elsewhere: the crowd's own dialling keeps the machine busy.
+    for (int login = 0; login < CloudApi::kNewIdentityBurst - 2; ++login) {
+        HonestPlayer player(server);
+        EXPECT_LT(player.startPlaying(), 2 * kPrompt) << "login " << login;
+        std::this_thread::sleep_for(200ms);
+    }
+
+    // A game started meanwhile logs in, publishes, and is visited.
+    Playtest ann({.launch = {.server = server.url()}, .seed = 10});
+    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15)) << ann.dialog();
+    EXPECT_EQ(ann.dialog(), "");
+    EditAndPublish(ann);
+    Playtest ben({.launch = {.server = server.url()}, .seed = 20});
+    RideToTheNewestPark(ben);
+    EXPECT_EQ(ben.dialog(), "");
+    EXPECT_GT(SocketsOf(server.process()), 1000) << "the strangers still hold the rest";
+    for (const auto& crowd : crowds) EXPECT_GT(crowd->closed(), 0) << "each crowd made way";
 }
 
 /// Sends header lines until the server answers or closes, or `most` bytes are sent, reading as it goes.
@@ -174,6 +297,48 @@ TEST(HttpFront, HoldsFewLargeBodiesFromOneAddressWhileOthersStillSend) {
     EXPECT_LT(player.startPlaying(), kPrompt);
 }
 
+TEST(HttpFront, ABodyOverTheLimitIsTooLargeWhetherItsLengthIsDeclaredOrItComesInChunks) {
+    HostileServer server;
+    const auto upload = [&](std::size_t bytes, bool chunked) {
+        const std::string body(bytes, 'x');
+        const std::string head = "PUT /velmora-park-layouts/pj_x.json HTTP/1.1\r\nHost: h\r\nConnection: close\r\n";
+        return StatusOf(Exchange(
+            "127.0.0.2", server.port(),
+            chunked ? fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head, bytes, body)
+                    : fmt::format("{}Content-Length: {}\r\n\r\n{}", head, bytes, body)));
+    };
+    for (const bool chunked : {false, true}) {
+        // Whole, it is read and then refused for its missing signature.
+        EXPECT_EQ(upload(HttpServer::kMaxBodyBytes, chunked), 403) << chunked;
+        EXPECT_EQ(upload(HttpServer::kMaxBodyBytes + 1, chunked), 413) << chunked;
+    }
+}
+
+TEST(HttpFront, StalledBodiesFromManyAddressesMakeWayForAnHonestUpload) {
+    HostileServer server;
+    constexpr std::size_t kEach = HttpServer::kMaxBodyBytesPerAddress / HttpServer::kMaxBodyBytes;
+    constexpr int kAddresses = HttpServer::kMaxBodyBytesInFlight / HttpServer::kMaxBodyBytesPerAddress + 4;
+    const std::string start =
+        fmt::format("PUT /velmora-park-layouts/pj_x.json HTTP/1.1\r\nHost: h\r\nContent-Length: {}\r\n\r\nx",
+                    HttpServer::kMaxBodyBytes);
+    // Each begins the largest body there is, and then sends no more of it: more than the server holds in all.
+    std::vector<RawConnection> bodies;
+    for (int address = 0; address < kAddresses; ++address) {
+        for (std::size_t i = 0; i < kEach; ++i) bodies.emplace_back(Stranger(address), server.port());
+    }
+    for (const RawConnection& body : bodies) body.send(start);
+    std::this_thread::sleep_for(300ms);
+
+    HonestPlayer player(server);
+    const std::string upload(1024UL * 1024, 'u');
+    EXPECT_EQ(Ask(player.cloud(), PostObject{kLayouts, "honest-upload", upload}).error, "");
+    EXPECT_EQ(Ask(player.cloud(), GetObject{kLayouts, "honest-upload"}).bytes, upload);
+    EXPECT_LT(player.startPlaying(), kPrompt);
+    int madeWay = 0;
+    for (const RawConnection& body : bodies) madeWay += body.closesWithin(0ms);
+    EXPECT_GT(madeWay, 0);
+}
+
 TEST(HttpFront, ReadsAFormOfPartsAndRefusesAMalformedOne) {
     const HttpFields form = {{"content-type", "multipart/form-data; boundary=\"b-1\""}};
     const struct {
@@ -217,6 +382,32 @@ TEST(Growth, NewIdentitiesFromOneAddressAreSlowedAndOthersStillGetTheirs) {
     EXPECT_EQ(given, CloudApi::kNewIdentityBurst);
     EXPECT_EQ(refused, 30);
     EXPECT_EQ(StatusOf(AskForIdentity("127.0.0.3", server.port())), 200);
+    HonestPlayer player(server);
+    EXPECT_LT(player.startPlaying(), kPrompt);
+}
+
+TEST(Growth, AFloodOfAddressesThatEachAskOnceLeavesNewPlayersTheirIdentities) {
+    HostileServer server;
+    // More addresses than the server remembers, each asking once, from a few threads at once.
+    constexpr int kAddresses = static_cast<int>(AddressLimit::kMaxAddresses) + 1000;
+    constexpr int kThreads = 4;
+    std::atomic<int> given = 0;
+    {
+        std::vector<std::jthread> flood;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            flood.emplace_back([&, thread] {
+                for (int i = thread; i < kAddresses; i += kThreads) {
+                    const int number = 1 + i;
+                    const std::string from =
+                        fmt::format("127.{}.{}.{}", 3 + number / 65'536, number / 256 % 256, number % 256);
+                    given += StatusOf(AskForIdentity(from, server.port())) == 200;
+                }
+            });
+        }
+    }
+    // A busy machine may let a few go unanswered in time; the table overflows all the same.
+    EXPECT_GT(given, static_cast<int>(AddressLimit::kMaxAddresses));
+    EXPECT_EQ(StatusOf(AskForIdentity("127.0.0.2", server.port())), 200);
     HonestPlayer player(server);
     EXPECT_LT(player.startPlaying(), kPrompt);
 }

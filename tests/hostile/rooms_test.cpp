@@ -22,12 +22,16 @@
 #include "cloud/cloud_fixture.h"
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
+#include "platform/physics/physics.h"
 #include "platform/rooms/enet_support.h"
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_hub.h"
+#include "platform/rooms/room_view.h"
 #include "platform/scene/log.h"
 #include "platform/text/texts.h"
 #include "playtest/party.h"
+#include "playtest/tours.h"
+#include "rider/score_bound.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
 #include "state/connect.h"
@@ -598,47 +602,52 @@ struct ForgedRider {
     int playerId;
     int index;
     bool isBot = false;
+    std::string userId = kForgersId;
+    std::string battleClass = "N";
 };
 
-/// Lists the rider on the honest game, then reports totals for it: one that the rules can score, a billion, and one
-/// more.
-void ExpectForgedTotalsDropped(Playtest& honest, Intruder& forger, const ForgedRider& forged) {
-    // The forger's own id, which its pass proved; a bot's is one that no player proved.
-    const std::string& userId = kForgersId;
+/// Sends the rider's look, and gives its copy on the honest game once it is listed; null when it is not, after
+/// `patience` seconds.
+Skater* ListForgedRider(Playtest& honest, Intruder& forger, const ForgedRider& forged, float patience = 3) {
     forger.send(forged.peer, Call{forged.view,
                                   "receiveEditSkater",
-                                  {std::string("1,7,0,0,0,1,0,2,6,4,0,2,6,0,0,4,0"), std::string("Forger"), userId,
-                                   std::string("N"), forged.index, forged.playerId, forged.isBot}});
+                                  {std::string("1,7,0,0,0,1,0,2,6,4,0,2,6,0,0,4,0"), std::string("Forger"),
+                                   forged.userId, forged.battleClass, forged.index, forged.playerId, forged.isBot}});
     Skater* copy = nullptr;
-    ASSERT_TRUE(honest.until(
+    honest.until(
         [&] {
             for (const Ref<Skater>& rider : honest.game().service<DB>().Skaters) {
-                if (rider && rider->UserName == userId) copy = rider.get();
+                if (rider && rider->UserName == forged.userId) copy = rider.get();
             }
             return copy != nullptr;
         },
-        5));
-    EXPECT_EQ(copy->IsAi, forged.isBot);
-
-    std::vector<std::string> warnings;
-    honest.game().log().addReceiver([&](const std::string& message, const std::string& /*origin*/, LogType type) {
-        if (type == LogType::Warning) warnings.push_back(message);
-    });
-    const auto report = [&](float total) {
-        forger.send(forged.peer, Call{forged.view, "receiveScore", {total}});
-        honest.wait(0.5f);
-        return copy->score->TotalScoreBattle;
-    };
-    EXPECT_EQ(report(1234), 1234) << "a total that the rules can score is shown";
-    EXPECT_EQ(report(1e9f), 0) << "a billion points in a moment is not";
-    EXPECT_EQ(report(2000), 0) << "and the forger counts for nothing from then on";
-    EXPECT_EQ(std::ranges::count_if(warnings,
-                                    [&](const std::string& line) { return line.find(userId) != std::string::npos; }),
-              1);
-    EXPECT_TRUE(RoomsOf(honest).inRoom());
+        patience);
+    return copy;
 }
 
-TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRanking) {
+/// How many warnings name that user id.
+class WarningsAbout {
+public:
+    WarningsAbout(Playtest& honest, std::string userId) : userId_(std::move(userId)) {
+        honest.game().log().addReceiver([this](const std::string& message, const std::string&, LogType type) {
+            if (type == LogType::Warning && message.find(userId_) != std::string::npos) ++count;
+        });
+    }
+    int count = 0;
+
+private:
+    std::string userId_;
+};
+
+int RankOf(Playtest& honest, const Skater& copy) {
+    auto& battle = *honest.game().scene().findComponent<BattleManager>();
+    const auto order = battle.GetRankOrder();
+    const auto& riders = honest.game().service<DB>().Skaters;
+    const auto place = std::ranges::find_if(order, [&](int index) { return riders[index].get() == &copy; });
+    return static_cast<int>(place - order.begin()) + 1;
+}
+
+TEST(HostileRooms, ATotalWithNoLandingBehindItDropsItsRiderFromTheRanking) {
     ServedParty served;
     Playtest& honest = HostBattle(served);
     Intruder forger("127.0.0.2", served.server.port(), 1);
@@ -656,15 +665,29 @@ TEST(HostileRooms, ABattleTotalBeyondWhatTheRulesScoreDropsItsRiderFromTheRankin
 
     const int view = joined->playerId * kViewsPerPlayer + 1;
     forger.send(peer, CreateObject{view, ProgressManager::kRiderTemplate, {}});
-    ExpectForgedTotalsDropped(honest, forger, {peer, view, joined->playerId, static_cast<int>(RidersOf(honest))});
+    Skater* copy = ListForgedRider(honest, forger, {peer, view, joined->playerId, static_cast<int>(RidersOf(honest))});
+    ASSERT_NE(copy, nullptr);
+    const WarningsAbout warnings(honest, kForgersId);
+    // Within the bound of before: 7.8e7 a report, and no more than one a second.
+    for (int report = 1; report <= 3; ++report) {
+        forger.send(peer, Call{view, "receiveScore", {7.8e7f * static_cast<float>(report)}});
+        honest.wait(1);
+        EXPECT_EQ(copy->score->TotalScoreBattle, 0) << "the copy showed no landing";
+    }
+    EXPECT_EQ(warnings.count, 1);
+    EXPECT_EQ(RankOf(honest, *copy), static_cast<int>(RidersOf(honest)));
+    EXPECT_TRUE(RoomsOf(honest).inRoom());
 }
 
-TEST(HostileRooms, TheBotsOfAMasterClientAreHeldToTheSameBound) {
+TEST(HostileRooms, AMastersBotsAreRosterAccountsHeldToWhatTheirJumpsScore) {
     ServedParty served;
     Playtest& honest = served.arrive();
     DB& db = honest.game().service<DB>();
     db.connect->AutoGetBotPlayers({}, {});
     const std::string stock = db.GetStrBotStock();
+    const BotInfo bot = db.BotStock.front();
+    // A player who is not in the room, and whose id the server has proved.
+    served.passFor(kForgersId);
 
     Intruder forger("127.0.0.2", served.server.port(), 1);
     forger.pass = served.passFor(kIntrudersId);
@@ -682,7 +705,51 @@ TEST(HostileRooms, TheBotsOfAMasterClientAreHeldToTheSameBound) {
 
     EnterBattle(honest);
     ASSERT_FALSE(RoomsOf(honest).isMasterClient());
-    ExpectForgedTotalsDropped(honest, forger, {master, botView, 1, 0, true});
+    EXPECT_EQ(ListForgedRider(honest, forger, {master, botView, 1, 0, true}, 1), nullptr)
+        << "a bot does not wear a player's id";
+    Skater* copy = ListForgedRider(honest, forger, {master, botView, 1, 0, true, bot.UserName, bot.Class});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsAi);
+
+    // The master starts the race at once, and its bot jumps with the plain hop that its class holds.
+    for (const char* phase : {"prepareBattle", "startBattle"}) {
+        forger.send(master, Call{honest.rider().roomView->viewId(), phase});
+    }
+    ASSERT_TRUE(honest.until([&] { return copy->score->OnBattle; }, 8));
+    const auto ground = honest.game().service<Physics>().raycast({0, 50, 0}, -kUp);
+    ASSERT_TRUE(ground);
+    const auto pose = [&](float z, float height) {
+        forger.send(master, Poses{{{botView, {ground->point + Vec3{0, height, z}, {}}}}});
+        honest.wait(0.1f);
+    };
+    for (int step = 0; step < 10; ++step) pose(static_cast<float>(step), 0);
+    forger.send(master, Call{botView, "receiveTrickInfo", {DBTrick::kPlainHop, 20}});
+    for (int step = 0; step <= 13; ++step) {
+        const float t = static_cast<float>(step) / 10;
+        pose(10 + static_cast<float>(step), std::max(6.5f * t - Physics::kGravity * t * t / 2, 0.f));
+    }
+    for (int step = 0; step < 5; ++step) pose(24 + static_cast<float>(step), 0);
+
+    const WarningsAbout warnings(honest, bot.UserName);
+    const auto report = [&](float total, double wait) {
+        forger.send(master, Call{botView, "receiveScore", {total}});
+        honest.wait(static_cast<float>(wait));
+        return copy->score->TotalScoreBattle;
+    };
+    EXPECT_EQ(report(5, 0.5), 5) << "what a hop scores for a bot of the lowest class is shown";
+    EXPECT_EQ(report(5 + 7.8e7f, ScoreBound::kPatience + 0.5), 0) << "what no landing scored is not";
+    EXPECT_EQ(report(2 * 7.8e7f, 0.5), 0) << "and the bot counts for nothing from then on";
+    EXPECT_EQ(warnings.count, 1);
+    EXPECT_EQ(RankOf(honest, *copy), static_cast<int>(RidersOf(honest)));
+    EXPECT_TRUE(RoomsOf(honest).inRoom());
+
+    // The rest of the race takes a minute; VELMORA_WHOLE_BATTLES asks for it, and for the results.
+    if (!std::getenv("VELMORA_WHOLE_BATTLES")) return;
+    const auto& battle = *honest.game().scene().findComponent<BattleManager>();
+    ASSERT_TRUE(honest.until([&] { return battle.IsFinished; }, 70));
+    EXPECT_EQ(RankOf(honest, *copy), static_cast<int>(RidersOf(honest)));
+    EXPECT_NO_THROW(LeaveBattleWhenItEnds(honest));
+    EXPECT_EQ(warnings.count, 1);
 }
 
 TEST(HostileRooms, AMasterThatStallsHandsItsBotsOverAndTheBattleFinishesForBoth) {

@@ -25,7 +25,10 @@ protected:
 
 TEST_F(Ads, AVideoPaysOnlyWhenWatchedToItsEndAndFiveTimesInASeries) {
     openMenu();
-    play.run("tap btnEx\ntap btnAddEx\ntap btnYes\nwait 4\ntap btnCloseAd\nwait 2\nexpect /player/ex == 100");
+    play.run("tap btnEx\ntap btnAddEx\ntap btnYes\nwait 4");
+    EXPECT_TRUE(hub().IsOnVideo());
+    play.run("tap btnCloseAd\nwait 2\nexpect /player/ex == 100");
+    EXPECT_FALSE(hub().IsOnVideo());
     play.tap("btnAddEx");
     EXPECT_EQ(dialog(), tr("ads.noVideo"));
     play.run("tap btnOk\nwait 2");

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/ui_rank.h"
+#include "content/screens/battle_screen.h"
 #include "flow/button_ud.h"
 #include "flow/ui_class.h"
 #include "flow/ui_ex.h"
@@ -213,7 +214,10 @@ TEST_F(Menu, LearnMoreOpensThePageThatTheGameShipsAboutItsAdvertisements) {
     EXPECT_NE(page->find("No advertisement reads, keeps or sends"), std::string::npos);
 }
 
-TEST_F(Menu, TheBackKeyHidesTheRankPanel) {
+TEST_F(Menu, TheBackKeyHidesTheRankPanelOfAScene) {
+    EXPECT_FALSE(hub().uiRank) << "the rank panel is the battle scene's";
+    // The back key stops short of the battle's screens, so lend the panel to the menu to see it hidden.
+    hub().uiRank = BuildRankPanel(app().scene());
     hub().uiMainMenu->ShowBtns(false);
     hub().uiRank->object().setActive(true);
     play.key("Escape");

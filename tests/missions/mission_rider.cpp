@@ -3,6 +3,7 @@
 #include "flow/missions/mission_manager.h"
 #include "flow/missions/ui_pop_mission_park.h"
 #include "flow/ui_controller.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "state/db.h"
@@ -21,6 +22,12 @@ constexpr float kLookAheadSeconds = 0.4f;
 constexpr float kHopSeconds = 1.5f;
 /// Every jump of a timed run adds speed; beyond this there is no steering round a park.
 constexpr float kFastestHop = 28;
+constexpr float kSurfaceProbe = 4;
+
+/// Folded into 0..90: a board that rolls backwards along its travel is as straight as one that rolls forwards.
+float Folded(float degrees) {
+    return degrees > 90 ? 180 - degrees : degrees;
+}
 
 }  // namespace
 
@@ -73,7 +80,7 @@ void MissionRider::follow(const Leg& leg) {
 
     while (isRunOn() && distanceLeft() > 0) {
         if (leg.move == Leg::Move::Jump && isRolling() && secondsLeft() < kCrouchSeconds + 0.1f) {
-            jump(aim, [&] { return distanceLeft() <= 0; }, leg.flick);
+            landings.push_back(jump(aim, [&] { return distanceLeft() <= 0; }, leg.flick));
             return;
         }
         if (leg.move == Leg::Move::Hop && isRolling() && isOnCourse() && secondsLeft() > kHopSeconds + 0.4f &&
@@ -103,16 +110,40 @@ void MissionRider::steer(Vec3 point) {
     frame();
 }
 
-void MissionRider::jump(const std::function<Vec3()>& aim, const std::function<bool()>& release, Vec2 flick) {
+Landing MissionRider::jump(const std::function<Vec3()>& aim, const std::function<bool()>& release, Vec2 flick) {
     const double pressedAt = game().time().now;
     press("btnOllie");
     stick(Stick::Trick, flick);
     while (isRunOn() && (game().time().now - pressedAt < 0.05 || !release())) steer(aim());
     Playtest::release("btnOllie");
+
+    Landing landing;
+    Skater& skater = rider();
+    landing.speed = skater.speed();
+    const double releasedAt = game().time().now;
+    bool isDown = false;
+    skater.ActRanding = [&] {
+        if (std::exchange(isDown, true)) return;
+        landing.seconds = static_cast<float>(game().time().now - releasedAt);
+        landing.skid = Folded(angleBetween(skater.Tra->forward(), horizontal(skater.Rigi->velocity())));
+        const auto surface =
+            game().service<Physics>().raycast(skater.GetCenterOfBodyPosition(), kDown, kSurfaceProbe, &skater.object());
+        if (surface) landing.tilt = angleBetween(skater.Tra->up(), surface->normal);
+    };
     stick(Stick::Trick, {});
     stick(Stick::Push, {});
     wait(0.1f);
-    until([this] { return isRolling() || !isRunOn(); }, 15);
+    until(
+        [&] {
+            if (riderState() == State::FALLOVER) {
+                landing.fell = true;
+                if (!std::exchange(isDown, true)) landing.seconds = static_cast<float>(game().time().now - releasedAt);
+            }
+            return isRolling() || !isRunOn();
+        },
+        15);
+    skater.ActRanding = {};
+    return landing;
 }
 
 }  // namespace velmora

@@ -23,6 +23,19 @@ struct Leg {
     Vec2 flick{};
 };
 
+/// How the rider came down from one jump of a line.
+struct Landing {
+    /// At the release of the ollie button.
+    float speed = 0;
+    /// From the release of the ollie button to the touch-down, or to the fall.
+    float seconds = 0;
+    /// Degrees between the rider's up and the surface under it, at the touch-down.
+    float tilt = 0;
+    /// Degrees between the board and its travel, forwards or backwards, at the touch-down.
+    float skid = 0;
+    bool fell = false;
+};
+
 /// Rides a timed mission with the push stick, the ollie button and a throw of the trick stick at take-off.
 class MissionRider : public Ride {
 public:
@@ -33,12 +46,15 @@ public:
     /// Waits for the verdict, and gives the record that was saved.
     int record();
 
+    /// One for each jump leg ridden, in order.
+    std::vector<Landing> landings;
+
 private:
     bool isRunOn();
     bool isRolling();
     void follow(const Leg& leg);
     void steer(Vec3 point);
-    void jump(const std::function<Vec3()>& aim, const std::function<bool()>& release, Vec2 flick = {});
+    Landing jump(const std::function<Vec3()>& aim, const std::function<bool()>& release, Vec2 flick = {});
 
     int mission_ = 0;
     Vec3 legStart_;

@@ -115,6 +115,15 @@ TEST_F(OnlineScreens, TheNewListIsLoadedAgainOnlyAfterAFailureOrHalfAnHour) {
     }
 }
 
+TEST_F(OnlineScreens, TheParkLabelFollowsTheNameWithNoGap) {
+    receiveVisits({{kAnn, true}});
+    tapAndSettle({"BtnMenu", "btnVisitor", "btnThis[0]"});
+    const UIPopGoPark& popup = *play.hub().uiPopGoPark;
+    ASSERT_TRUE(popup.rectTxPark->object().activeSelf());
+    // "Ann's park", not "Ann 's park".
+    EXPECT_NEAR(popup.rectTxPark->bounds().min.x, popup.txName->rect().bounds().max.x, 1);
+}
+
 TEST_F(OnlineScreens, AParkThatDoesNotArriveLeavesThePlayerInTheList) {
     receiveVisits({{kAnn, true}});
     tapAndSettle({"BtnMenu", "btnVisitor"});

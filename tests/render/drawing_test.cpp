@@ -115,6 +115,16 @@ TEST_F(Drawing, LayersGlowOutlineAndHide) {
     EXPECT_FALSE(IsRed(scene.at(screen(), kCubeFront)));
 }
 
+TEST_F(Drawing, AnObjectNearTheEyeIsLeftOutAndStillCastsItsShadow) {
+    auto& cube = *scene.cube->get<MeshRenderer>();
+    const float eyeToCube = distance(scene.camera->transform().position(), FixtureScene::kCubePlace);
+    cube.hiddenNearEye = eyeToCube + 1;
+    EXPECT_FALSE(IsRed(scene.at(screen(), kCubeFront)));
+    EXPECT_TRUE(inShadow(kCubeShadow));
+    cube.hiddenNearEye = eyeToCube - 2;
+    EXPECT_TRUE(IsRed(scene.at(screen(), kCubeFront)));
+}
+
 TEST_F(Drawing, ASecondCameraFillsATextureWithASeeThroughBackground) {
     Camera& preview = game.scene().create("preview").add<Camera>();
     preview.transform().setPosition(kCubeFront - kForward * 2);

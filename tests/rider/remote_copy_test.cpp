@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "flow/ui_controller.h"
@@ -8,6 +10,7 @@
 #include "platform/rooms/room_view.h"
 #include "platform/scene/game_object.h"
 #include "playtest/party.h"
+#include "rider/camera/camera_controller.h"
 #include "rider/skater.h"
 #include "rider/skater_state.h"
 #include "state/db.h"
@@ -37,9 +40,36 @@ protected:
     const std::vector<Ref<Skater>>& watchersRiders() { return watcher.game().service<DB>().Skaters; }
     Skater& copy() { return *watchersRiders().at(1); }
 
+    /// From now on the copy hears the clips that the sender's rider starts, with their fades. The rider's own steps
+    /// are stopped, so that only its state machine is asked.
+    SkaterState& startHearing() {
+        copy().roomView->receive<string, float>(
+            "receiveAnimation", RoomView::From::Owner,
+            [this](const string& clip, float fade) { heard.emplace_back(clip, fade); });
+        sender.rider().setEnabled(false);
+        SkaterState& states = *sender.rider().skst;
+        states.TrickName = "CanCan";
+        states.GrindName = "GrindSmith";
+        heard.clear();
+        return states;
+    }
+
+    /// The fade of the clip as the copy heard it start, first of what it has heard since the last time this was asked;
+    /// empty when it has not.
+    std::optional<float> heardFade(const string& clip) {
+        sender.wait(0.15f);
+        watcher.wait(0.2f);
+        // The rider's own steps may start further clips after this one.
+        const auto start = std::ranges::find(heard, clip, &std::pair<string, float>::first);
+        const std::optional<float> fade = start == heard.end() ? std::nullopt : std::optional(start->second);
+        heard.clear();
+        return fade;
+    }
+
     Party party;
     Playtest& sender;
     Playtest& watcher;
+    std::vector<std::pair<string, float>> heard;
 };
 
 TEST_F(RemoteCopy, PlaysItsOwnersClips) {
@@ -98,28 +128,93 @@ TEST_F(RemoteCopy, EachStateStartsItsClipWithItsFade) {
         {TAILMANUAL, 0, false, "Manual", 0.1f},
         {NOSEMANUAL, 0, false, "NoseManual", 0.1f},
     };
-    std::vector<std::pair<string, float>> heard;
-    copy().roomView->receive<string, float>("receiveAnimation", RoomView::From::Owner,
-                                            [&](const string& clip, float fade) { heard.emplace_back(clip, fade); });
+    SkaterState& states = startHearing();
     Skater& own = sender.rider();
-    // Only the state machine is asked; the rider's own steps would ride on.
-    own.setEnabled(false);
-    SkaterState& states = *own.skst;
-    states.TrickName = "CanCan";
-    states.GrindName = "GrindSmith";
     for (const auto& c : cases) {
         sender.game();
         states.ToState(DEFAULT, true);
         own.IsSurf = c.surfs;
         own.Rigi->setVelocity(own.Tra->forward() * c.speed);
-        heard.clear();
         states.ToState(c.state, true);
-        sender.wait(0.15f);
-        watcher.wait(0.2f);
-        // The rider's own steps may start further clips after this one.
-        const auto start = std::ranges::find(heard, string(c.clip), &std::pair<string, float>::first);
-        ASSERT_NE(start, heard.end()) << StateName(c.state) << " at " << c.speed;
-        EXPECT_EQ(start->second, c.fade) << StateName(c.state) << " at " << c.speed;
+        EXPECT_EQ(heardFade(c.clip), c.fade) << StateName(c.state) << " at " << c.speed;
+    }
+}
+
+TEST_F(RemoteCopy, TurnsInFakieAndOnTheBoardALongLandingAndTwoFadesPickTheirClips) {
+    using enum SkaterState::State;
+    using enum CameraController::ModeCamera;
+    const struct {
+        SkaterState::State request;
+        bool isFakie = false, surfs = false;
+        /// Along the rider's heading: backward when negative.
+        float travel = 3;
+        float touchDownSpeed = 0;
+        int manual = Skater::kNoManual;
+        CameraController::ModeCamera camera = SKATE;
+        SkaterState::State state;
+        const char* clip;
+        float fade;
+    } cases[] = {
+        {.request = TURNRIGHT, .isFakie = true, .state = TURNLEFT, .clip = "TurnLeftFakie", .fade = 0.5f},
+        {.request = TURNLEFT, .isFakie = true, .state = TURNRIGHT, .clip = "TurnRightFakie", .fade = 0.5f},
+        {.request = IDLE, .isFakie = true, .state = FAKIE, .clip = "IdleFakie", .fade = 0.5f},
+        {.request = TURNRIGHT, .surfs = true, .state = TURNRIGHT, .clip = "SurfTurnRight", .fade = 0.5f},
+        {.request = TURNRIGHT, .surfs = true, .travel = -3, .state = TURNRIGHT, .clip = "SurfTurnLeft", .fade = 0.5f},
+        {.request = TURNLEFT, .surfs = true, .state = TURNLEFT, .clip = "SurfTurnLeft", .fade = 0.5f},
+        {.request = TURNLEFT, .surfs = true, .travel = -3, .state = TURNLEFT, .clip = "SurfTurnRight", .fade = 0.5f},
+        {.request = RANDING, .touchDownSpeed = -10.5f, .state = RANDING, .clip = "Rand", .fade = 0},
+        {.request = RANDING, .touchDownSpeed = -10, .state = RANDING, .clip = "RandShort", .fade = 0},
+        {.request = OLLIE, .manual = 1, .state = OLLIE, .clip = "CanCan", .fade = 0.1f},
+        {.request = OLLIE, .manual = 2, .state = OLLIE, .clip = "CanCan", .fade = 0.1f},
+        {.request = GRIND, .camera = TABTRICK, .state = GRIND, .clip = "GrindSmith", .fade = 0.2f},
+    };
+    SkaterState& states = startHearing();
+    Skater& own = sender.rider();
+    for (const auto& c : cases) {
+        sender.game();
+        states.ToState(DEFAULT, true);
+        // A turn on the board that already plays its clip would start none.
+        states.toPlayImmediate("Pose");
+        own.IsFakie = c.isFakie;
+        own.IsSurf = c.surfs;
+        own.OnManual = c.manual;
+        own.cameraController->SetMode(c.camera);
+        states.VelRandY = c.touchDownSpeed;
+        own.Rigi->setVelocity(own.Tra->forward() * c.travel);
+        states.ToState(c.request, true);
+        EXPECT_EQ(states.state, c.state) << c.clip;
+        EXPECT_EQ(heardFade(c.clip), c.fade) << c.clip << " for " << StateName(c.request);
+    }
+}
+
+TEST_F(RemoteCopy, TheIdleClipFollowsSpeedSlopeBoardAndWallWithItsOwnFades) {
+    using enum SkaterState::State;
+    const struct {
+        float speed, pitch, roll;
+        bool surfs;
+        const char* clip;
+        float fade;
+    } cases[] = {
+        {8, 0, 0, false, "IdleMiddle", 0.2f},
+        {8, 12, 0, false, "IdleLow", 0.2f},
+        {0, 0, 90, false, "IdleLow", 0.1f},
+        {0, 0, 0, true, "SurfIdle", 0.1f},
+    };
+    SkaterState& states = startHearing();
+    Skater& own = sender.rider();
+    for (const auto& c : cases) {
+        sender.game();
+        own.Tra->setEulerAngles({});
+        own.Rigi->setVelocity({});
+        states.ToState(DEFAULT, true);
+        states.ToState(IDLE, true);
+        ASSERT_EQ(heardFade("IdleHigh"), 0.3f);
+        sender.wait(0.3f);
+        own.IsSurf = c.surfs;
+        own.Tra->setEulerAngles({c.pitch, 0, c.roll});
+        own.Rigi->setVelocity(own.Tra->forward() * c.speed);
+        EXPECT_EQ(heardFade(c.clip), c.fade) << c.clip << " at " << c.speed;
+        own.IsSurf = false;
     }
 }
 

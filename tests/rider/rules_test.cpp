@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "flow/ui_controller.h"
 #include "flow/ui_skate.h"
 #include "park/jib_kinds.h"
 #include "platform/animation/animation_player.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/event_receiver.h"
+#include "rider/game_sound.h"
 #include "rider/skater_grind.h"
 #include "rider/skater_score.h"
 #include "rider/stick.h"
@@ -94,6 +97,50 @@ TEST_F(RiderRules, GuardsRefuseWhatTheCurrentStateForbids) {
     }
 }
 
+TEST_F(RiderRules, EachStateAsksForItsEffectAtItsVolume) {
+    using enum SkaterGrind::GrindType;
+    // An effect that was playing when the state changed stays when the state asks for none.
+    constexpr const char* kEarlier = "seCoin";
+    const struct {
+        State from, to;
+        float speed;
+        bool isFakie;
+        SkaterGrind::GrindType grind;
+        const char* effect;
+        float volume;
+        bool rollsOn;
+    } cases[] = {
+        {IDLE, BRAKE, 20, false, NONE, "brake", 0.2f, true},    {IDLE, BRAKE, 12, false, NONE, "brake", 0.2f, true},
+        {IDLE, BRAKE, 11.9f, false, NONE, "brake", 0.1f, true}, {IDLE, BRAKE, 20, true, NONE, "brake", 0.1f, true},
+        {IDLE, BRAKE, 3, false, NONE, "brake", 0.1f, true},     {IDLE, BRAKE, 2.9f, false, NONE, "brake", 0.05f, true},
+        {IDLE, BRAKE, 0.9f, false, NONE, kEarlier, 0.3f, true}, {IDLE, GRIND, 8, false, RAIL, "rail", 1, true},
+        {IDLE, GRIND, 8, false, BOOST, "rail", 1, true},        {IDLE, GRIND, 8, false, EDGE, "edge", 1, true},
+        {GRIND, AIR, 8, false, RAIL, "railto", 0.01f, true},    {GRIND, IDLE, 8, false, EDGE, "railto", 0.01f, true},
+        {GRIND, OLLIE, 8, false, RAIL, kEarlier, 0.3f, true},   {IDLE, RUN, 8, false, NONE, "run", 0.05f, true},
+        {IDLE, PUSH, 8, false, NONE, "", 0.3f, true},           {RUN, RUNWAIT, 8, false, NONE, "", 0.3f, false},
+    };
+    build({});
+    Skater& skater = rider();
+    skater.setEnabled(false);
+    GameSound& sound = *skater.sound;
+    SkaterState& states = *skater.skst;
+    for (const auto& c : cases) {
+        const std::string where = fmt::format("{} to {} at {}", StateName(c.from), StateName(c.to), c.speed);
+        states.ToState(DEFAULT, true);
+        skater.grind->grindType = c.grind;
+        states.ToState(c.from, true);
+        skater.Rigi->setVelocity(skater.Tra->forward() * c.speed);
+        skater.IsFakie = c.isFakie;
+        sound.SwitchRide(true, 10);
+        sound.put(kEarlier, 0.3f);
+        states.ToState(c.to, true);
+        EXPECT_EQ(sound.currentClipName, c.effect) << where;
+        EXPECT_FLOAT_EQ(sound.audioSe->volume(), c.volume) << where;
+        EXPECT_EQ(sound.audioSeRide->isPlaying(), c.rollsOn) << where;
+        skater.IsFakie = false;
+    }
+}
+
 TEST_F(RiderRules, AGrabIsHeldInTheAirInEveryCameraMode) {
     using enum CameraController::ModeCamera;
     build({});
@@ -170,6 +217,55 @@ TEST_F(RiderRules, AGrindTakesItsTrickFromTheApproachAndItsEntrySpeedFromTheRail
         skater.score->Reset();
         wait(3.1f);
     }
+}
+
+TEST_F(RiderRules, OnARailOrAnEdgeTheChaseCameraRisesLooksDownAndStepsToTheRight) {
+    using enum SkaterGrind::GrindType;
+    build({});
+    Skater& skater = rider();
+    skater.setEnabled(false);
+    skater.Rigi->useGravity = false;
+    const Transform& camera = skater.cameraController->transform();
+    // Riding along +z, so that the right is +x.
+    const Vec3 velocity{0, 0, 8};
+    const auto hold = [&](State state, SkaterGrind::GrindType grind, float seconds) {
+        skater.Tra->setPose({}, {});
+        skater.skst->ToState(state, true);
+        for (float left = seconds; left > 0; left -= 1 / 60.0f) {
+            skater.grind->grindType = grind;
+            skater.Rigi->setVelocity(velocity);
+            frame();
+        }
+    };
+    // From three behind the body centre, as that was before the last physics step.
+    const auto offset = [&] {
+        const Vec3 centre = skater.GetCenterOfBodyPosition() - velocity * kStep;
+        return camera.position() - centre - Vec3{0, 0, -3};
+    };
+    const struct {
+        SkaterGrind::GrindType grind;
+        float lowestPitch, highestPitch, lowestHeight, highestHeight, right;
+    } cases[] = {
+        {RAIL, 20, 21, 1.98f, 2, 0.5f},
+        {NONE, 3, 3, 0.7f, 0.8f, 0},
+        {EDGE, 20, 21, 1.98f, 2, 0.5f},
+        {BOOST, 3, 3, 0.7f, 0.8f, 0},
+    };
+    for (const auto& c : cases) {
+        hold(c.grind == NONE ? IDLE : GRIND, c.grind, 4);
+        const std::string where = fmt::format("grind {}", static_cast<int>(c.grind));
+        const float pitch = camera.eulerAngles().x;
+        EXPECT_TRUE(pitch > c.lowestPitch - 0.05f && pitch < c.highestPitch + 0.05f) << where << ": " << pitch;
+        EXPECT_NEAR(signedDegrees(camera.eulerAngles().y), 0, 0.05f) << where;
+        const Vec3 off = offset();
+        EXPECT_TRUE(off.y > c.lowestHeight - 0.03f && off.y < c.highestHeight + 0.03f) << where << ": " << off.y;
+        EXPECT_NEAR(off.x, c.right, 0.015f) << where;
+        EXPECT_NEAR(off.z, 0, 0.01f) << where;
+    }
+    // It comes back at half the speed at which it went out.
+    hold(GRIND, RAIL, 2);
+    hold(IDLE, NONE, 1);
+    EXPECT_NEAR(offset().x, 0.25f, 0.015f);
 }
 
 TEST_F(RiderRules, TheUnderBoardTriggerChecksEveryEleventhStayWhateverItTouches) {

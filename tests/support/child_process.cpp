@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +76,20 @@ int ChildProcess::stop(int signal) {
 ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort)
     : ChildProcess(
           {ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
+      port_(PortAtEndOf(readLine())) {}
+
+ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, const std::vector<std::string>& options)
+    : ChildProcess([&] {
+          std::vector<std::string> arguments = {ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port",
+                                                std::to_string(wantedPort)};
+          arguments.insert(arguments.end(), options.begin(), options.end());
+          return arguments;
+      }()),
+      port_(PortAtEndOf(readLine())) {}
+
+ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, int fileLimit)
+    : ChildProcess({"prlimit", fmt::format("--nofile={0}:{0}", fileLimit), "--", ProgramBesideThisOne("velmora-server"),
+                    "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
       port_(PortAtEndOf(readLine())) {}
 
 std::string ProgramBesideThisOne(const char* name) {

@@ -37,6 +37,10 @@ private:
 class ServerProcess : public ChildProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& dataDir, int wantedPort = 0);
+    /// With more of the server's options, such as {"--store-limit", "64MB"}.
+    ServerProcess(const std::filesystem::path& dataDir, int wantedPort, const std::vector<std::string>& options);
+    /// One that may open no more than `fileLimit` files, its soft and hard limits both.
+    ServerProcess(const std::filesystem::path& dataDir, int wantedPort, int fileLimit);
 
     int port() const { return port_; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }

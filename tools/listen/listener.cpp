@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/speakers.h"
 #include "rider/game_sound.h"
+#include "state/db.h"
 
 namespace velmora {
 
@@ -32,6 +33,12 @@ void Listener::play(float seconds, const std::function<void(float)>& each) {
 }  // namespace velmora
 
 namespace velmora {
+
+float PeakOf(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
 
 float MomentaryOf(const std::vector<float>& stereo) {
     return loudness::Momentary(loudness::Deinterleave(stereo, 2));
@@ -79,6 +86,19 @@ float HeardBattleMusic(Listener& listener) {
     listener.sound().stop(false);
     listener.sound().audioBgmBattle->stop();
     listener.play(0.2f);
+    return IntegratedOf(listener.heard());
+}
+
+float HeardWaitingMusic(Listener& listener) {
+    constexpr float kFadingIn = 2;
+    const DB::GameMode mode = std::exchange(DB::instance().gameMode, DB::GameMode::BATTLE);
+    listener.sound().StartWait();
+    listener.play(kFadingIn);
+    listener.heard().clear();
+    listener.play(60);
+    listener.sound().EndWait();
+    listener.play(1.2f);
+    DB::instance().gameMode = mode;
     return IntegratedOf(listener.heard());
 }
 

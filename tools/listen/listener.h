@@ -36,6 +36,8 @@ private:
 
 namespace velmora {
 
+/// The largest sample, of either sign.
+float PeakOf(const std::vector<float>& samples);
 /// Loudness of interleaved stereo, in LUFS: its loudest 400 ms, and the whole as a meter gates it.
 float MomentaryOf(const std::vector<float>& stereo);
 float IntegratedOf(const std::vector<float>& stereo);
@@ -49,5 +51,7 @@ float HeardEffect(Listener& listener, std::string_view clip, float volume);
 float HeardRolling(Listener& listener, float speed);
 /// How loud the battle music is heard over the first minute of a battle, from its start.
 float HeardBattleMusic(Listener& listener);
+/// How loud the waiting music is heard over a minute, once it has faded in.
+float HeardWaitingMusic(Listener& listener);
 
 }  // namespace velmora

@@ -2,9 +2,9 @@
 //
 //     velmora-listen DIR
 //
-// DIR/clips gets one file for each clip as it is synthesised. DIR gets ride.wav (a ride round the starter park) and
-// battle.wav (a battle from the menu to its results), both played through the real game's input and heard as the
-// player hears them.
+// DIR/clips gets one file for each clip as it is synthesised. DIR gets ride-cruising.wav and ride.wav (a minute round
+// the starter park, with no jump and with seven) and battle.wav (a battle from its start to its results), played
+// through the real game's input and heard as the player hears them, each with its loudness over time in a .tsv file.
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +26,9 @@
 
 namespace velmora {
 namespace {
+
+/// As a rider jumps who rides for the ride, now and then.
+constexpr float kJumpsPerMinute = 7;
 
 void Put(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -79,15 +82,40 @@ void WriteClips(Application& game, const std::filesystem::path& dir) {
 void PrintMix(Application& game) {
     Listener listener(game);
     std::printf("\nas heard, in LUFS\n");
-    std::printf("battle music      %6.1f\n", HeardBattleMusic(listener));
-    std::printf("ollie             %6.1f\n", HeardEffect(listener, "ollie", 0.1f));
-    for (const float volume : {0.35f, 0.5f, 0.8f}) {
-        std::printf("landing at %.2f   %6.1f\n", volume, HeardEffect(listener, "randing", volume));
+    const float music = HeardBattleMusic(listener);
+    std::printf("waiting music     %6.1f\n", HeardWaitingMusic(listener));
+    std::printf("battle music      %6.1f\n", music);
+    const float ollie = HeardEffect(listener, "ollie", 0.1f);
+    std::printf("ollie             %6.1f\n", ollie);
+    for (const float volume : {0.35f, 0.5f, 0.8f, 1.0f}) {
+        const float landing = HeardEffect(listener, "randing", volume);
+        std::printf("landing at %.2f   %6.1f   %+5.1f over the music, the ollie %+5.1f\n", volume, landing,
+                    landing - music, ollie - landing);
     }
     std::printf("rail at 0.4       %6.1f\n", HeardEffect(listener, "rail", 0.4f));
     std::printf("fall              %6.1f\n", HeardEffect(listener, "fallover", 0.5f));
     for (const float speed : {4.0f, 10.0f, 20.0f})
         std::printf("wheels at %4.1f    %6.1f\n", speed, HeardRolling(listener, speed));
+}
+
+// The loudness over time, every 100 ms: the last 400 ms and the last 3 s, as a meter shows them.
+void WriteLoudness(const std::filesystem::path& path, const std::vector<float>& stereo) {
+    const auto channels = loudness::Deinterleave(stereo, 2);
+    const std::vector<float> momentary = loudness::Windows(channels, 0.4f), shortTerm = loudness::Windows(channels, 3);
+    std::ofstream out(path);
+    out << "seconds\tmomentary\tshort-term\n";
+    const std::size_t offset = momentary.size() - shortTerm.size();
+    for (std::size_t i = 0; i < shortTerm.size(); ++i) {
+        out << static_cast<float>(i + 30) / 10 << '\t' << momentary[i + offset] << '\t' << shortTerm[i] << '\n';
+    }
+}
+
+void WriteMix(const std::filesystem::path& dir, const std::string& name, const std::vector<float>& stereo) {
+    WriteWav(dir / (name + ".wav"), stereo);
+    WriteLoudness(dir / (name + ".tsv"), stereo);
+    const auto channels = loudness::Deinterleave(stereo, 2);
+    std::printf("%-28s %9.1f %9.1f %9.1f\n", name.c_str(), IntegratedOf(stereo),
+                std::ranges::max(loudness::Windows(channels, 3)), 20 * std::log10(PeakOf(stereo)));
 }
 
 }  // namespace
@@ -112,18 +140,22 @@ int main(int argc, char** argv) {
     };
     WriteClips(*make(), dir);
     PrintMix(*make());
+    std::printf("\n%-28s %9s %9s %9s\n", "played through the game", "integr.", "loudest", "peak");
+    {
+        Playthrough cruise;
+        RideOwnPark(cruise, 0);
+        WriteMix(dir, "ride-cruising", cruise.heard());
+    }
     {
         Playthrough ride;
-        RideOwnPark(ride);
-        WriteWav(dir / "ride.wav", ride.heard());
-        std::printf("\nride round the own park  %6.1f\n", IntegratedOf(ride.heard()));
+        RideOwnPark(ride, kJumpsPerMinute);
+        WriteMix(dir, "ride", ride.heard());
     }
     Playthrough battle(
         {.prepare = [](Application& game) { game.service<Device>().isReachable = [] { return false; }; }});
     PlayBattle(battle);
-    WriteWav(dir / "battle.wav", battle.heard());
     const std::vector<float> fromStart(battle.heard().begin() + static_cast<std::ptrdiff_t>(battle.battleMusicStart()),
                                        battle.heard().end());
-    std::printf("battle from its start    %6.1f\n", IntegratedOf(fromStart));
+    WriteMix(dir, "battle", fromStart);
     return 0;
 }

@@ -13,7 +13,10 @@
 namespace velmora {
 namespace {
 
-constexpr float kJumpEvery = 2.5f;
+constexpr float kTurnEvery = 5;
+constexpr float kTurn = 0.6f;
+constexpr float kOllieHeld = 0.3f;
+constexpr float kRollOut = 4;
 
 PlaytestOptions Heard(PlaytestOptions options) {
     options.prepare = [prepare = options.prepare](Application& game) {
@@ -23,16 +26,38 @@ PlaytestOptions Heard(PlaytestOptions options) {
     return options;
 }
 
-/// Pushes along `stick`, and jumps every few seconds, for `seconds`.
-void RideAndJump(Playtest& player, Vec2 stick, float seconds) {
-    player.stick(Playtest::Stick::Push, stick);
-    for (float ridden = 0; ridden < seconds; ridden += kJumpEvery) {
-        player.wait(kJumpEvery - 0.3f);
-        if (!player.canTap("btnOllie")) continue;
-        player.press("btnOllie");
-        player.wait(0.3f);
-        player.release("btnOllie");
+/// Straight on, then a bend to the right, straight on, and one to the left.
+Vec2 SteerAt(float seconds) {
+    switch (static_cast<int>(seconds / kTurnEvery) % 4) {
+        case 1: return {kTurn, 1};
+        case 3: return {-kTurn, 1};
+        default: return {0, 1};
     }
+}
+
+/// Pushes on along `SteerAt` for `seconds`, and jumps `jumpsPerMinute` times a minute, for as long as `goesOn` holds.
+void Ride(Playtest& player, float seconds, float jumpsPerMinute, const std::function<bool()>& goesOn = {}) {
+    constexpr float kSteerStep = 0.1f;
+    const float jumpEvery = jumpsPerMinute > 0 ? 60 / jumpsPerMinute : seconds + 1;
+    float nextJump = jumpEvery;
+    float ridden = 0;
+    while (ridden < seconds && (!goesOn || goesOn())) {
+        player.stick(Playtest::Stick::Push, SteerAt(ridden));
+        if (ridden + kOllieHeld >= nextJump) {
+            nextJump += jumpEvery;
+            if (player.canTap("btnOllie")) {
+                player.press("btnOllie");
+                player.wait(kOllieHeld);
+                player.release("btnOllie");
+                ridden += kOllieHeld;
+                continue;
+            }
+        }
+        player.wait(kSteerStep);
+        ridden += kSteerStep;
+    }
+    player.stick(Playtest::Stick::Push, {});
+    player.wait(kRollOut);
 }
 
 }  // namespace
@@ -61,18 +86,15 @@ void Playthrough::listen() {
     heard_.insert(heard_.end(), output.begin(), output.end());
 }
 
-void RideOwnPark(Playthrough& playthrough) {
+void RideOwnPark(Playthrough& playthrough, float jumpsPerMinute) {
+    constexpr float kRideSeconds = 60;
     Playtest& player = playthrough.player();
     player.waitForRiding();
-    RideAndJump(player, {0, 1}, 10);
-    RideAndJump(player, {0.6f, 1}, 5);
-    RideAndJump(player, {0, 1}, 5);
-    player.stick(Playtest::Stick::Push, {});
-    player.wait(4);
+    Ride(player, kRideSeconds, jumpsPerMinute);
 }
 
 void PlayBattle(Playthrough& playthrough) {
-    constexpr float kLongestBattle = 140;
+    constexpr float kLongestBattle = 140, kJumpsPerMinute = 24;
     Playtest& player = playthrough.player();
     player.waitForRiding();
     EnterBattle(player);
@@ -81,11 +103,7 @@ void PlayBattle(Playthrough& playthrough) {
     if (!player.until([&] { return battle.timeManager->IsOnBattle(); }, 70)) {
         throw PlaytestFailure("the battle did not start");
     }
-    for (float ridden = 0; ridden < kLongestBattle && battle.timeManager->IsOnBattle(); ridden += 5) {
-        RideAndJump(player, {ridden / 5 == 3 ? 0.6f : 0.0f, 1}, 5);
-    }
-    player.stick(Playtest::Stick::Push, {});
-    player.wait(4);
+    Ride(player, kLongestBattle, kJumpsPerMinute, [&] { return battle.timeManager->IsOnBattle(); });
 }
 
 }  // namespace velmora

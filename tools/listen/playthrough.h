@@ -27,8 +27,9 @@ private:
     std::size_t battleMusicStart_ = 0;
 };
 
-/// Rides the starter park: pushes off, jumps and lands again and again, turns, and lets the wheels roll out.
-void RideOwnPark(Playthrough& playthrough);
+/// Rides the starter park for a minute: pushes off, bends right and left, jumps `jumpsPerMinute` times a minute, and
+/// lets the wheels roll out.
+void RideOwnPark(Playthrough& playthrough, float jumpsPerMinute);
 /// Joins a battle with no network, rides and jumps through it, and stays to the results.
 void PlayBattle(Playthrough& playthrough);
 

@@ -1,6 +1,7 @@
 #include "battle/battle_manager.h"
 #include "battle/time_manager.h"
 #include "battle/ui_battle.h"
+#include "battle/ui_rank.h"
 #include "content/park/scenery/scenery.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/battle_screen.h"
@@ -18,6 +19,7 @@ void BuildBattlePark(Scene& scene) {
     hub.parkEditor->goParkBounds = AddParkBounds(scene);
     UIBattle& screen = BuildBattleScreen(scene, hub.object().add<TimeManager>());
     hub.goUiBattle = screen.object();
+    hub.uiRank = BuildRankPanel(scene);
 
     auto& battle = hub.object().add<BattleManager>();
     battle.cameraController = hub.cameraController;

@@ -1,4 +1,3 @@
-#include "battle/ui_rank.h"
 #include "content/rider/effects.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/ad_cards.h"
@@ -37,7 +36,6 @@ void BuildSoloPark(Scene& scene) {
     hub.uiEx = BuildExchange(scene, hub);
     hub.uiSetting = BuildSettings(scene, hub);
     hub.uiClass = BuildClassPanel(scene);
-    hub.uiRank = BuildRankPanel(scene);
     hub.uiOtherPark = BuildParkBrowser(scene, hub);
     hub.uiVisitor = BuildVisitorScreen(scene, hub);
     hub.uiPopGoPark = BuildGoParkPopup(scene, hub);

@@ -3,6 +3,7 @@
 #include "battle/battle_manager.h"
 #include "battle/time_manager.h"
 #include "battle/ui_battle.h"
+#include "battle/ui_rank.h"
 #include "content/screens/kit.h"
 #include "platform/scene/scene.h"
 
@@ -158,6 +159,13 @@ UIBattle& BuildBattleScreen(Scene& scene, TimeManager& clock) {
         .fill()
         .build(canvas);
     return ui;
+}
+
+UIRank& BuildRankPanel(Scene& scene) {
+    GameObject& canvas = NewCanvas(scene, "Rank", Depth::Screens);
+    auto& panel = canvas.add<UIRank>();
+    canvas.setActive(false);
+    return panel;
 }
 
 }  // namespace velmora

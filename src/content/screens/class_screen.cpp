@@ -1,4 +1,3 @@
-#include "battle/ui_rank.h"
 #include "content/screens/common_screens.h"
 #include "content/screens/kit.h"
 #include "flow/ui_class.h"
@@ -32,13 +31,6 @@ UIClass& BuildClassPanel(Scene& scene) {
     SideBoard(
         {Row({Heading(icons::kMilitaryTech, "menu.class").grow(), Text().textSize(44).as(panel.txNum)}), Scale(panel)})
         .build(canvas);
-    canvas.setActive(false);
-    return panel;
-}
-
-UIRank& BuildRankPanel(Scene& scene) {
-    GameObject& canvas = NewCanvas(scene, "Rank", Depth::Screens);
-    auto& panel = canvas.add<UIRank>();
     canvas.setActive(false);
     return panel;
 }

@@ -4,7 +4,6 @@ namespace velmora {
 
 class Scene;
 class UIClass;
-class UIRank;
 class UIController;
 class UIDialog;
 class UIEx;
@@ -22,7 +21,5 @@ UIMainMenu& BuildMainMenu(Scene& scene, UIController& hub);
 UIEx& BuildExchange(Scene& scene, UIController& hub);
 UISetting& BuildSettings(Scene& scene, UIController& hub);
 UIClass& BuildClassPanel(Scene& scene);
-/// Hidden; nothing opens it.
-UIRank& BuildRankPanel(Scene& scene);
 
 }  // namespace velmora

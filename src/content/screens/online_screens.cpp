@@ -150,9 +150,12 @@ UIPopGoPark& BuildGoParkPopup(Scene& scene, UIController& hub) {
     auto& popup = canvas.add<UIPopGoPark>();
     popup.uiController = hub;
     popup.goPop = canvas;
-    Scrim({Board({Row({Text().textSize(60).as(popup.txName),
-                       Phrase("browser.parkOf").textSize(40).color(kMuted).as(popup.rectTxPark), Spacer(),
-                       IconButton(icons::kClose).size(88, 88).as(popup.btnClosePop, "btnClosePop")})
+    // The park label follows the name as one phrase: "Ann's park", with no gap before the apostrophe.
+    Scrim({Board({Row({Row({Text().textSize(60).as(popup.txName),
+                            Phrase("browser.parkOf").textSize(40).color(kMuted).as(popup.rectTxPark)})
+                           .gap(0)
+                           .align(1),
+                       Spacer(), IconButton(icons::kClose).size(88, 88).as(popup.btnClosePop, "btnClosePop")})
                       .gap(4),
                   Row({Portrait(BuildPreviewStage(popup)), Well(icons::kMap, kPictureSide).as(popup.goPictureFrame)}),
                   MainKey({Icon(icons::kElectricScooter, 60), Phrase("browser.go").textSize(44)})

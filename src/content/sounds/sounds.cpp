@@ -7,8 +7,9 @@
 namespace velmora {
 namespace {
 
-// Under the landings and the ollies, which the rules play at their own fixed volumes.
-constexpr float kBattleMusicVolume = 0.068f;
+// Under the landings and the ollies, which the rules play at their own fixed volumes, and low enough that a battle,
+// where the rider jumps all the time, is not much louder than a ride.
+constexpr float kBattleMusicVolume = 0.045f;
 
 std::shared_ptr<AudioClip> Clip(const std::string& path) {
     return app().resources().load<AudioClip>(path);

@@ -14,6 +14,10 @@ constexpr float kDragPerAngleStep = 0.75f;
 constexpr float kScaleStepsPerUnit = 10;
 constexpr float kDragPerScaleStep = 0.5f;
 constexpr float kMaxScale = 10;
+/// An arrow nearer than this to the line of sight is not offered.
+constexpr float kEndOnDegrees = 20;
+/// A drag stops a little before that, so that its arrow is still offered afterwards.
+constexpr float kNarrowestDragDegrees = 22;
 
 constexpr bool Within(int kind, int first, int last) {
     return kind >= first && kind <= last;
@@ -40,6 +44,24 @@ bool IsScalable(int kind) {
 
 bool IsCopyable(int kind) {
     return !Within(kind, 42, 43) && !Within(kind, 59, 72) && kind != kLimitedSectionKind;
+}
+
+bool IsSeenEndOn(Vec3 eye, Vec3 point, Vec3 axis) {
+    return std::abs(dot(normalized(point - eye), axis)) > cosDeg(kEndOnDegrees);
+}
+
+Vec3 DraggedPosition(Vec3 start, Vec3 axis, float along, Vec3 eye) {
+    // Seen from the eye, a point of the axis lies at least the narrowest angle from it while it is no farther along the
+    // axis from the point nearest the eye than this.
+    const Vec3 seen = start - eye;
+    const float ahead = dot(seen, axis);
+    const float farthest = length(seen - axis * ahead) / std::tan(kNarrowestDragDegrees * kDegToRad);
+    along = std::clamp(along, -farthest - ahead, farthest - ahead);
+    if (axis.y == 0) {
+        const float at = dot(start, axis);
+        along = std::clamp(along, -kParkReach - at, kParkReach - at);
+    }
+    return start + axis * along;
 }
 
 float DraggedHeight(float height, Vec3 angles, int kind) {

@@ -35,11 +35,15 @@ bool IsRotation(ModeCursor mode) {
     return mode >= ModeCursor::ROT_X && mode <= ModeCursor::ROT_Z;
 }
 
+Vec3 Eye() {
+    return Camera::main()->transform().position();
+}
+
 /// A handle is touched well outside of what is seen of it. This is the point behind the touch that is as far from the
 /// camera as the handle's own axis.
 Vec3 PointWithin(const Transform& handle, Vec3 touched) {
     const Vec3 onAxis = handle.position() + handle.up() * dot(touched - handle.position(), handle.up());
-    const Vec3 sight = normalized(touched - Camera::main()->transform().position());
+    const Vec3 sight = normalized(touched - Eye());
     return touched + sight * dot(onAxis - touched, sight);
 }
 
@@ -71,6 +75,17 @@ void ParkEditor::fitGizmosToSelection() {
     CursorScaling(cameraController->GetCamDist(), false);
 }
 
+// Each arm's own y axis points along it.
+void ParkEditor::offerArrows() {
+    if (isDragging()) return;
+    for (GameObject* gizmo : {&*cursorMove, &*cursorScale, &*cursorScaleAll}) {
+        for (GameObject* arm : gizmo->children()) {
+            if (!arm->hasTag(kCursorTag)) continue;
+            arm->setActive(!IsSeenEndOn(Eye(), gizmo->transform().position(), arm->transform().up()));
+        }
+    }
+}
+
 void ParkEditor::CursorScaling(float dis, bool all) {
     for (GameObject* gizmo : gizmos()) {
         if (all || gizmo->activeSelf()) gizmo->transform().setLocalScale(kOne * dis / kGizmoDistance);
@@ -97,7 +112,7 @@ void ParkEditor::beginDrag(const GameObject& handle, Vec3 point) {
     // lies as far away as the handle does, and a moved object keeps pace with the finger.
     GameObject& cylinder = *cylinders()[AxisOf(modeCursor)];
     const Vec3 axis = goCys->transform().rotation() * kCylinderAxes[AxisOf(modeCursor)];
-    const Vec3 sight = point - Camera::main()->transform().position();
+    const Vec3 sight = point - Eye();
     cylinder.transform().setRotation(Quat::lookRotation(sight - axis * dot(sight, axis), axis));
     cylinder.setActive(true);
 }
@@ -111,7 +126,7 @@ Vec3 ParkEditor::dragTo(Vec3 point) const {
 void ParkEditor::applyDrag(Vec3 drag) {
     const Vec3 axis = kAxes[AxisOf(modeCursor)];
     if (IsMove(modeCursor)) {
-        moveSelection(defPos + drag);
+        moveSelection(DraggedPosition(defPos, axis, dot(drag, axis), Eye()));
     } else if (IsRotation(modeCursor)) {
         SelectTransform->setEulerAngles(DraggedAngles(defRot, drag));
         const Vec3 angles = SelectTransform->eulerAngles();

@@ -2,28 +2,46 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
+
+#include <SDL.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "platform/audio/limiter.h"
+
 namespace velmora {
 namespace {
 
-// The game asks for low volumes, a tenth for a jump. This lifts the mix as far as the hardest landing stays under full
-// scale; the device's limiter catches anything louder.
-constexpr float kMasterGain = 3;
+// The game asks for low volumes, a tenth for a jump. This lifts the mix to the loudness that players are used to; the
+// limiter keeps the hardest landings, and whatever meets them, under full scale.
+constexpr float kMasterGain = 6.5f;
+/// About 10 ms at the usual rates: short enough that a landing is heard with the touch-down.
+constexpr int kDeviceFrames = 512;
 
 }  // namespace
 
+// OpenAL mixes into memory, and the mix goes through our limiter on its way to the speakers, so that what a test
+// listens to is what the player hears.
 struct Speakers::Output {
     ALCdevice* device;
     ALCcontext* context;
+    Limiter limiter;
+    /// The device that plays the mix; 0 when it is only listened to.
+    SDL_AudioDeviceID played = 0;
 
-    /// Null when the device is, or cannot be used.
-    static std::unique_ptr<Output> open(ALCdevice* device, const int* attributes) {
+    /// Null when OpenAL cannot mix at that rate.
+    static std::unique_ptr<Output> open(int sampleRate) {
+        ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
         if (!device) return nullptr;
+        // clang-format off
+        const int attributes[] = {
+            ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate,
+            ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+        // clang-format on
         ALCcontext* context = alcCreateContext(device, attributes);
         if (!context) {
             alcCloseDevice(device);
@@ -31,7 +49,18 @@ struct Speakers::Output {
         }
         alcMakeContextCurrent(context);
         alListenerf(AL_GAIN, kMasterGain);
-        return std::make_unique<Output>(Output{device, context});
+        return std::make_unique<Output>(Output{device, context, Limiter(sampleRate)});
+    }
+
+    void render(std::span<float> stereo) {
+        alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+        limiter.process(stereo);
+    }
+
+    /// Runs on the device's own thread.
+    static void play(void* speakers, Uint8* stream, int bytes) {
+        Output& output = *static_cast<Speakers*>(speakers)->output_;
+        output.render({reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
     }
 };
 
@@ -63,6 +92,10 @@ Speakers::Speakers() = default;
 
 Speakers::~Speakers() {
     if (!output_) return;
+    if (output_->played != 0) {
+        SDL_CloseAudioDevice(output_->played);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     select();
     for (const Fading& voice : fading_) alDeleteSources(1, &voice.source);
     for (const auto& [clip, loaded] : clips_) alDeleteBuffers(1, &loaded.buffer);
@@ -72,17 +105,33 @@ Speakers::~Speakers() {
 }
 
 void Speakers::openDefault() {
-    // Having no device is normal, and not worth the libraries' complaints.
+    // Having no device is normal, and not worth the libraries' complaints. With no sound card only a sound server can
+    // play, and the card's own driver would only complain.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
-    if (!std::filesystem::exists("/dev/snd")) setenv("ALSOFT_DRIVERS", "-alsa,-sndio,", 0);
-    const int attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    output_ = Output::open(alcOpenDevice(nullptr), attributes);
+    if (!std::filesystem::exists("/dev/snd")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = kDeviceFrames;
+    wanted.callback = &Output::play;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    // It starts paused, and so does not play until the mix is there to be played.
+    const SDL_AudioDeviceID played = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (played != 0) output_ = Output::open(got.freq);
+    if (!output_) {
+        if (played != 0) SDL_CloseAudioDevice(played);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    output_->played = played;
+    SDL_PauseAudioDevice(played, 0);
 }
 
 void Speakers::openLoopback() {
-    const int attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
-    output_ = Output::open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    output_ = Output::open(kSampleRate);
 }
 
 void Speakers::finishLoading() {
@@ -95,7 +144,7 @@ std::vector<float> Speakers::listen(float seconds) {
     endFrame();
     const auto frames = static_cast<std::size_t>(std::lround(seconds * kSampleRate));
     std::vector<float> samples(2 * frames);
-    alcRenderSamplesSOFT(output_->device, samples.data(), static_cast<ALCsizei>(frames));
+    output_->render(samples);
     return samples;
 }
 
@@ -125,7 +174,7 @@ void Speakers::endFrame() {
 }
 
 void Speakers::onPause(bool paused) {
-    if (output_) paused ? alcDevicePauseSOFT(output_->device) : alcDeviceResumeSOFT(output_->device);
+    if (output_ && output_->played != 0) SDL_PauseAudioDevice(output_->played, paused ? 1 : 0);
 }
 
 void Speakers::select() const {

@@ -39,19 +39,21 @@ private:
     std::int64_t playedAt_ = -1;
 };
 
-/// The audio device. Until one is opened, and on a machine that has none, the game plays on in silence.
+/// The audio device. Until one is opened, and on a machine that has none, the game plays on in silence. Everything that
+/// it plays goes through a limiter on the master.
 class Speakers : public Service {
 public:
     Speakers();
     ~Speakers() override;
 
+    /// Plays on the system's default output, through SDL's driver for it (`SDL_AUDIODRIVER` chooses another).
     void openDefault();
     /// Mixes into memory instead, for `listen`.
     void openLoopback();
     /// Waits for the clips that are being synthesised.
     void finishLoading();
-    /// The next `seconds` of the loopback device's output, as interleaved stereo. Voices started since the last frame
-    /// start first.
+    /// The next `seconds` of what the loopback device plays, as interleaved stereo, limited as the speakers would play
+    /// it. Voices started since the last frame start first.
     std::vector<float> listen(float seconds);
 
     void preload(const std::shared_ptr<AudioClip>& clip);

@@ -55,6 +55,21 @@ constexpr const char* kStoredBytes = R"(
     END;
 )";
 
+// What all hold together, kept by the database from what each holds.
+constexpr const char* kStoredInAll = R"(
+    CREATE TABLE stored_in_all (bytes INTEGER NOT NULL);
+    INSERT INTO stored_in_all SELECT coalesce(SUM(bytes), 0) FROM stored;
+    CREATE TRIGGER stored_added AFTER INSERT ON stored BEGIN
+        UPDATE stored_in_all SET bytes = bytes + new.bytes;
+    END;
+    CREATE TRIGGER stored_changed AFTER UPDATE ON stored BEGIN
+        UPDATE stored_in_all SET bytes = bytes - old.bytes + new.bytes;
+    END;
+)";
+
+/// The store's version once the user ids that were named in rows before ids were claimed have been bound.
+constexpr std::int64_t kOldUsersBound = 1;
+
 std::string ReadProvisioned(const fs::path& file) {
     auto bytes = ReadFile(file);
     if (!bytes) throw std::runtime_error("cannot read " + file.string());
@@ -94,6 +109,9 @@ CloudStore::CloudStore(const fs::path& file, const fs::path& provision, BucketNa
     database_.script(kLayout);
     if (!database_.select("SELECT 1 FROM pragma_table_info('items') WHERE name = 'owner'").step()) {
         database_.script(kStoredBytes);
+    }
+    if (!database_.select("SELECT 1 FROM sqlite_schema WHERE name = 'stored_in_all'").step()) {
+        database_.script(kStoredInAll);
     }
     provisionObjects(provision / "objects");
     provisionRows(provision / "rows");
@@ -142,17 +160,40 @@ const std::string& CloudStore::roleOf(const std::string& bucket) const {
 void CloudStore::putObject(const std::string& role, const std::string& key, std::string_view bytes,
                            std::string_view owner) {
     SqlSavepoint write(database_);
+    const std::int64_t before = storedBytesInAll();
     database_.execute("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET bytes = excluded.bytes", role,
                       key, owner, bytes);
     // Only its owner or the operator replaces an object, and the operator's writes are never refused.
     if (isOverQuota(owner)) {
         throw CloudError("EntityTooLarge", "The owner's storage is full", CloudError::kBadRequest);
     }
+    if (isOverAllStorage(owner, before)) {
+        throw CloudError("ServiceUnavailable", "The server's storage is full", CloudError::kBusy);
+    }
     write.keep();
 }
 
 void CloudStore::limitEachOwnerTo(std::int64_t bytes) {
     quota_ = bytes;
+}
+
+void CloudStore::limitAllTo(std::int64_t bytes, std::function<void(std::int64_t stored)> whenFull) {
+    allQuota_ = bytes;
+    whenFull_ = std::move(whenFull);
+}
+
+std::int64_t CloudStore::storedBytesInAll() {
+    auto stored = database_.select("SELECT bytes FROM stored_in_all");
+    return stored.step() ? stored.number(0) : 0;
+}
+
+// A write that leaves the store no fuller than it was goes through, so that a player can still replace a park.
+bool CloudStore::isOverAllStorage(std::string_view owner, std::int64_t before) {
+    if (owner == kOperator) return false;
+    const std::int64_t after = storedBytesInAll();
+    if (after <= allQuota_ || after <= before) return false;
+    if (whenFull_) whenFull_(before);
+    return true;
 }
 
 std::int64_t CloudStore::storedBytesOf(std::string_view owner) {
@@ -201,6 +242,37 @@ std::int64_t CloudStore::countUsersOf(std::string_view owner) {
     auto count = database_.select("SELECT count(*) FROM users WHERE owner = ?", owner);
     count.step();
     return count.number(0);
+}
+
+std::vector<UserWriter> CloudStore::writersNamedIn(const std::string& table, const std::string& field) {
+    auto writers = database_.select(
+        "SELECT named.user, named.owner, count(*) FROM "
+        "(SELECT CAST(json_extract(CAST(item AS TEXT), CAST(?2 AS TEXT)) AS BLOB) AS user, owner FROM items "
+        "WHERE tbl = ?1) AS named "
+        "WHERE named.user IS NOT NULL AND NOT EXISTS (SELECT 1 FROM users WHERE users.user = named.user) "
+        "GROUP BY named.user, named.owner",
+        table, "$." + field + ".S");
+    std::vector<UserWriter> found;
+    while (writers.step()) {
+        const std::string_view owner = writers.bytes(1);
+        found.push_back({std::string(writers.bytes(0)), std::string(owner), writers.number(2)});
+    }
+    return found;
+}
+
+void CloudStore::writeTogether(const std::function<void()>& writes) {
+    SqlSavepoint write(database_);
+    writes();
+    write.keep();
+}
+
+bool CloudStore::hasBoundOldUsers() {
+    auto version = database_.select("SELECT user_version FROM pragma_user_version");
+    return version.step() && version.number(0) >= kOldUsersBound;
+}
+
+void CloudStore::markOldUsersBound() {
+    database_.script("PRAGMA user_version = 1");
 }
 
 std::string CloudStore::claimUser(std::string_view user, std::string_view owner) {

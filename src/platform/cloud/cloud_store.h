@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cloud/backend.h"
 #include "platform/cloud/sqlite.h"
@@ -16,6 +18,13 @@ namespace velmora {
 
 /// Bucket names by role. Objects are kept under the role, so renaming a bucket in the settings loses nothing.
 using BucketNames = std::map<std::string, std::string>;
+
+/// Who wrote rows that name a user id, and how many. The writer is empty for rows from before writers were kept.
+struct UserWriter {
+    std::string user;
+    std::string owner;
+    std::int64_t rows = 0;
+};
 
 /// The keys of a table: a text, and perhaps a whole number that orders the rows of one text.
 struct TableSchema {
@@ -63,6 +72,11 @@ public:
     /// objects is refused, with the provider's error for it, and stores nothing. There is no limit at first.
     void limitEachOwnerTo(std::int64_t bytes);
     std::int64_t storedBytesOf(std::string_view owner);
+    /// A write by anybody but the operator that would leave the whole store holding more than this many bytes of
+    /// rows and objects, and more than it held, is refused with the provider's error for a service that cannot take
+    /// it, and stores nothing; `whenFull` hears of each refusal, with what the store held. No limit at first.
+    void limitAllTo(std::int64_t bytes, std::function<void(std::int64_t stored)> whenFull);
+    std::int64_t storedBytesInAll();
 
     /// Remembers an object owner that the server has handed out.
     void addOwner(std::string_view owner);
@@ -74,6 +88,13 @@ public:
     std::int64_t countUsersOf(std::string_view owner);
     /// The first owner to claim a user id keeps it; returns whoever holds it now.
     std::string claimUser(std::string_view user, std::string_view owner);
+    /// The writers of the rows of a table whose text attribute `field` names a user id that nobody holds.
+    std::vector<UserWriter> writersNamedIn(const std::string& table, const std::string& field);
+    /// Runs the writes as one: all of them reach the disk, or none. A failure is thrown on.
+    void writeTogether(const std::function<void()>& writes);
+    /// Whether the user ids named in rows of a store from before claims were kept have been given to their writers.
+    bool hasBoundOldUsers();
+    void markOldUsersBound();
 
 private:
     const TableSchema& schemaOf(const std::string& table) const;
@@ -83,11 +104,14 @@ private:
     /// True the first time that it is asked about an item.
     bool claimForProvisioning(std::string_view place, std::string_view name);
     bool isOverQuota(std::string_view owner);
+    bool isOverAllStorage(std::string_view owner, std::int64_t before);
 
     SqlDatabase database_;
     BucketNames buckets_;
     std::map<std::string, TableSchema> schemas_;
     std::int64_t quota_ = std::numeric_limits<std::int64_t>::max();
+    std::int64_t allQuota_ = std::numeric_limits<std::int64_t>::max();
+    std::function<void(std::int64_t)> whenFull_;
 };
 
 }  // namespace velmora

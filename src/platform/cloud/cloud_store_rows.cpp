@@ -84,12 +84,16 @@ void CloudStore::putRow(const std::string& table, const Row& row, std::string_vi
     if (item.size() > kMaxRowBytes) throw CloudError::invalid("Item size has exceeded the maximum allowed size");
 
     SqlSavepoint write(database_);
+    const std::int64_t before = storedBytesInAll();
     database_.execute(
         "INSERT INTO items VALUES (?, ?, ?, ?, ?, ?) "
         "ON CONFLICT DO UPDATE SET expires = excluded.expires, item = excluded.item, owner = excluded.owner",
         table, key.hash, key.range, ExpiryOf(schema, row), item, owner);
     if (isOverQuota(owner)) {
         throw CloudError("ItemCollectionSizeLimitExceededException", "The owner's storage is full");
+    }
+    if (isOverAllStorage(owner, before)) {
+        throw CloudError("LimitExceededException", "The server's storage is full");
     }
     write.keep();
 }

@@ -17,8 +17,8 @@ struct HttpRequest {
     HttpFields headers;
     std::string body;
     HttpFields form;  ///< A multipart body. The field "file" is a file, and travels last.
-    /// Who sent it, as a server saw it: an IPv4 address, or the first 64 bits of an IPv6 one, which one machine
-    /// usually has whole ("2001:db8::/64"). Empty in a request that is being sent.
+    /// Who sent it, as a server saw it: an IPv4 address, or the first 56 bits of an IPv6 one, which a provider
+    /// usually gives one household whole ("2001:db8:0:100::/56"). Empty in a request that is being sent.
     std::string clientAddress;
 };
 

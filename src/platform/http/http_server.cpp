@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -41,6 +42,8 @@ constexpr std::size_t kRequestsPerConnection = 1000;
 // A refused request is read on, up to this size, so that its sender gets to read the refusal.
 constexpr std::size_t kMaxDiscardedBytes = 64UL * 1024 * 1024;
 constexpr std::size_t kReadBytes = 16UL * 1024;
+// A connection that waits for its next request holds a small buffer only, which most requests fit whole.
+constexpr std::size_t kFirstReadBytes = 2UL * 1024;
 // Accepting fails while every file descriptor is taken; it is tried again after a pause.
 constexpr auto kAcceptPause = 50ms;
 
@@ -52,14 +55,16 @@ constexpr int kBusy = 503;
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-/// Whom the connections of one address count against.
+// A provider gives a household an IPv6 network of this many bits, or a longer one.
+constexpr std::size_t kHouseholdNetworkBytes = 7;
+
 std::string ClientAddressOf(const asio::ip::address& address) {
     if (address.is_v4()) return address.to_string();
     const asio::ip::address_v6 v6 = address.to_v6();
     if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
     asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
-    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
+    std::fill(bytes.begin() + kHouseholdNetworkBytes, bytes.end(), 0);
+    return fmt::format("{}/{}", asio::ip::address_v6(bytes).to_string(), kHouseholdNetworkBytes * 8);
 }
 
 HttpRequest HeadOf(const http::request<http::string_body>& source, const std::string& clientAddress) {
@@ -74,45 +79,54 @@ HttpRequest HeadOf(const http::request<http::string_body>& source, const std::st
     return request;
 }
 
-/// What is held in all and by each address, within a bound on both. An address that holds nothing is forgotten.
-class Tally {
-public:
-    Tally(std::size_t mostInAll, std::size_t mostFromOne) : mostInAll_(mostInAll), mostFromOne_(mostFromOne) {}
-
-    /// False, taking nothing, when either bound would be passed.
-    bool take(const std::string& key, std::size_t amount) {
-        std::size_t& fromOne = byKey_[key];
-        if (total_ + amount > mostInAll_ || fromOne + amount > mostFromOne_) {
-            if (fromOne == 0) byKey_.erase(key);
-            return false;
-        }
-        fromOne += amount;
-        total_ += amount;
-        return true;
-    }
-
-    void give(const std::string& key, std::size_t amount) {
-        total_ -= amount;
-        if ((byKey_[key] -= amount) == 0) byKey_.erase(key);
-    }
-
-private:
-    std::size_t mostInAll_;
-    std::size_t mostFromOne_;
-    std::size_t total_ = 0;
-    std::map<std::string, std::size_t> byKey_;
-};
-
 bool IsServed(std::string_view method) {
     return method == "GET" || method == "HEAD" || method == "POST" || method == "PUT" || method == "DELETE";
 }
+
+/// What a connection is doing, in the order in which one is closed to make room: the first loses the least.
+enum class Stage { Lingering, Idle, Reading, Replying, Answering };
+
+class Connection;
+
+/// What the connections of each address hold, connections or the bytes of bodies, within a bound on both, and which
+/// of them to close when all is taken.
+class Holdings {
+public:
+    Holdings(std::size_t mostInAll, std::size_t mostFromOne) : mostInAll_(mostInAll), mostFromOne_(mostFromOne) {}
+
+    /// Adds what it holds, closing others to make room when all is taken. False, adding nothing, when its address
+    /// would hold more than it may, or when no other address holds enough more than its own.
+    bool add(const std::string& key, Connection* connection, std::size_t amount);
+    /// Nothing when it holds nothing here, having been closed to make room.
+    void remove(const std::string& key, Connection* connection);
+
+private:
+    struct Address {
+        std::size_t total = 0;
+        std::map<Connection*, std::size_t> byConnection;
+    };
+    struct Held {
+        std::string key;
+        Connection* connection;
+    };
+
+    std::optional<Held> victimBeside(std::size_t newcomersHeld, std::size_t amount) const;
+    std::size_t heldBy(const std::string& key) const;
+
+    std::size_t mostInAll_;
+    std::size_t mostFromOne_;
+    std::size_t total_ = 0;
+    std::map<std::string, Address> byAddress_;
+    // The addresses by how much they hold.
+    std::set<std::pair<std::size_t, std::string>> bySize_;
+};
 
 }  // namespace
 
 /// Accepts connections, counts them, and owns the threads.
 class HttpServer::Listener {
 public:
-    Listener(const std::string& address, int port, HttpHandler& handler);
+    Listener(const std::string& address, int port, HttpHandler& handler, std::size_t maxConnections);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     ~Listener();
@@ -122,12 +136,13 @@ public:
     HttpHandler& handler() { return handler_; }
     asio::thread_pool& workers() { return workers_; }
 
-    /// False when the address, or the server, has as many connections as it takes.
-    bool admit(const std::string& key);
-    void release(const std::string& key);
-    /// False when a body of this size would not fit beside those that are held already.
-    bool holdBody(const std::string& key, std::size_t bytes);
-    void releaseBody(const std::string& key, std::size_t bytes);
+    /// False when the address has as many connections as it may, or the server does and cannot make room.
+    bool admit(const std::string& key, Connection* connection);
+    void release(const std::string& key, Connection* connection);
+    /// False when a body of this size would not fit beside those that are held already, even once the stalled bodies
+    /// of the addresses that hold the most have made way.
+    bool holdBody(const std::string& key, Connection* connection, std::size_t bytes);
+    void releaseBody(const std::string& key, Connection* connection);
 
 private:
     void accept();
@@ -135,8 +150,8 @@ private:
 
     HttpHandler& handler_;
     std::mutex countMutex_;
-    Tally connections_{kMaxConnections, kMaxConnectionsPerAddress};
-    Tally bodyBytes_{kMaxBodyBytesInFlight, kMaxBodyBytesPerAddress};
+    Holdings connections_;
+    Holdings bodyBytes_{kMaxBodyBytesInFlight, kMaxBodyBytesPerAddress};
     // The connections are destroyed with the loop, and release their counts then.
     asio::io_context loop_;
     asio::thread_pool workers_{kWorkers};
@@ -156,10 +171,15 @@ public:
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
         releaseBody();
-        listener_.release(clientAddress_);
+        listener_.release(clientAddress_, this);
     }
 
     void start() { awaitRequest(); }
+
+    Stage stage() const { return stage_; }
+
+    /// Closes it at once, to make room for another.
+    void makeWay() { close(); }
 
 private:
     using Parser = http::request_parser<http::string_body>;
@@ -167,8 +187,10 @@ private:
     /// Waits, for a short while only, for the first byte of the next request.
     void awaitRequest() {
         if (buffer_.size() > 0) return readHeader();
+        stage_ = Stage::Idle;
+        buffer_.shrink_to_fit();
         stream_.expires_after(kIdleTime);
-        stream_.async_read_some(buffer_.prepare(kReadBytes),
+        stream_.async_read_some(buffer_.prepare(kFirstReadBytes),
                                 [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
                                     if (error) return;
                                     self->buffer_.commit(count);
@@ -177,6 +199,7 @@ private:
     }
 
     void readHeader() {
+        stage_ = Stage::Reading;
         stream_.expires_after(kRequestTime);
         parser_.emplace();
         parser_->header_limit(HttpServer::kMaxHeaderBytes);
@@ -211,19 +234,20 @@ private:
     }
 
     /// Counts the body that is to come against what all connections may hold at once: its declared length, or the
-    /// largest body when it comes in chunks. It is let go when the answer goes out.
+    /// largest body when it comes in chunks; a request that declares neither has none. It is let go when the answer
+    /// goes out.
     bool holdBody() {
         const auto length = parser_->content_length();
-        const std::size_t bytes =
-            length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : HttpServer::kMaxBodyBytes;
+        const std::size_t largest = parser_->chunked() ? HttpServer::kMaxBodyBytes : 0;
+        const std::size_t bytes = length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : largest;
         if (bytes <= HttpServer::kUncountedBodyBytes) return true;
-        if (!listener_.holdBody(clientAddress_, bytes)) return false;
+        if (!listener_.holdBody(clientAddress_, this, bytes)) return false;
         heldBodyBytes_ = bytes;
         return true;
     }
 
     void releaseBody() {
-        if (heldBodyBytes_ > 0) listener_.releaseBody(clientAddress_, heldBodyBytes_);
+        if (heldBodyBytes_ > 0) listener_.releaseBody(clientAddress_, this);
         heldBodyBytes_ = 0;
     }
 
@@ -235,7 +259,8 @@ private:
         if (error == http::error::body_limit) return refuse(kTooLarge);
         // A client that went away or ran out of time hears nothing; one that sent nonsense is told so.
         if (error == beast::error::timeout || error == http::error::end_of_stream || error == asio::error::eof ||
-            error == asio::error::connection_reset || error == http::error::partial_message) {
+            error == asio::error::connection_reset || error == http::error::partial_message ||
+            error == asio::error::operation_aborted) {
             return close();
         }
         refuse(kBadRequest);
@@ -253,6 +278,7 @@ private:
             request.body = std::move(parser_->get().body());
         }
         parser_.reset();
+        stage_ = Stage::Answering;
         // The loop moves on to other connections while the answer is worked out.
         asio::post(listener_.workers(),
                    [self = shared_from_this(), request = std::move(request), keepOpen, isHead]() mutable {
@@ -282,6 +308,7 @@ private:
     }
 
     void reply(HttpResponse answer, bool keepOpen, bool isHead) {
+        stage_ = Stage::Replying;
         releaseBody();
         response_ = {};
         response_.result(static_cast<unsigned>(answer.status));
@@ -300,6 +327,7 @@ private:
 
     /// Sends no more, and reads on until the client closes, so that it reads the answer rather than a reset.
     void closeAfterReading() {
+        stage_ = Stage::Lingering;
         ErrorCode ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         buffer_.clear();
@@ -332,11 +360,66 @@ private:
     std::size_t answered_ = 0;
     std::size_t discarded_ = 0;
     std::size_t heldBodyBytes_ = 0;
+    Stage stage_ = Stage::Idle;
 };
+
+std::size_t Holdings::heldBy(const std::string& key) const {
+    const auto held = byAddress_.find(key);
+    return held == byAddress_.end() ? 0 : held->second.total;
+}
+
+bool Holdings::add(const std::string& key, Connection* connection, std::size_t amount) {
+    const std::size_t held = heldBy(key);
+    if (held + amount > mostFromOne_) return false;
+    while (total_ + amount > mostInAll_) {
+        const std::optional<Held> victim = victimBeside(held, amount);
+        if (!victim) return false;
+        remove(victim->key, victim->connection);
+        victim->connection->makeWay();
+    }
+    Address& address = byAddress_[key];
+    bySize_.erase({address.total, key});
+    address.total += amount;
+    address.byConnection[connection] += amount;
+    bySize_.emplace(address.total, key);
+    total_ += amount;
+    return true;
+}
+
+// The address that holds the most gives up what loses the least, so long as it then still holds as much as the
+// newcomer's would: strangers who hold much from each address make way for a household's games, but not for each
+// other's.
+std::optional<Holdings::Held> Holdings::victimBeside(std::size_t newcomersHeld, std::size_t amount) const {
+    for (auto entry = bySize_.rbegin(); entry != bySize_.rend() && entry->first > newcomersHeld + amount; ++entry) {
+        const auto& held = byAddress_.at(entry->second).byConnection;
+        const auto least = std::ranges::min_element(held, {}, [](const auto& one) { return one.first->stage(); });
+        if (least->first->stage() != Stage::Answering && entry->first - least->second >= newcomersHeld + amount) {
+            return Held{entry->second, least->first};
+        }
+    }
+    return std::nullopt;
+}
+
+void Holdings::remove(const std::string& key, Connection* connection) {
+    const auto address = byAddress_.find(key);
+    if (address == byAddress_.end()) return;
+    const auto held = address->second.byConnection.find(connection);
+    if (held == address->second.byConnection.end()) return;
+    bySize_.erase({address->second.total, key});
+    address->second.total -= held->second;
+    total_ -= held->second;
+    address->second.byConnection.erase(held);
+    if (address->second.byConnection.empty()) {
+        byAddress_.erase(address);
+    } else {
+        bySize_.emplace(address->second.total, key);
+    }
+}
 
 }  // namespace
 
-HttpServer::Listener::Listener(const std::string& address, int port, HttpHandler& handler) : handler_(handler) {
+HttpServer::Listener::Listener(const std::string& address, int port, HttpHandler& handler, std::size_t maxConnections)
+    : handler_(handler), connections_(maxConnections, kMaxConnectionsPerAddress) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
         acceptor_.open(endpoint.protocol());
@@ -366,24 +449,24 @@ HttpServer::Listener::~Listener() {
     workers_.join();
 }
 
-bool HttpServer::Listener::admit(const std::string& key) {
+bool HttpServer::Listener::admit(const std::string& key, Connection* connection) {
     const std::scoped_lock lock(countMutex_);
-    return connections_.take(key, 1);
+    return connections_.add(key, connection, 1);
 }
 
-void HttpServer::Listener::release(const std::string& key) {
+void HttpServer::Listener::release(const std::string& key, Connection* connection) {
     const std::scoped_lock lock(countMutex_);
-    connections_.give(key, 1);
+    connections_.remove(key, connection);
 }
 
-bool HttpServer::Listener::holdBody(const std::string& key, std::size_t bytes) {
+bool HttpServer::Listener::holdBody(const std::string& key, Connection* connection, std::size_t bytes) {
     const std::scoped_lock lock(countMutex_);
-    return bodyBytes_.take(key, bytes);
+    return bodyBytes_.add(key, connection, bytes);
 }
 
-void HttpServer::Listener::releaseBody(const std::string& key, std::size_t bytes) {
+void HttpServer::Listener::releaseBody(const std::string& key, Connection* connection) {
     const std::scoped_lock lock(countMutex_);
-    bodyBytes_.give(key, bytes);
+    bodyBytes_.remove(key, connection);
 }
 
 void HttpServer::Listener::accept() {
@@ -405,14 +488,27 @@ void HttpServer::Listener::take(tcp::socket socket) {
     ErrorCode error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
-    std::string client = ClientAddressOf(peer.address());
-    if (!admit(client)) return;  // The socket closes as it goes.
     socket.set_option(tcp::no_delay(true), error);
-    std::make_shared<Connection>(std::move(socket), *this, std::move(client))->start();
+    const std::string client = ClientAddressOf(peer.address());
+    auto connection = std::make_shared<Connection>(std::move(socket), *this, client);
+    // Refused, it closes as it goes.
+    if (admit(client, connection.get())) connection->start();
 }
 
-HttpServer::HttpServer(const std::string& address, int port, HttpHandler& handler)
-    : listener_(std::make_unique<Listener>(address, port, handler)), port_(listener_->port()) {}
+std::string HttpServer::ClientOf(const std::string& address) {
+    ErrorCode error;
+    const asio::ip::address parsed = asio::ip::make_address(address, error);
+    return error ? std::string() : ClientAddressOf(parsed);
+}
+
+std::size_t HttpServer::ConnectionsFor(std::size_t files) {
+    return std::clamp(files, kFewestConnections, kMostConnections);
+}
+
+HttpServer::HttpServer(const std::string& address, int port, HttpHandler& handler, std::size_t maxConnections)
+    : listener_(std::make_unique<Listener>(address, port, handler, maxConnections)),
+      port_(listener_->port()),
+      maxConnections_(maxConnections) {}
 
 HttpServer::~HttpServer() = default;
 

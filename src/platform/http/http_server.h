@@ -26,31 +26,47 @@ public:
 /// Serves plain HTTP for as long as it lives: one thread waits on every connection, and a few answer.
 ///
 /// Nobody can make it spend much: a request must be read whole within a deadline, its headers and body are bounded,
-/// and so are the connections from one address and in all, and the bodies held at once. Beyond those it closes a new
-/// connection at once.
+/// and so are the connections from one address and in all, and the bodies held at once. A new connection from an
+/// address that holds as many as it may is closed at once. When the server holds as many as it may, it makes room
+/// for a newcomer by closing a connection that is not being answered, of the address that holds the most: one that
+/// waits for its next request before one that is still sending its request.
 class HttpServer {
 public:
     static constexpr std::size_t kMaxBodyBytes = 2UL * 1024 * 1024;
     static constexpr std::size_t kMaxHeaderBytes = 16UL * 1024;
     static constexpr std::size_t kMaxHeaderFields = 64;
-    static constexpr int kMaxConnections = 1024;
-    /// An IPv6 address counts by its network, the first 64 bits, which one machine usually has whole.
-    static constexpr int kMaxConnectionsPerAddress = 128;
+    /// A household's games: five of them, a room's worth, each with the six that the game opens to a server at most.
+    /// An IPv6 address counts by its first 56 bits, what a provider gives one household.
+    static constexpr int kMaxConnectionsPerAddress = 32;
+    /// The server takes as many connections in all as the files that it may open allow, within these. The most is
+    /// what the memory of a small machine bears when each connection holds a request's largest headers.
+    static constexpr std::size_t kFewestConnections = 256;
+    static constexpr std::size_t kMostConnections = 16'384;
     /// Bodies above this size count against what one address, and all of them, may hold while they are read and
-    /// answered, so that many connections sending large bodies at once cannot take much memory. Smaller ones, which
-    /// are nearly every request, are bounded by the connections alone.
-    static constexpr std::size_t kUncountedBodyBytes = 64UL * 1024;
+    /// answered, so that many connections sending large bodies at once cannot take much memory; when all is held, a
+    /// body still being read from the address that holds the most makes way, as connections do. Smaller ones, which
+    /// are nearly every request, are bounded by the connections alone: so many of them, each holding this much, take
+    /// 128 MB.
+    static constexpr std::size_t kUncountedBodyBytes = 8UL * 1024;
     static constexpr std::size_t kMaxBodyBytesPerAddress = 16UL * 1024 * 1024;
     static constexpr std::size_t kMaxBodyBytesInFlight = 256UL * 1024 * 1024;
 
+    /// Whom the connections and requests from that address count against, as `HttpRequest::clientAddress` says.
+    /// Empty for a text that is no address.
+    static std::string ClientOf(const std::string& address);
+    /// How many connections it takes when it may keep that many files open for them.
+    static std::size_t ConnectionsFor(std::size_t files);
+
     /// Port 0 takes any free one. Throws std::runtime_error when it cannot listen there.
-    HttpServer(const std::string& address, int port, HttpHandler& handler);
+    HttpServer(const std::string& address, int port, HttpHandler& handler,
+               std::size_t maxConnections = kMostConnections);
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
     /// Finishes the requests that are being answered.
     ~HttpServer();
 
     int port() const { return port_; }
+    std::size_t maxConnections() const { return maxConnections_; }
 
     /// What the connections see of the server.
     class Listener;
@@ -58,6 +74,7 @@ public:
 private:
     std::unique_ptr<Listener> listener_;
     int port_;
+    std::size_t maxConnections_;
 };
 
 }  // namespace velmora

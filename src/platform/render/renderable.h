@@ -14,6 +14,9 @@ public:
     /// What to draw for `view`, if anything.
     virtual std::optional<DrawItem> drawItem(const SceneView& view) = 0;
 
+    /// While the eye is nearer than this to what it draws, only its shadow is drawn. 0 always draws it.
+    float hiddenNearEye = 0;
+
     void awake() override;
 };
 

@@ -31,6 +31,8 @@ struct DrawItem {
     /// The triangles are turned inside out by a negative scale.
     bool mirrored = false;
     Shadow shadow = Shadow::None;
+    /// Casts its shadow, and is not seen.
+    bool unseen = false;
     /// Set when the mesh's texture coordinates point into the glyph atlas.
     const TextStyle* lettering = nullptr;
     bool glows = false;

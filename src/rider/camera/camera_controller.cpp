@@ -40,6 +40,7 @@ void CameraController::start() {
 void CameraController::Init(Skater& rider) {
     const auto child = [&rider](std::string_view name) { return &rider.object().findChild(name)->transform(); };
     skater = rider;
+    partsHidden_ = false;
     locator = child("defCamLocator");
     locatorFakie = child("fakieCamLocator");
     menuLocator = child("menuCamLocator");
@@ -60,19 +61,20 @@ void CameraController::update() {
     // A framing may have been set since the last step, and a frame may pass without one.
     if (framesRider() && mode != ModeCamera::SKATE) {
         takeBackClearance();
-        keepClearOfSolids(false);
+        clearFraming();
     }
+    hideNearParts(mode == ModeCamera::SKATE);
 }
 
 void CameraController::fixedUpdate() {
     if (!skater) return;
     // A held chase stays exactly where it is. The menus' framings are cleared once a frame, in `update`.
     const bool clears = mode == ModeCamera::SKATE && WaitSkateUpdate <= 0;
-    if (clears) takeBackClearance();
+    if (clears) takeBackChase();
     if (mode == ModeCamera::SKATE) chase();
     if (mode == ModeCamera::GACHA) frameGacha();
     if (mode == ModeCamera::BATTLEPAUSE) frameBattleEntry();
-    if (clears) keepClearOfSolids(mode == ModeCamera::SKATE);
+    if (clears) clearChase();
 }
 
 // The free camera of park design, the circling gacha stage and the battle's overview are placed for their own sake.

@@ -100,12 +100,28 @@ private:
     bool isOnRailOrEdge() const;
 
     // camera_clearance.cpp
+    struct OpenSide {
+        float angle;
+        float free;
+    };
+    Vec3 headPosition() const;
+    /// The radius of the sphere that is swept from the head to the camera.
+    float sightRadius(Vec3 head) const;
     void takeBackClearance();
-    /// Moves the camera in front of whatever solid stands between it and the rider; `eases` lets it out again slowly.
-    void keepClearOfSolids(bool eases);
+    /// Moves a menu's framing in front of whatever solid stands between it and the rider.
+    void clearFraming();
     float swingToOpenSide(Vec3 head, float radius);
+    OpenSide nearestOpenSide(Vec3 head, float radius, Vec3 sight) const;
+    void takeBackChase();
+    void clearChase();
+    float openChaseSwing(Vec3 head, float radius, Vec3 sight, Quat ahead) const;
+    float foreseenClearance(Vec3 head, float radius, Vec3 toward, float reach) const;
+    Vec3 pushedOffSolids(Vec3 eye) const;
+    bool canMoveTo(Vec3 eye) const;
+    void holdAgainstSolid(Vec3 head, float radius, Vec3 sight);
     float nearPlaneReach() const;
     float clearance(Vec3 from, float radius, Vec3 direction, float reach) const;
+    void hideNearParts(bool hides);
     bool framesRider() const;
 
     // camera_framings.cpp
@@ -147,6 +163,13 @@ private:
     Pose clearWanted_;                 ///< Where the mode put the camera.
     std::optional<Pose> clearPlaced_;  ///< Where it was put in front of a wall; empty once a framing moved it.
     float clearReach_ = std::numeric_limits<float>::infinity();  ///< How far from the head it may stand now.
+    std::optional<Pose> facePose_;                               ///< Where the face picture's framing put it.
+    bool chaseCleared_ = false;                                  ///< The chase's last step placed it.
+    float chaseSwing_ = 0;                                       ///< Degrees round the rider's head.
+    float chaseSwingPace_ = 0;
+    float chaseReach_ = 0;  ///< From the rider's head.
+    float chaseReachPace_ = 0;
+    bool partsHidden_ = false;
 
     // The menu
     Vec3 posMenuLocator;

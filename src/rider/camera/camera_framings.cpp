@@ -86,14 +86,25 @@ void CameraController::SetWearDecks() {
     closeUp(kDeckOffset);
 }
 
+// From the menu's own framing, not from one that was swung round a wall. When a wall stands before the face, the
+// rider turns with the framing to the nearest open side, so that the picture still shows the face.
 void CameraController::SetCaptureFacePosition(int person) {
-    skater->Tra->setEulerAngles(withY(skater->Tra->eulerAngles(), defRotSkaterY + kFaceTurn));
+    takeBackClearance();
+    Transform& rider = *skater->Tra;
+    rider.setEulerAngles(withY(rider.eulerAngles(), defRotSkaterY + kFaceTurn));
     if (person >= 0 && person < kPlayerPersonCount) {
         const Vec3 offset = kFaceOffsets[person];
         transform().setPosition(menuLocator->position() + menuLocator->right() * offset.x + kUp * offset.y +
                                 transform().forward() * offset.z);
     }
     SetPitch(transform(), 0);
+    const Vec3 head = headPosition();
+    const float turn = nearestOpenSide(head, sightRadius(head), transform().position() - head).angle;
+    if (turn != 0) {
+        rider.rotateAround(rider.position(), kUp, turn);
+        transform().rotateAround(head, kUp, turn);
+    }
+    facePose_ = Pose{transform().position(), transform().rotation()};
 }
 
 void CameraController::SetGachaPosition() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/kit/mesh_builder.h"
+#include "park/jib_kinds.h"
 #include "platform/math/random.h"
 #include "platform/render/material.h"
 
@@ -14,7 +15,7 @@ class MeshRenderer;
 class Scene;
 
 /// The ground reaches this far from the origin along x and z.
-inline constexpr float kGroundReach = 400;
+inline constexpr float kGroundReach = kParkReach;
 /// The promenade lies between the ground and this line, where the guards stand.
 inline constexpr float kPromenadeReach = 408;
 inline constexpr float kSeaLevel = -1;

@@ -112,6 +112,7 @@ ScenePass::Stages ScenePass::sortIntoStages(const SceneView& view) const {
     Stages stages;
     const Frustum frustum(view.viewProjection);
     for (const DrawItem& item : view.items) {
+        if (item.unseen) continue;
         const bool inView = frustum.touches(item.bounds);
         for (std::size_t i = 0; i < std::min(item.materials.size(), item.mesh->subMeshes.size()); ++i) {
             const Material* material = item.materials[i].get();

@@ -1,0 +1,183 @@
+#include "rider/score_bound.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/bot_roster.h"
+#include "rider/skater_score.h"
+#include "state/db_trick.h"
+
+namespace velmora {
+namespace {
+
+/// The best bot's class, whose level and factor no player's trick out-scores.
+constexpr std::string_view kBestBotLetter = "S";
+
+/// The richest grind at level 1: grinds gain no levels, since they never enter the trick queue.
+constexpr float kRichestGrindPoints = 400;
+
+/// A rider that flies through a rail's trigger scores the grind even when it never slides on it, and so never
+/// plays a grind's clip.
+constexpr int kUnseenGrinds = 1;
+
+/// The spin total weighs a flip's degree 1.5 times until the total passes 540, and 3 times after; a spin's weighs
+/// less.
+constexpr float kFlipWeight = 1.5f;
+constexpr float kFirstFlipTotal = 540;
+/// The fastest that the rules turn a rider: a side spin at full strength (420 degrees a second times 1.4) together
+/// with a flip at full strength (420 times 1.15 in manual selection). Over a gap between poses longer than
+/// `kLongestPoseGap` the turn seen could have wrapped round, so the fastest turn is taken for it.
+constexpr float kFastestTurn = 420 * 1.4f + 420 * 1.15f;
+constexpr double kLongestPoseGap = 0.25;
+
+/// A copy that moves faster than this between two poses was put somewhere, not carried there.
+constexpr float kFastestTravel = 150;
+/// Speeds are taken over spans of poses at least this long, which network jitter cannot shorten much.
+constexpr double kShortestSpeedSpan = 0.15;
+/// The poses before and after the first trick's call that show its speed.
+constexpr double kEntrySpeedWindow = 0.35;
+/// The poses before leaving the ground that may still belong to the jump: its take-off and entry speed.
+constexpr double kTakeOffSeconds = 0.5;
+/// Landings this long before the race began may already count in the owner's race, whose clock runs ahead.
+constexpr double kRaceLead = 2;
+/// Totals are summed in single precision on the owner and here in a different order.
+constexpr float kRoundingShare = 1e-4f;
+
+}  // namespace
+
+TrickLimits TrickLimits::OfBot(std::string_view battleClass) {
+    const auto classNumber = static_cast<int>(kClassLetters.find(battleClass));
+    return {.highestLevel = DBTrick::HighestBotLevel(classNumber),
+            .highestFactor = SkaterScore::highestRatioByBotClass(battleClass)};
+}
+
+TrickLimits TrickLimits::OfPlayer() {
+    const TrickLimits best = OfBot(kBestBotLetter);
+    // The level at which a player's trick scores what the best bot's does at its highest level and factor.
+    const auto level = static_cast<int>(best.highestFactor * static_cast<float>(best.highestLevel + 9)) - 9;
+    return {.highestLevel = level, .highestFactor = 1};
+}
+
+void ScoreBound::takeOff(double now, int trickId, int points) {
+    const int highest = tricks_.GetScoreByLv(trickId, limits_.highestLevel);
+    trickPoints_ += static_cast<float>(std::clamp(points + 1, 0, highest)) * limits_.highestFactor;
+    noteFirstTrick(now);
+}
+
+void ScoreBound::grind(double now) {
+    ++grinds_;
+    noteFirstTrick(now);
+}
+
+void ScoreBound::noteFirstTrick(double now) {
+    if (!firstTrickAt_) firstTrickAt_ = now;
+}
+
+void ScoreBound::observe(double now, Vec3 position, Quat rotation, float height) {
+    if (!airborne_ && height > kAirborneHeight) {
+        airborne_ = true;
+    } else if (airborne_ && height < kGroundedHeight) {
+        airborne_ = false;
+    }
+    flight_.push_back({now, position, rotation, airborne_});
+    if (flight_.size() > 1 && flight_[flight_.size() - 2].airborne && !airborne_) land(now, position);
+    if (!airborne_ && !firstTrickAt_) forgetOldSamples(now);
+}
+
+void ScoreBound::forgetOldSamples(double now) {
+    while (flight_.size() > 1 && flight_.front().time < now - kTakeOffSeconds) flight_.pop_front();
+}
+
+// The degrees turned in the air, all weighed as flips.
+float ScoreBound::spinSeen() const {
+    float turned = 0;
+    for (std::size_t i = 1; i < flight_.size(); ++i) {
+        const Sample& before = flight_[i - 1];
+        const Sample& after = flight_[i];
+        if (!before.airborne && !after.airborne) continue;
+        const double seconds = after.time - before.time;
+        turned += seconds > kLongestPoseGap ? kFastestTurn * static_cast<float>(seconds)
+                                            : angleBetween(before.rotation, after.rotation);
+    }
+    const float firstFlips = kFirstFlipTotal / kFlipWeight;
+    return turned <= firstFlips ? turned * kFlipWeight : kFirstFlipTotal + (turned - firstFlips) * 2 * kFlipWeight;
+}
+
+// The fastest that the copy went around its first trick, or in the whole flight when no pose came near it.
+float ScoreBound::entrySpeed() const {
+    float fastest = 0;
+    for (std::size_t last = 1; last < flight_.size(); ++last) {
+        const Sample& to = flight_[last];
+        const bool nearFirstTrick = firstTrickAt_ && std::abs(to.time - *firstTrickAt_) <= kEntrySpeedWindow;
+        if (firstTrickAt_ && !nearFirstTrick) continue;
+        std::size_t first = last - 1;
+        while (first > 0 && to.time - flight_[first].time < kShortestSpeedSpan) --first;
+        const auto seconds = static_cast<float>(to.time - flight_[first].time);
+        const float speed = seconds > 0 ? distance(flight_[first].position, to.position) / seconds : 0;
+        if (speed <= kFastestTravel) fastest = std::max(fastest, speed);
+    }
+    return fastest;
+}
+
+float ScoreBound::flightFactor(Vec3 landing) const {
+    SkaterScore::Flight flight{.spin = spinSeen(), .entrySpeed = entrySpeed()};
+    float low = landing.y;
+    float high = landing.y;
+    for (const Sample& sample : flight_) {
+        flight.distance = std::max(flight.distance, distance(sample.position, landing));
+        low = std::min(low, sample.position.y);
+        high = std::max(high, sample.position.y);
+    }
+    flight.heightRange = high - low;
+    return SkaterScore::MostLandingFactor(flight);
+}
+
+void ScoreBound::land(double now, Vec3 position) {
+    float grindPoints = 0;
+    for (int grind = 1; grind <= grinds_ + kUnseenGrinds; ++grind) {
+        grindPoints += kRichestGrindPoints * limits_.highestFactor / static_cast<float>(grind);
+    }
+    const float points = (trickPoints_ + grindPoints) * flightFactor(position);
+    trickPoints_ = 0;
+    grinds_ = 0;
+    firstTrickAt_.reset();
+    forgetOldSamples(now);
+    if (racing_) {
+        allowance_ += points;
+    } else {
+        std::erase_if(recent_, [&](const Credit& credit) { return credit.time < now - kRaceLead; });
+        recent_.push_back({now, points});
+    }
+}
+
+void ScoreBound::startRace(double now) {
+    racing_ = true;
+    shown_ = 0;
+    allowance_ = 0;
+    for (const Credit& credit : recent_) {
+        if (credit.time >= now - kRaceLead) allowance_ += credit.points;
+    }
+    recent_.clear();
+}
+
+ScoreBound::Verdict ScoreBound::claim(double now, float total) {
+    claimed_ = total;
+    if (!std::isfinite(total)) return Verdict::Forged;
+    // A total that falls scores nothing; a new master's bot may start from a total that its copy showed last.
+    if (total <= shown_) return waiting_ ? Verdict::Waiting : Verdict::Shown;
+    if (!waiting_) waiting_ = Wait{now, total};
+    waiting_->total = total;
+    return recheck(now);
+}
+
+ScoreBound::Verdict ScoreBound::recheck(double now) {
+    if (!waiting_) return Verdict::Shown;
+    if (waiting_->total <= allowance_ * (1 + kRoundingShare)) {
+        shown_ = waiting_->total;
+        waiting_.reset();
+        return Verdict::Shown;
+    }
+    return now - waiting_->since > kPatience ? Verdict::Forged : Verdict::Waiting;
+}
+
+}  // namespace velmora
