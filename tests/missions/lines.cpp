@@ -72,7 +72,7 @@ const Proof kProofs[DBMission::kMissionCount] = {
     {13,
      Tricks::Expert,
      {{Jump, 15, -1}, {Jump, 15, -52}, {Hop, 15, -135}},
-     {{Roll, 0, -141}, {Roll, -18, -134}, {Jump, -18.8f, -76}, {Hop, -18.8f, -10}}},
+     {{Roll, 0, -141}, {Roll, -18, -134}, {Jump, -18.8f, -78.5f}, {Hop, -18.8f, -10}}},
     {14, Tricks::Expert, {{Jump, 0, 55}, {Roll, 0, -100}}, {{Hop, -130, -100}, {Hop, 15, -100}}},
 };
 
