@@ -67,7 +67,7 @@ const Proof kProofs[DBMission::kMissionCount] = {
       {Jump, -50, 0},
       {Jump, -92, 0},
       {Jump, -132, 0},
-      {Jump, -166, 0},
+      {Jump, -161, 0},
       {Jump, -228, 0}}},
     {13,
      Tricks::Expert,
