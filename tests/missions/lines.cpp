@@ -57,20 +57,22 @@ const Proof kProofs[DBMission::kMissionCount] = {
      {{Roll, 112, 105}, {Hop, 160, 105}, {Roll, 160, 108}, {Hop, 108, 108}}},
     {9, Tricks::Seasoned, {{Jump, 128, 133}, {Roll, 62, 124}}, {{Hop, 215, 122}, {Hop, 58, 123}}},
     {10, Tricks::Expert, {{Roll, 0, -0.9f}, {Jump, -10.5f, -0.15f}, {Jump, -37, 2.2f}, {Jump, -50, 4}}},
-    {11, Tricks::Expert, {{Jump, 12, 0}, {Jump, -36, 0}, {Hop, -200, 0}}},
+    // Down the roll-in at the start, not off its deck: its wave takes the rider to the ground without a take-off. So
+    // too in the next.
+    {11, Tricks::Expert, {{Roll, 12, 0}, {Jump, -36, 0}, {Hop, -200, 0}}},
     {12,
      Tricks::Expert,
-     {{Jump, 18, 0},
+     {{Roll, 18, 0},
       {Jump, -19.5f, 0},
       {Jump, -50, 0},
       {Jump, -92, 0},
       {Jump, -132, 0},
-      {Jump, -166, 0},
+      {Jump, -161, 0},
       {Jump, -228, 0}}},
     {13,
      Tricks::Expert,
      {{Jump, 15, -1}, {Jump, 15, -52}, {Hop, 15, -135}},
-     {{Roll, 0, -141}, {Roll, -18, -134}, {Jump, -18.8f, -76}, {Hop, -18.8f, -10}}},
+     {{Roll, 0, -141}, {Roll, -18, -134}, {Jump, -18.8f, -78.5f}, {Hop, -18.8f, -10}}},
     {14, Tricks::Expert, {{Jump, 0, 55}, {Roll, 0, -100}}, {{Hop, -130, -100}, {Hop, 15, -100}}},
 };
 
