@@ -33,7 +33,7 @@ const Launch kLaunches[] = {
     {2, 2, 1.28f, FlipsAndSpins},  {3, 0, 1.27f, FlipsAndSpins},  {3, 1, 1.28f, FlipsAndSpins},
     {4, 0, 6.72f, Neither},        {6, 0, 1.28f, FlipsAndSpins},  {6, 1, 1.28f, FlipsAndSpins},
     {8, 0, 2.77f, SpinsOnly},      {9, 0, 1.28f, FlipsAndSpins},  {11, 0, 1.55f, Neither},
-    {12, 0, 1.85f, SpinsOnly},     {12, 1, 1.40f, FlipsOnly},     {12, 3, 1.28f, FlipsAndSpins},
+    {12, 0, 1.85f, SpinsOnly},     {12, 1, 1.28f, FlipsAndSpins}, {12, 3, 1.28f, FlipsAndSpins},
     {12, 4, 1.58f, Neither},       {13, 0, 1.28f, FlipsAndSpins}, {13, 1, 1.28f, FlipsAndSpins},
     {13, 2, 1.28f, FlipsAndSpins}, {14, 0, 3.62f, Neither},
 };

@@ -64,7 +64,7 @@ const Proof kProofs[DBMission::kMissionCount] = {
      Tricks::Expert,
      {{Roll, 18, 0},
       {Jump, -19.5f, 0},
-      {Jump, -50, 0},
+      {Jump, -59, 0},
       {Jump, -92, 0},
       {Jump, -132, 0},
       {Jump, -161, 0},
