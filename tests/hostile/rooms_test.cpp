@@ -267,6 +267,20 @@ struct ServedParty {
 const std::string kIntrudersId(32, 'i');
 const std::string kForgersId(32, 'f');
 
+/// The honest player rides to a park and into its room while `redialer` hangs up and dials again as fast as it can,
+/// and `alsoHeard` is answered too. Gives how many seconds after choosing the park the player was in the room.
+double VisitWhileRedialling(Playtest& honest, Intruder& redialer, Intruder* alsoHeard = nullptr) {
+    AlsoAfterFrame(honest, [&redialer, alsoHeard] {
+        if (alsoHeard) alsoHeard->service();
+        redialer.service();
+        if (redialer.connected().empty()) redialer.dial(1);
+        for (ENetPeer* peer : std::set(redialer.connected())) redialer.hangUp(peer);
+    });
+    const double secondsToRoom = Visit(honest);
+    honest.wait(2);
+    return secondsToRoom;
+}
+
 TEST(HostileRooms, OneAddressHoldsFewPeersAndBeginsFewHandshakesWhileAnHonestPlayerGetsIn) {
     ServedParty served;
     Intruder hoarder("127.0.0.2", served.server.port(), ENET_PROTOCOL_MAXIMUM_PEER_ID);
@@ -276,14 +290,7 @@ TEST(HostileRooms, OneAddressHoldsFewPeersAndBeginsFewHandshakesWhileAnHonestPla
     Intruder redialer("127.0.0.3", served.server.port(), 1);
     const auto start = Clock::now();
     Playtest& honest = served.arrive();
-    AlsoAfterFrame(honest, [&] {
-        hoarder.service();
-        redialer.service();
-        if (redialer.connected().empty()) redialer.dial(1);
-        for (ENetPeer* peer : std::set(redialer.connected())) redialer.hangUp(peer);
-    });
-    const double secondsToRoom = Visit(honest);
-    honest.wait(2);
+    const double secondsToRoom = VisitWhileRedialling(honest, redialer, &hoarder);
     std::printf(
         "One address held %zu peers; another completed %d handshakes in %.1f s; the honest player was in a "
         "room %.2f s after choosing the park\n",
@@ -318,13 +325,7 @@ TEST(HostileRooms, AFullTableOfAddressesForgetsItsOldestAndStillCountsANewOne) {
     Intruder redialer("127.0.0.3", served.server.port(), 1);
     const auto start = Clock::now();
     Playtest& honest = served.arrive();
-    AlsoAfterFrame(honest, [&] {
-        redialer.service();
-        if (redialer.connected().empty()) redialer.dial(1);
-        for (ENetPeer* peer : std::set(redialer.connected())) redialer.hangUp(peer);
-    });
-    const double secondsToRoom = Visit(honest);
-    honest.wait(2);
+    const double secondsToRoom = VisitWhileRedialling(honest, redialer);
     std::printf(
         "After 65,600 addresses, another completed %d handshakes in %.1f s; the honest player was in a room "
         "%.2f s after choosing the park\n",
