@@ -1,6 +1,7 @@
 // Hostile room clients, made by hand from raw ENet, against the real server, while honest games play beside them.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +24,9 @@
 #include "cloud/cloud_fixture.h"
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
+#include "hostile/hostile_server.h"
+#include "platform/cloud/identity.h"
+#include "platform/cloud/room_pass.h"
 #include "platform/physics/physics.h"
 #include "platform/rooms/enet_support.h"
 #include "platform/rooms/room_client.h"
@@ -115,6 +120,9 @@ public:
     std::function<void()> whileWaiting;
     /// What its hellos show the server: the pass of a game of its maker's.
     std::string pass;
+    /// Passes that its peers show in a hello as soon as they connect, one each. A peer that is dropped gives its
+    /// pass back for the next.
+    std::vector<std::string> passes;
     /// Peers that say something every half second, as the master client of a game that runs does: the server takes
     /// a master that says nothing for a few seconds for gone.
     std::set<ENetPeer*> talkers;
@@ -151,10 +159,12 @@ public:
     /// Drops the line at once, with one word to the server, which frees its place.
     void hangUp(ENetPeer* peer) {
         enet_peer_disconnect_now(peer, 0);
-        connected_.erase(peer);
+        forget(peer);
     }
 
     const std::set<ENetPeer*>& connected() const { return connected_; }
+    /// How many of its peers have said hello with a pass of `passes`.
+    std::size_t greeted() const { return passOf_.size(); }
     int connectsSeen() const { return connectsSeen_; }
 
 private:
@@ -170,16 +180,27 @@ private:
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             connected_.insert(event.peer);
             ++connectsSeen_;
+            if (!passes.empty()) {
+                send(event.peer, Hello{.gameVersion = kGameVersion, .pass = passes.back()});
+                passOf_[event.peer] = std::move(passes.back());
+                passes.pop_back();
+            }
         }
-        if (event.type == ENET_EVENT_TYPE_DISCONNECT) connected_.erase(event.peer);
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) forget(event.peer);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             if (auto decoded = DecodeEvent(TakePacket(event.packet))) inboxes_[event.peer].push_back(*decoded);
         }
     }
 
+    void forget(ENetPeer* peer) {
+        connected_.erase(peer);
+        if (auto held = passOf_.extract(peer)) passes.push_back(std::move(held.mapped()));
+    }
+
     int port_;
     HostPtr host_;
     std::set<ENetPeer*> connected_;
+    std::map<ENetPeer*, std::string> passOf_;
     std::map<ENetPeer*, std::deque<Event>> inboxes_;
     int connectsSeen_ = 0;
     Clock::time_point nextWord_;
@@ -491,6 +512,118 @@ TEST(HostileRooms, StrangersWhoNeverSayHelloMakeWayForAGameThatJoinsAndStartsABa
     EXPECT_GT(times.toRoom, 0) << "the honest game got a room";
     EXPECT_GT(times.toStart, 0) << "and its battle started";
     EXPECT_GT(connects, kAddresses * static_cast<int>(kPeers)) << "the crowd was turned out and came back";
+}
+
+/// Room passes for `count` user ids of their own, as the maker of crafted clients gets them: three user ids for each
+/// identity, and 20 identities from each address, 127.3.0.1 and on, four addresses at a time.
+std::vector<std::string> PassesOfManyUsers(const ServerProcess& server, int count) {
+    constexpr int kUsersPerIdentity = 3;
+    constexpr int kIdentitiesPerAddress = 20;
+    constexpr int kUsersPerAddress = kUsersPerIdentity * kIdentitiesPerAddress;
+    const std::string pool = ProviderAt(server.url()).identityPool;
+    const auto callIdentity = [&](const std::string& from, const std::string& operation, const nlohmann::json& body) {
+        const std::string answer = Exchange(from, server.port(),
+                                            PlainRequest("POST", "/",
+                                                         {{"content-type", "application/x-amz-json-1.1"},
+                                                          {"x-amz-target", "AWSCognitoIdentityService." + operation}},
+                                                         body.dump()));
+        if (StatusOf(answer) != 200) throw std::runtime_error(operation + " was refused: " + answer);
+        return nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+    };
+    std::vector<std::string> passes(static_cast<std::size_t>(count));
+    const int addresses = (count + kUsersPerAddress - 1) / kUsersPerAddress;
+    std::atomic<int> nextAddress = 0;
+    const auto mint = [&] {
+        for (int address = nextAddress++; address < addresses; address = nextAddress++) {
+            const std::string from = fmt::format("127.3.0.{}", 1 + address);
+            std::string identity;
+            for (int user = address * kUsersPerAddress; user < std::min(count, (address + 1) * kUsersPerAddress);
+                 ++user) {
+                if (user % kUsersPerIdentity == 0) {
+                    identity = callIdentity(from, "GetId", {{"IdentityPoolId", pool}}).at("IdentityId");
+                }
+                const std::string userId = fmt::format("crowd{:027d}", user);
+                const auto issued = callIdentity(from, "GetCredentialsForIdentity",
+                                                 {{"IdentityId", identity}, {"Logins", {{kUserLogin, userId}}}});
+                const auto& keys = issued.at("Credentials");
+                const Credentials credentials{keys.at("AccessKeyId"), keys.at("SecretKey"), keys.at("SessionToken")};
+                passes[static_cast<std::size_t>(user)] = RoomPass::make(credentials, userId, WallClock()).text();
+            }
+        }
+    };
+    std::vector<std::jthread> minters;
+    for (int thread = 0; thread < 4; ++thread) minters.emplace_back(mint);
+    minters.clear();
+    return passes;
+}
+
+TEST(HostileRooms, AddressesThatFillTheRoomsWithPassesMakeWayForAGameThatJoins) {
+    ServedParty served;
+    Playtest& first = served.arrive();
+    Visit(first);
+    // Every other place, held by peers that said hello with passes of their own: 16 from each address, but 15 from
+    // the last two.
+    constexpr std::size_t kPeers = 16;
+    constexpr int kAddresses = 256;
+    const std::size_t places = ENET_PROTOCOL_MAXIMUM_PEER_ID - 1;
+    const auto minting = Clock::now();
+    std::vector<std::string> passes = PassesOfManyUsers(served.server, static_cast<int>(places));
+    const double secondsToMint = SecondsSince(minting);
+    std::vector<std::unique_ptr<Intruder>> crowd;
+    for (int member = 0; member < kAddresses; ++member) {
+        auto& intruder =
+            *crowd.emplace_back(std::make_unique<Intruder>(CrowdAddress(member), served.server.port(), kPeers));
+        const auto end = passes.end() - (member < kAddresses - 2 ? kPeers : kPeers - 1);
+        intruder.passes.assign(std::make_move_iterator(end), std::make_move_iterator(passes.end()));
+        passes.erase(end, passes.end());
+    }
+    ASSERT_TRUE(passes.empty());
+    const auto keepUp = [&] {
+        for (auto& intruder : crowd) intruder->service();
+    };
+    const auto held = [&] {
+        std::size_t greeted = 0;
+        for (const auto& intruder : crowd) greeted += intruder->greeted();
+        return greeted;
+    };
+    AlsoAfterFrame(first, keepUp);
+    const auto filling = Clock::now();
+    // A few at a time from each address, so that no more wait to say hello at once than the server keeps.
+    constexpr std::size_t kWave = 3;
+    std::size_t dialled = 0;
+    while (dialled < places) {
+        for (auto& intruder : crowd) {
+            const std::size_t count = std::min(kWave, intruder->passes.size());
+            intruder->dial(count);
+            dialled += count;
+        }
+        ASSERT_TRUE(first.until([&] { return held() == dialled; }, 10));
+        first.wait(0.2f);
+    }
+    const double secondsToFill = SecondsSince(filling);
+    const std::size_t heldBefore = held();
+    const int playerIdOfFirst = RoomsOf(first).playerId();
+    {
+        // One more from an address of 15 gets no place: none of 16 makes way for it.
+        Intruder oneMore(CrowdAddress(kAddresses - 1), served.server.port(), 1);
+        oneMore.whileWaiting = [&] { first.frame(); };
+        oneMore.dial(1);
+        EXPECT_FALSE(oneMore.serviceUntil([&] { return !oneMore.connected().empty(); }, 1));
+    }
+
+    Playtest& second = served.arrive();
+    const double secondsToRoom = Visit(second);
+    second.wait(2);
+    std::printf(
+        "%zu addresses held %zu peers that said hello with passes (minted in %.1f s, in the rooms %.1f s later); a "
+        "game from an address that held one more was in the first one's room %.2f s after choosing the park\n",
+        crowd.size(), heldBefore, secondsToMint, secondsToFill, secondsToRoom);
+    EXPECT_EQ(heldBefore, places) << "the crowd held every place but the first game's";
+    EXPECT_LT(secondsToRoom, 3);
+    EXPECT_EQ(RoomsOf(second).playerId(), 2) << "the second game joined the first one's room";
+    EXPECT_TRUE(second.until([&] { return RidersOf(second) == 2; }, 3));
+    EXPECT_TRUE(RoomsOf(first).inRoom()) << "the first game, one of two from its address, was not turned out";
+    EXPECT_EQ(RoomsOf(first).playerId(), playerIdOfFirst);
 }
 
 TEST(HostileRooms, ACrowdOfRoomsNamedForTheParkDoesNotHideTheRoomOfItsVisitors) {

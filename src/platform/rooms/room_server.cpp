@@ -1,7 +1,9 @@
 #include "platform/rooms/room_server.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <span>
@@ -43,6 +45,10 @@ constexpr double kSecondsToSayHello = 5;
 constexpr std::size_t kMostStrangersPerAddress = 8;
 constexpr std::size_t kMostStrangers = 1024;
 constexpr double kStrangerSweepSeconds = 0.25;
+// When the host is full of peers that said hello, the address that holds the most gives one up to a newcomer whose
+// address holds at least this many fewer, and so still holds as many as the newcomer's: strangers with passes who
+// hold many places from each address make way for a household's games, but not for each other's.
+constexpr std::size_t kLeadThatMakesWay = 2;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -102,6 +108,66 @@ private:
     double nextSweep_ = 0;
 };
 
+/// How many peers each address holds, counted afresh in one look through the host's places. Its table is made once,
+/// twice as large as the places, and forgotten in a step, so that counting allocates nothing.
+class PeersByAddress {
+public:
+    explicit PeersByAddress(std::size_t places)
+        : slots_(std::bit_ceil(2 * std::max<std::size_t>(places, 1))), shift_(64 - std::countr_zero(slots_.size())) {}
+
+    void clear() {
+        most_ = nullptr;
+        if (++generation_ != 0) return;
+        std::ranges::fill(slots_, Slot{});
+        generation_ = 1;
+    }
+
+    /// Counts a peer that arrived at `seen`.
+    void add(ENetPeer& peer, double seen) {
+        Slot& slot = slotOf(peer.address.host);
+        if (slot.generation != generation_) slot = Slot{peer.address.host, generation_};
+        ++slot.count;
+        if (slot.newest == nullptr || seen >= slot.newestSeen) {
+            slot.newest = &peer;
+            slot.newestSeen = seen;
+        }
+        if (most_ == nullptr || slot.count > most_->count) most_ = &slot;
+    }
+
+    std::size_t of(enet_uint32 address) {
+        const Slot& slot = slotOf(address);
+        return slot.generation == generation_ ? slot.count : 0;
+    }
+
+    /// The most that one address holds.
+    std::size_t most() const { return most_ != nullptr ? most_->count : 0; }
+    /// The peer that joined last from that address; null when none was counted.
+    ENetPeer* newestOfMost() const { return most_ != nullptr ? most_->newest : nullptr; }
+
+private:
+    struct Slot {
+        enet_uint32 address = 0;
+        std::uint32_t generation = 0;
+        std::size_t count = 0;
+        ENetPeer* newest = nullptr;
+        double newestSeen = 0;
+    };
+
+    // Open addressing: there are never more addresses than places, so a slot of this one's, or a free one, is near.
+    Slot& slotOf(enet_uint32 address) {
+        std::size_t at = (std::uint64_t{address} * 0x9E3779B97F4A7C15U) >> shift_;
+        while (slots_[at].generation == generation_ && slots_[at].address != address) {
+            at = (at + 1) & (slots_.size() - 1);
+        }
+        return slots_[at];
+    }
+
+    std::vector<Slot> slots_;
+    int shift_;
+    std::uint32_t generation_ = 1;
+    const Slot* most_ = nullptr;
+};
+
 /// Keeps the peers that have not said hello few and brief, so that strangers who prove nothing cannot hold the
 /// places that players need.
 class Doorman {
@@ -112,7 +178,8 @@ public:
           forget_(std::move(forget)),
           firstSeen_(host.peerCount),
           connectIds_(host.peerCount),
-          hasSaidHello_(host.peerCount) {}
+          hasSaidHello_(host.peerCount),
+          held_(host.peerCount) {}
 
     /// The peer has said hello, and is past the door.
     void letIn(const ENetPeer& peer, double now) {
@@ -128,12 +195,17 @@ public:
         std::size_t fromThere = 0;
         std::size_t strangers = 0;
         ENetPeer* oldest = nullptr;
+        held_.clear();
         for (ENetPeer& peer : peers()) {
             if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
                 ++freePlaces;
                 continue;
             }
-            if (!isStranger(peer, now)) continue;
+            if (!isStranger(peer, now)) {
+                // Counted only while the host may yet prove full of peers past the door, when the counts are needed.
+                if (freePlaces == 0 && strangers == 0) held_.add(peer, firstSeen_[peer.incomingPeerID]);
+                continue;
+            }
             ++strangers;
             if (peer.address.host == address) ++fromThere;
             if (!oldest || firstSeen_[oldest->incomingPeerID] > firstSeen_[peer.incomingPeerID]) oldest = &peer;
@@ -143,7 +215,7 @@ public:
             turnOut(*oldest, Notice::None);
             ++freePlaces;
         }
-        return freePlaces > 0;
+        return freePlaces > 0 || makeWayFor(address);
     }
 
     /// Now and then, turns out the strangers that have had their time.
@@ -160,6 +232,17 @@ public:
 
 private:
     std::span<ENetPeer> peers() const { return {host_.peers, host_.peerCount}; }
+
+    /// When every place is held by a peer that said hello, turns out one of the address that holds the most, if it
+    /// holds enough more than `address`. It is the one that joined last: the newest that a stranger added, or in a
+    /// household the game that has least to lose, while those that came first play on in their rooms. The doorman
+    /// knows it without asking the hub for every peer.
+    bool makeWayFor(enet_uint32 address) {
+        ENetPeer* newest = held_.newestOfMost();
+        if (newest == nullptr || held_.most() < held_.of(address) + kLeadThatMakesWay) return false;
+        turnOut(*newest, Notice::None);
+        return true;
+    }
 
     /// Whether a peer that is not free has not said hello.
     bool isStranger(const ENetPeer& peer, double now) {
@@ -194,6 +277,8 @@ private:
     std::vector<enet_uint32> connectIds_;
     /// Kept here rather than asked of the hub, since every handshake looks at every place.
     std::vector<bool> hasSaidHello_;
+    /// Reused at every handshake.
+    PeersByAddress held_;
     double nextSweep_ = 0;
 };
 
