@@ -8,8 +8,6 @@ namespace {
 /// What comes round within 30 degrees when the trick stick is fully thrown at the take-off.
 enum class Lands {
     FlipsAndSpins,
-    /// The flight is a little too long for a spin to come round one and a half turns.
-    FlipsOnly,
     /// The flight is long enough for two or two and a half turns of a spin, and too long for a flip.
     SpinsOnly,
     /// Neither lands yet; docs/missions.md says what the take-off is like.
@@ -75,10 +73,7 @@ TEST_P(Launches, FlyTheirTimeAndLandAFullFlipOrSpinWithinThirtyDegrees) {
     EXPECT_NEAR(RideLaunch(launch, {}).seconds, launch.seconds, kFlightTolerance);
     for (const auto& turn : kTurns) {
         const bool isSpin = turn.flick.x != 0;
-        if (launch.lands == Neither || (launch.lands == SpinsOnly && !isSpin) ||
-            (launch.lands == FlipsOnly && isSpin)) {
-            continue;
-        }
+        if (launch.lands == Neither || (launch.lands == SpinsOnly && !isSpin)) continue;
         SCOPED_TRACE(turn.name);
         const Landing landing = RideLaunch(launch, turn.flick);
         EXPECT_FALSE(landing.fell);
