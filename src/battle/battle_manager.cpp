@@ -30,9 +30,8 @@ constexpr Vec3 kStartFocus{0, 10, 0};
 // The longest that an honest master client can take from a joiner's entry to the start: a join-wait of at most 5 s
 // for each place but the master's own, then the preparation, the entry display and the start. A joiner who waited
 // that and a margin for a slow line is held by a master that will never start: it goes to a room of its own.
-constexpr double kLongestJoinWait = 5;
 constexpr double kLongestToStart =
-    (BattleManager::kRiders - 1) * kLongestJoinWait + kPrepareDelay + kEntryListDelay + kStartDelay;
+    (BattleManager::kRiders - 1) * TimeManager::kLongestJoinWait + kPrepareDelay + kEntryListDelay + kStartDelay;
 constexpr double kStartMargin = 10;
 
 /// The bots that this client drives: all of them on the master client, none elsewhere.

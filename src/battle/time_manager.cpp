@@ -13,7 +13,6 @@ constexpr double kMaxTime = 63.4;
 constexpr int kRaceSeconds = 60;
 constexpr int kSecondsAfterFinish = 3;
 constexpr float kShortestWait = 1;
-constexpr float kLongestWait = 5;
 
 /// The red 3, 2, 1 runs a little faster than the seconds.
 constexpr double kCountDownBeat = 0.9;
@@ -49,7 +48,7 @@ void TimeManager::update() {
 void TimeManager::runJoinWait() {
     if (!battleInTime || app().time().now - *battleInTime <= maxOneWait) return;
     battleInTime.reset();
-    maxOneWait = app().random().real(kShortestWait, kLongestWait);
+    maxOneWait = app().random().real(kShortestWait, kLongestJoinWait);
     RunIfSet(ActBattleWait);
 }
 

@@ -11,6 +11,9 @@ class Label;
 /// The battle's two clocks: the wait for more riders, and the race with its lead-in and its finish.
 class TimeManager : public Component {
 public:
+    /// The longest that one join-wait runs before the master client brings in a bot.
+    static constexpr float kLongestJoinWait = 5;
+
     /// Starts the join-wait, or starts it again.
     void battleParkIn();
     /// "GO!" comes 3.4 s later, the finish 60 s after that and the end after 3 s more.
@@ -47,7 +50,7 @@ private:
     double startSec = 0;
     /// When the last rider entered; empty while no join-wait runs.
     std::optional<double> battleInTime;
-    float maxOneWait = 5;
+    float maxOneWait = kLongestJoinWait;
 };
 
 }  // namespace velmora
