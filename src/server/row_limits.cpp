@@ -27,15 +27,14 @@ RowLimits::Visitor& RowLimits::visitor(const std::string& visitor, std::int64_t 
 void RowLimits::forgetQuietestVisitors(std::int64_t now) {
     std::erase_if(visitors_, [&](const auto& entry) { return entry.second.lastHeard < now - kLongestVisit; });
     if (visitors_.size() < kMostVisitors) return;
-    std::vector<std::pair<std::int64_t, const std::string*>> byAge;
+    // Erasing one of them leaves the others' places valid.
+    std::vector<std::pair<std::int64_t, decltype(visitors_)::const_iterator>> byAge;
     byAge.reserve(visitors_.size());
-    for (const auto& [name, heard] : visitors_) byAge.emplace_back(heard.lastHeard, &name);
-    std::ranges::nth_element(byAge, byAge.begin() + kForgottenAtOnce);
-    std::vector<std::string> forgotten;
-    for (auto entry = byAge.begin(); entry != byAge.begin() + kForgottenAtOnce; ++entry) {
-        forgotten.push_back(*entry->second);
+    for (auto entry = visitors_.cbegin(); entry != visitors_.cend(); ++entry) {
+        byAge.emplace_back(entry->second.lastHeard, entry);
     }
-    for (const std::string& name : forgotten) visitors_.erase(name);
+    std::ranges::nth_element(byAge, byAge.begin() + kForgottenAtOnce, {}, &decltype(byAge)::value_type::first);
+    for (auto entry = byAge.begin(); entry != byAge.begin() + kForgottenAtOnce; ++entry) visitors_.erase(entry->second);
 }
 
 void RowLimits::noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now) {
