@@ -37,11 +37,15 @@ void RowLimits::forgetQuietestVisitors(std::int64_t now) {
     for (auto entry = byAge.begin(); entry != byAge.begin() + kForgottenAtOnce; ++entry) visitors_.erase(entry->second);
 }
 
+void RowLimits::addVisit(std::vector<Visit>& visits, Visit visit) {
+    if (visits.size() >= kVisitsPerVisitor) visits.erase(visits.begin());
+    visits.push_back(std::move(visit));
+}
+
 void RowLimits::noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now) {
     std::vector<Visit>& visits = this->visitor(visitor, now).visits;
     std::erase_if(visits, [&](const Visit& visit) { return visit.owner == owner; });
-    if (visits.size() >= kVisitsPerVisitor) visits.erase(visits.begin());
-    visits.push_back({owner, now, 0});
+    addVisit(visits, {owner, now, 0});
 }
 
 bool RowLimits::mayVisit(const std::string& visitor, const std::string& owner, std::int64_t ex,
@@ -64,8 +68,7 @@ void RowLimits::noteVisit(const std::string& visitor, const std::string& owner, 
     if (same != heard.visits.end()) {
         same->ex = ex;
     } else {
-        if (heard.visits.size() >= kVisitsPerVisitor) heard.visits.erase(heard.visits.begin());
-        heard.visits.push_back({owner, now, ex});
+        addVisit(heard.visits, {owner, now, ex});
     }
     if (heard.day != DayOf(now)) {
         heard.day = DayOf(now);
