@@ -27,22 +27,25 @@ RowLimits::Visitor& RowLimits::visitor(const std::string& visitor, std::int64_t 
 void RowLimits::forgetQuietestVisitors(std::int64_t now) {
     std::erase_if(visitors_, [&](const auto& entry) { return entry.second.lastHeard < now - kLongestVisit; });
     if (visitors_.size() < kMostVisitors) return;
-    std::vector<std::pair<std::int64_t, const std::string*>> byAge;
+    // Erasing one of them leaves the others' places valid.
+    std::vector<std::pair<std::int64_t, decltype(visitors_)::const_iterator>> byAge;
     byAge.reserve(visitors_.size());
-    for (const auto& [name, heard] : visitors_) byAge.emplace_back(heard.lastHeard, &name);
-    std::ranges::nth_element(byAge, byAge.begin() + kForgottenAtOnce);
-    std::vector<std::string> forgotten;
-    for (auto entry = byAge.begin(); entry != byAge.begin() + kForgottenAtOnce; ++entry) {
-        forgotten.push_back(*entry->second);
+    for (auto entry = visitors_.cbegin(); entry != visitors_.cend(); ++entry) {
+        byAge.emplace_back(entry->second.lastHeard, entry);
     }
-    for (const std::string& name : forgotten) visitors_.erase(name);
+    std::ranges::nth_element(byAge, byAge.begin() + kForgottenAtOnce, {}, &decltype(byAge)::value_type::first);
+    for (auto entry = byAge.begin(); entry != byAge.begin() + kForgottenAtOnce; ++entry) visitors_.erase(entry->second);
+}
+
+void RowLimits::addVisit(std::vector<Visit>& visits, Visit visit) {
+    if (visits.size() >= kVisitsPerVisitor) visits.erase(visits.begin());
+    visits.push_back(std::move(visit));
 }
 
 void RowLimits::noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now) {
     std::vector<Visit>& visits = this->visitor(visitor, now).visits;
     std::erase_if(visits, [&](const Visit& visit) { return visit.owner == owner; });
-    if (visits.size() >= kVisitsPerVisitor) visits.erase(visits.begin());
-    visits.push_back({owner, now, 0});
+    addVisit(visits, {owner, now, 0});
 }
 
 bool RowLimits::mayVisit(const std::string& visitor, const std::string& owner, std::int64_t ex,
@@ -65,8 +68,7 @@ void RowLimits::noteVisit(const std::string& visitor, const std::string& owner, 
     if (same != heard.visits.end()) {
         same->ex = ex;
     } else {
-        if (heard.visits.size() >= kVisitsPerVisitor) heard.visits.erase(heard.visits.begin());
-        heard.visits.push_back({owner, now, ex});
+        addVisit(heard.visits, {owner, now, ex});
     }
     if (heard.day != DayOf(now)) {
         heard.day = DayOf(now);

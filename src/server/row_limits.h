@@ -65,6 +65,8 @@ private:
 
     Visitor& visitor(const std::string& visitor, std::int64_t now);
     void forgetQuietestVisitors(std::int64_t now);
+    /// Adds a visit, the oldest going when the visitor has as many as it may.
+    static void addVisit(std::vector<Visit>& visits, Visit visit);
 
     std::unordered_map<std::string, Visitor> visitors_;
     /// By owner and day.

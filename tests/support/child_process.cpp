@@ -1,6 +1,8 @@
 #include "support/child_process.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -20,6 +22,11 @@ namespace fs = std::filesystem;
 int PortAtEndOf(const std::string& line) {
     if (line.empty()) throw std::runtime_error("velmora-server did not start");
     return std::stoi(line.substr(line.rfind(' ')));
+}
+
+/// The server's command line, from its program on, for that data folder and port.
+std::vector<std::string> ServerArguments(const fs::path& dataDir, int wantedPort) {
+    return {ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port", std::to_string(wantedPort)};
 }
 
 /// The work of becoming that program. Everything is allocated beforehand: the fork of a threaded process must not.
@@ -74,22 +81,22 @@ int ChildProcess::stop(int signal) {
 }
 
 ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort)
-    : ChildProcess(
-          {ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
-      port_(PortAtEndOf(readLine())) {}
+    : ChildProcess(ServerArguments(dataDir, wantedPort)), port_(PortAtEndOf(readLine())) {}
 
 ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, const std::vector<std::string>& options)
     : ChildProcess([&] {
-          std::vector<std::string> arguments = {ProgramBesideThisOne("velmora-server"), "--data-dir", dataDir, "--port",
-                                                std::to_string(wantedPort)};
+          std::vector<std::string> arguments = ServerArguments(dataDir, wantedPort);
           arguments.insert(arguments.end(), options.begin(), options.end());
           return arguments;
       }()),
       port_(PortAtEndOf(readLine())) {}
 
 ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, int fileLimit)
-    : ChildProcess({"prlimit", fmt::format("--nofile={0}:{0}", fileLimit), "--", ProgramBesideThisOne("velmora-server"),
-                    "--data-dir", dataDir, "--port", std::to_string(wantedPort)}),
+    : ChildProcess([&] {
+          std::vector<std::string> arguments = {"prlimit", fmt::format("--nofile={0}:{0}", fileLimit), "--"};
+          std::ranges::move(ServerArguments(dataDir, wantedPort), std::back_inserter(arguments));
+          return arguments;
+      }()),
       port_(PortAtEndOf(readLine())) {}
 
 std::string ProgramBesideThisOne(const char* name) {

@@ -506,9 +506,7 @@ std::size_t HttpServer::ConnectionsFor(std::size_t files) {
 }
 
 HttpServer::HttpServer(const std::string& address, int port, HttpHandler& handler, std::size_t maxConnections)
-    : listener_(std::make_unique<Listener>(address, port, handler, maxConnections)),
-      port_(listener_->port()),
-      maxConnections_(maxConnections) {}
+    : listener_(std::make_unique<Listener>(address, port, handler, maxConnections)), port_(listener_->port()) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -66,7 +66,6 @@ public:
     ~HttpServer();
 
     int port() const { return port_; }
-    std::size_t maxConnections() const { return maxConnections_; }
 
     /// What the connections see of the server.
     class Listener;
@@ -74,7 +73,6 @@ public:
 private:
     std::unique_ptr<Listener> listener_;
     int port_;
-    std::size_t maxConnections_;
 };
 
 }  // namespace velmora
