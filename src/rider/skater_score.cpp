@@ -1,5 +1,7 @@
 #include "rider/skater_score.h"
 
+#include <algorithm>
+
 #include "battle/battle_manager.h"
 #include "battle/bots/skater_ai.h"
 #include "flow/ui_skate.h"
@@ -39,6 +41,12 @@ constexpr ClassFactor kClassFactors[] = {
     {"C", 1.7f, 2.2f},  {"B", 2.1f, 2.5f}, {"A", 2.7f, 2.7f}, {"S", 2.5f, 3.2f},
 };
 
+/// Null for an unknown class.
+const ClassFactor* FactorOfClass(std::string_view battleClass) {
+    const auto* found = std::ranges::find(kClassFactors, battleClass, &ClassFactor::battleClass);
+    return found == std::ranges::end(kClassFactors) ? nullptr : found;
+}
+
 }  // namespace
 
 void SkaterScore::Init() {
@@ -50,17 +58,13 @@ bool SkaterScore::scores() const {
 }
 
 float SkaterScore::getRatioByBotClass(std::string_view battleClass) {
-    for (const ClassFactor& factor : kClassFactors) {
-        if (factor.battleClass == battleClass) return app().random().real(factor.lowest, factor.highest);
-    }
-    return 1;
+    const ClassFactor* factor = FactorOfClass(battleClass);
+    return factor ? app().random().real(factor->lowest, factor->highest) : 1;
 }
 
 float SkaterScore::highestRatioByBotClass(std::string_view battleClass) {
-    for (const ClassFactor& factor : kClassFactors) {
-        if (factor.battleClass == battleClass) return factor.highest;
-    }
-    return 1;
+    const ClassFactor* factor = FactorOfClass(battleClass);
+    return factor ? factor->highest : 1;
 }
 
 void SkaterScore::SetTrick(const TrickInfo& trick, float repeatRatio, int botLevel) {

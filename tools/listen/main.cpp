@@ -99,9 +99,8 @@ void PrintMix(Application& game) {
 }
 
 // The loudness over time, every 100 ms: the last 400 ms and the last 3 s, as a meter shows them.
-void WriteLoudness(const std::filesystem::path& path, const std::vector<float>& stereo) {
-    const auto channels = loudness::Deinterleave(stereo, 2);
-    const std::vector<float> momentary = loudness::Windows(channels, 0.4f), shortTerm = loudness::Windows(channels, 3);
+void WriteLoudness(const std::filesystem::path& path, const std::vector<float>& momentary,
+                   const std::vector<float>& shortTerm) {
     std::ofstream out(path);
     out << "seconds\tmomentary\tshort-term\n";
     const std::size_t offset = momentary.size() - shortTerm.size();
@@ -112,10 +111,11 @@ void WriteLoudness(const std::filesystem::path& path, const std::vector<float>& 
 
 void WriteMix(const std::filesystem::path& dir, const std::string& name, const std::vector<float>& stereo) {
     WriteWav(dir / (name + ".wav"), stereo);
-    WriteLoudness(dir / (name + ".tsv"), stereo);
     const auto channels = loudness::Deinterleave(stereo, 2);
-    std::printf("%-28s %9.1f %9.1f %9.1f\n", name.c_str(), IntegratedOf(stereo),
-                std::ranges::max(loudness::Windows(channels, 3)), 20 * std::log10(PeakOf(stereo)));
+    const std::vector<float> shortTerm = loudness::Windows(channels, 3);
+    WriteLoudness(dir / (name + ".tsv"), loudness::Windows(channels, 0.4f), shortTerm);
+    std::printf("%-28s %9.1f %9.1f %9.1f\n", name.c_str(), IntegratedOf(stereo), std::ranges::max(shortTerm),
+                20 * std::log10(PeakOf(stereo)));
 }
 
 }  // namespace

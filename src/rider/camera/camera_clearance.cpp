@@ -165,10 +165,12 @@ void CameraController::clearChase() {
     chaseReach_ =
         SpringTowards(std::min(chaseReach_, reach), open, chaseReachPace_, comesIn ? kReachInSeconds : kReachOutSeconds,
                       comesIn ? kReachInPerSecond : kReachOutPerSecond);
-    if (!canMoveTo(pushedOffSolids(head + toward * chaseReach_))) holdAgainstSolid(head, radius, sight);
-    const Quat swing = Quat::angleAxis(chaseSwing_, kUp);
-    const Vec3 eye = pushedOffSolids(head + swing * sight * (chaseReach_ / reach));
-    transform().setPose(eye, swing * clearWanted_.rotation);
+    Vec3 eye = pushedOffSolids(head + toward * chaseReach_);
+    if (!canMoveTo(eye)) {
+        holdAgainstSolid(head, radius, sight);
+        eye = pushedOffSolids(head + Quat::angleAxis(chaseSwing_, kUp) * sight * (chaseReach_ / reach));
+    }
+    transform().setPose(eye, Quat::angleAxis(chaseSwing_, kUp) * clearWanted_.rotation);
     clearPlaced_ = Pose{transform().position(), transform().rotation()};
     chaseCleared_ = true;
 }
