@@ -1,8 +1,12 @@
 #include "platform/render/font.h"
 
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/text/glyph_atlas.h"
+#include "platform/render/text/typefaces.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +41,26 @@ TEST(Font, AFullAtlasStartsAfresh) {
     EXPECT_TRUE(font.shape("鬱", kRegular).empty());
     font.atlas().makeRoom();
     EXPECT_EQ(font.shape("鬱", kRegular).size(), 1);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Textures that letter themselves are painted side by side, each opening and closing faces of its own.
+TEST(Typefaces, OpenAndCloseOnManyThreadsAtOnce) {
+    std::vector<std::thread> painters;
+    for (int painter = 0; painter < 8; ++painter) {
+        painters.emplace_back([] {
+            for (int round = 0; round < 20; ++round) {
+                Typefaces faces;
+                EXPECT_GT(faces.advance(U'A', FontWeight::Bold), 0);
+            }
+        });
+    }
+    for (std::thread& painter : painters) painter.join();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/render/text/typefaces.h"
 
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,13 @@ constexpr float kLetterMiddle = 0.37f;
 constexpr float kIconMiddle = 0.5f;
 constexpr char32_t kReplacementMark = U'□';
 
+// The font library is one for the process, and opening or closing a face changes it: textures that letter themselves
+// are painted side by side, each with faces of its own.
+std::mutex& LibraryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 bool IsIcon(char32_t character) {
     return character >= 0xe000 && character <= 0xf8ff;
 }
@@ -26,6 +34,7 @@ bool IsIcon(char32_t character) {
 
 struct Typefaces::Face {
     Face(const char* file, float middleHeight) : middle(middleHeight) {
+        const std::scoped_lock lock(LibraryMutex());
         if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot read fonts: ") + TTF_GetError());
         font = TTF_OpenFont(file, kRasterSize);
         if (font == nullptr) {
@@ -35,6 +44,7 @@ struct Typefaces::Face {
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     ~Face() {
+        const std::scoped_lock lock(LibraryMutex());
         TTF_CloseFont(font);
         TTF_Quit();
     }
