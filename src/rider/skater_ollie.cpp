@@ -124,6 +124,8 @@ const TrickInfo& Skater::pickTrickByStick() {
 }
 
 void Skater::Ollie(const TrickInfo& trick) {
+    // A jump is the player's own, also in the middle of a drop: its landing is heard.
+    IsPutBack = false;
     skst->TrickName = trick.MotionName;
     skst->ToState(OLLIE);
     endManual();

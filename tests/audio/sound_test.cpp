@@ -366,6 +366,7 @@ TEST(PutBack, OnlyALandingFromAJumpSounds) {
     EXPECT_EQ(landing([&] { ride.ollie({0, 0.9f}); }), "fallover") << "half a flip falls; its sound is the last";
     EXPECT_EQ(landing([&] { ride.tap("btnReturn"); }), "");
     EXPECT_EQ(landing([&] { ride.ollie(); }), "randing");
+    EXPECT_EQ(landing([&] { ride.tap("btnReturn"), ride.ollie(); }), "randing") << "a jump in the drop is the player's";
 }
 
 TEST(Loudness, ReadsAsBroadcastMetersDo) {
