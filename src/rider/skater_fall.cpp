@@ -32,8 +32,9 @@ void Skater::TouchBalance() {
     }
 }
 
+// Every fall flips the tumble at once and again 2 s later, also one that comes while the rider is limp: that one
+// stands him up, and the first fall's call lays him down once more.
 void Skater::fallOver() {
-    if (onRagdoll) return;
     rgd();
     invoke("rgd", kSecondsLimp, [this] { rgd(); });
     spinType = SpinType::NONE;

@@ -98,9 +98,7 @@ TEST_F(Riding, HalfAFlipEndsInATumbleAndTheRiderGetsUp) {
     const Vec3 spot = position();
     const auto& bones = rider().skst->rgdRigis;
 
-    wait(1);
-    rider().fallOver();
-    wait(0.9f);
+    wait(1.9f);
     const Vec3 hip = rider().skst->GetHipPosition();
     EXPECT_EQ(riderState(), FALLOVER);
     EXPECT_GT(hip.z, spot.z + 2);
@@ -115,6 +113,19 @@ TEST_F(Riding, HalfAFlipEndsInATumbleAndTheRiderGetsUp) {
     EXPECT_EQ(rider().score->SumExScore, 0);
     EXPECT_LT(distance(position(), horizontal(spot)), 0.5f);
     EXPECT_LT(rider().Tra->forward().z, -0.99f);
+}
+
+TEST_F(Riding, EachFallFlipsTheTumbleAtOnceAndTwoSecondsLater) {
+    place({0, 0, 50}, 0, 10);
+    rider().fallOver();
+    std::vector<bool> limp;
+    for (int second = 0; second < 4; ++second) {
+        if (second == 1) rider().fallOver();
+        wait(0.5f);
+        limp.push_back(rider().Rigi->isKinematic());
+        wait(0.5f);
+    }
+    EXPECT_EQ(limp, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(Riding, OnlyAFastSidewaysLandingIsAFall) {
