@@ -3,7 +3,10 @@
 #include "park/jib_kinds.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "rider/skater_grind.h"
 #include "rider/skater_score.h"
+#include "rider/triggers/grind_col.h"
 #include "state/db.h"
 #include "support/ride.h"
 
@@ -130,6 +133,38 @@ TEST_F(ParkRiding, GrindsRailsLedgesAndBoostRailsFromEndToEnd) {
         EXPECT_TRUE(untilState(RANDING));
         EXPECT_EQ(rider().score->Points, 5);
         wait(3);
+    }
+}
+
+// A rider jumping on is put on the rail's line as far from its middle as he is, on his own side; on a rail that has
+// once been sloped he keeps his height.
+TEST_F(ParkRiding, ARiderIsPutOnTheRailWhereHeJumpsOn) {
+    build({{.idPrefab = 29, .pos = {0, 0, 10}}});
+    GrindCol& trigger = *app().scene().findComponent<GrindCol>();
+    const Vec3 middle = trigger.transform().position();
+    const struct {
+        Vec3 from;  ///< Of the middle.
+        float tilt;
+        Vec3 expected;
+    } cases[] = {
+        {{0.3f, 0.5f, -2}, 0, {0, 0, -2.0224f}},
+        {{-0.3f, 0.5f, 4}, 0, {0, 0, 4.0112f}},
+        {{0.5f, 0.5f, 0.2f}, 0, {0, 0, -0.5385f}},  // both points are within a metre: the first is taken
+        {{0.3f, 0.5f, -2}, 5, {0, 0.5f, -2.0224f}},
+        {{0.3f, 0.3f, 4}, 0, {0, 0.3f, 4.0112f}},  // levelled again, but sloped once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << vecToStr(c.from) << " tilted " << c.tilt);
+        trigger.transform().setRotation(Quat::euler(c.tilt, trigger.transform().eulerAngles().y, 0));
+        place({0, 0, -30}, 0);
+        rider().Tra->setPosition(middle + c.from);
+        rider().Rigi->setVelocity(kForward * 10);
+        trigger.onTriggerEnter(*rider().colMain);
+        const Vec3 put = position() - middle;
+        EXPECT_NEAR(put.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(put.y, c.expected.y, 0.01f);
+        EXPECT_NEAR(put.z, c.expected.z, 0.01f);
+        trigger.onTriggerExit(*rider().colMain);
     }
 }
 

@@ -11,6 +11,8 @@ constexpr float kSecondsBetweenJudgements = 0.2f;
 /// A rail higher above the wheels than this is out of reach.
 constexpr float kHighestStep = 0.6f;
 constexpr float kEndInset = 0.4f;
+/// Of the two points on the line as far from the middle as the rider, the one on his side is within this of him.
+constexpr float kNearSide = 1;
 
 }  // namespace
 
@@ -50,27 +52,39 @@ void GrindCol::onTriggerExit(Collider& other) {
     if (contact && contact->grindable) contact->rider->grind->ExitRail(type);
 }
 
-bool GrindCol::tryToStartGrind(Skater& rider) const {
-    if (!rider.grind->IsGrind(transform().eulerAngles().y + 90, type)) return false;
+void GrindCol::setDir() {
+    const Vec3 angles = transform().eulerAngles();
+    if (angles.x == 0) {
+        dir = {0, angles.y + 90, 0};
+        return;
+    }
+    dir = {0, angles.y + 90, angles.z};
+    isSlope = true;
+}
+
+bool GrindCol::tryToStartGrind(Skater& rider) {
+    setDir();
+    if (!rider.grind->IsGrind(dir.y, type)) return false;
     const Vec3 point = contactPoint(rider);
     if (point.y - rider.Tra->position().y > kHighestStep) return false;
     rider.grind->SetRailContactPoint(point, type);
     return true;
 }
 
-// On the rail's line, as far from its middle as the rider is. On a sloped rail the rider keeps its height.
+// On the rail's line, as far from its middle as the rider is, on the side within a metre of him. On a sloped rail the
+// rider keeps its height.
 Vec3 GrindCol::contactPoint(const Skater& rider) const {
-    const Vec3 angles = transform().eulerAngles();
     const Vec3 middle = transform().position();
-    const Vec3 line{sinDeg(angles.y), 0, cosDeg(angles.y)};
-    const Vec3 toRider = horizontal(rider.Tra->position() - middle);
-    const Vec3 outward = dot(toRider, line) < 0 ? -line : line;
-    if (angles.x != 0) return withY(middle + outward * length(toRider), rider.Tra->position().y);
+    const Vec3 at = rider.Tra->position();
+    const float far = distance(at, withY(middle, at.y));
+    Vec3 offset = Quat::euler(dir) * Vec3{far, 0, 0};
+    if (distance(middle + offset, withY(at, middle.y + offset.y)) > kNearSide) offset = -offset;
+    if (isSlope) return withY(middle + offset, at.y);
 
     // The trigger feels a rider before it is over the rail, whose end would then throw it off.
-    const bool isArriving = dot(rider.GetHorizVelocity(), outward) < 0;
+    const bool isArriving = dot(rider.GetHorizVelocity(), offset) < 0;
     const float reach = std::max(transform().worldScale().z / 2 - kEndInset, 0.0f);
-    return middle + outward * (isArriving ? std::min(length(toRider), reach) : length(toRider));
+    return isArriving && far > reach ? middle + offset * (reach / far) : middle + offset;
 }
 
 }  // namespace velmora

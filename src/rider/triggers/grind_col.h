@@ -22,7 +22,8 @@ public:
     Vec3 OriginalScale = kOne;  ///< The trigger's local scale as designed.
 
 private:
-    /// The verdict on one rider inside the trigger.
+    /// The verdict on one rider inside the trigger. Kept for each rider, since a battle's bots are local riders too and
+    /// one rider's verdict would otherwise let the next grind at any angle.
     struct Contact {
         Ref<Skater> rider;
         bool grindable = false;
@@ -30,10 +31,13 @@ private:
     };
 
     Contact* contactWith(const Collider& other);
-    bool tryToStartGrind(Skater& rider) const;
+    void setDir();
+    bool tryToStartGrind(Skater& rider);
     Vec3 contactPoint(const Skater& rider) const;
 
     std::vector<Contact> contacts_;
+    Vec3 dir;              ///< The rail's line as Euler angles: the trigger's x axis turned a quarter about y.
+    bool isSlope = false;  ///< Tilted about its x axis once, and so a sloped rail for good.
 };
 
 }  // namespace velmora
