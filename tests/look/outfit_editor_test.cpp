@@ -108,6 +108,20 @@ TEST_F(OutfitEditor, TooFewCoinsBuyNothingAndLeavingTakesThePicksBack) {
     EXPECT_TRUE(canTap("btnEditSkater"));
 }
 
+TEST_F(OutfitEditor, ThePriceOfAPickShowsOnlyOnceItIsPicked) {
+    open(999);
+    const auto pill = [&] { return hub().uiEditSkater->priceTagSelect->activeSelf(); };
+    play.tap("btnsWearSelect[3]");
+    EXPECT_FALSE(pill());
+    play.tap("btnsTex[0]");
+    EXPECT_TRUE(pill());
+    EXPECT_EQ(hub().uiEditSkater->priceSelect->text(), total());
+    play.run("key Escape\ntap btnsWearSelect[3]");
+    EXPECT_FALSE(pill()) << "the unpaid pants are worn, but not just picked";
+    play.tap("btnsTex[1]");
+    EXPECT_FALSE(pill()) << "owned";
+}
+
 TEST_F(OutfitEditor, ADesignCostsOnlyWhileItShows) {
     open(5000);
     play.run("tap btnsWearSelect[2]\ntap btnsTex[3]\ntap btnsTex[7]");

@@ -29,7 +29,7 @@ void UIEditSkater::awake() {
 }
 
 void UIEditSkater::start() {
-    for (const auto& panel : {goWearRoot, goThms}) RectOf(*panel).anchoredPosition.x -= DB::instance().WideMargin;
+    RectOf(*goThms).anchoredPosition.x -= DB::instance().WideMargin;
 }
 
 SkaterEdit& UIEditSkater::look() const {
@@ -59,6 +59,7 @@ void UIEditSkater::ShowRootMenu(bool isStart) {
 
 // Also from a human who is not on show: what is left on them unpaid would spoil every later visit.
 void UIEditSkater::takeBack() {
+    showsPickPrice_ = false;
     look().avMan->rememberItems(defaultCordinate[kMan]);
     look().avWomen->rememberItems(defaultCordinate[kWoman]);
     look().SetAllTex(DB::instance().Textures);
@@ -100,6 +101,7 @@ void UIEditSkater::toDecks(bool isOpen) {
 
 void UIEditSkater::showList(OutfitCategory category, bool isOpen, void (CameraController::*closeUp)()) {
     category_ = category;
+    showsPickPrice_ = false;
     goWearRoot->setActive(!isOpen);
     goThms->setActive(isOpen);
     if (closeUp) std::invoke(isOpen ? closeUp : &CameraController::SetMenuPosition, *uiController->cameraController);
@@ -119,11 +121,13 @@ void UIEditSkater::changeTex(int n) {
         case kOutfitShoes: look().ChangeShoes(n); break;
         case kOutfitDeck: look().ChangeDecks(n); break;
     }
+    showsPickPrice_ = true;
     look().DesideBody();
     showLook();
 }
 
 void UIEditSkater::changeColor(int n) {
+    if (n == ChoicesOf(shown_, getCurrentType()).color.chosen) return;
     if (getCurrentType() == kOutfitPerson) look().ChangeColorPersons(n);
     if (getCurrentType() == kOutfitHead) look().ChangeColorHeads(n);
     if (getCurrentType() == kOutfitTop) look().ChangeColorTops(n);
@@ -132,6 +136,7 @@ void UIEditSkater::changeColor(int n) {
 }
 
 void UIEditSkater::changeType(int n) {
+    if (n == ChoicesOf(shown_, getCurrentType()).type.chosen) return;
     if (getCurrentType() == kOutfitHead) look().ChangeTypeHeads(n);
     if (getCurrentType() == kOutfitTop) look().ChangeTypeTops(n);
     look().DesideBody();
@@ -154,6 +159,7 @@ void UIEditSkater::purchase() {
     dialog.PutDialogLoading();
     for (const OutfitPart part : UnpaidParts(shown_)) DB::instance().GetItem(part.category, part.item);
     const auto saved = [this, &dialog] {
+        showsPickPrice_ = false;
         showLook();
         uiController->uiHeader->ResetHeaderInfo();
         dialog.RemoveDialog();

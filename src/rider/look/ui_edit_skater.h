@@ -92,6 +92,7 @@ private:
 
     OutfitCategory category_ = kOutfitPerson;
     Outfit shown_;
+    bool showsPickPrice_ = false;  ///< An item has been picked since the list opened: its price shows unless owned.
     /// What the man and the woman wore when the editor was opened.
     std::array<Outfit, 2> defaultCordinate;
 };

@@ -64,6 +64,7 @@ void UIEditSkater::showItems(Choice items) {
 void UIEditSkater::setPriceTags(Choice items) {
     for (int item = 0; item < items.count; ++item) ShowPrice(*priceTags[item], *prices[item], {category_, item});
     ShowPrice(*priceTagSelect, *priceSelect, {category_, items.chosen});
+    if (!showsPickPrice_) priceTagSelect->setActive(false);
 }
 
 void UIEditSkater::showColors(Choice colors, Palette palette) {
