@@ -124,6 +124,51 @@ TEST_F(Editor, AnArrowMovesAlongItsOwnAxisOnlyAndKeepsTheObjectWithinReach) {
     }
 }
 
+// An arrow is offered from a little nearer the line of sight than a drag may take it, so that after a drag it is still
+// there. Pressed in that band, it holds the object where it stands until the finger moves it away from the line.
+TEST_F(Editor, APressAloneMovesNothingWhereAnArrowIsOfferedAtItsNarrowest) {
+    const struct {
+        float yaw, pitch, away;
+        const char* arrow;
+        Vec3 axis;
+    } views[] = {
+        {0, 68.5f, 20, "colMoveY", kUp},        {0, 69, 20, "colMoveY", kUp},
+        {0.3f, 69.5f, 20, "colMoveY", kUp},     {0, 20.5f, 30, "colMoveZ", kForward},
+        {0, 21.5f, 30, "colMoveZ", kForward},   {0.5f, 21, 30, "colMoveX", kRight},
+        {-0.5f, 20.5f, 30, "colMoveX", kRight},
+    };
+    Transform& rail = add(kRail);
+    CameraController& camera = *editor().cameraController;
+    Transform& eye = Camera::main()->transform();
+    for (const auto& view : views) {
+        const std::string where = fmt::format("{} seen at {} {} from {}", view.arrow, view.yaw, view.pitch, view.away);
+        camera.sliderH->setValue(view.yaw);
+        camera.sliderH->onValueChanged(view.yaw);
+        camera.sliderV->setValue(view.pitch / 90);
+        camera.sliderV->onValueChanged(view.pitch / 90);
+        eye.setPosition(rail.position() - eye.forward() * view.away);
+        editor().CursorScaling(view.away, false);
+        play.wait(0.1f);
+        const GameObject& handle = *editor().cursorMove->findChild(view.arrow);
+        ASSERT_TRUE(handle.activeSelf()) << where;
+        const Vec3 grip = handle.transform().transformPoint(handle.require<SphereCollider>().center());
+        const Vec3 before = rail.position();
+        const int history = jibs().GetActionCount();
+        play.tap(pointOf(grip));
+        EXPECT_EQ(rail.position(), before) << where;
+        EXPECT_EQ(jibs().GetActionCount(), history) << where;
+
+        // Toward the line of sight it stays; away from it, it follows.
+        const Vec3 nearer = view.axis * dot(eye.forward(), view.axis) * 3;
+        play.drag(pointOf(grip), pointOf(grip + nearer), 0.3f);
+        EXPECT_EQ(rail.position(), before) << where;
+        play.drag(pointOf(grip), pointOf(grip - nearer), 0.3f);
+        EXPECT_LT(dot(rail.position() - before, normalized(nearer)), -2) << where;
+        play.tap("btnUndo");
+        ASSERT_EQ(rail.position(), before) << where;
+    }
+}
+
 TEST_F(Editor, ATapSelectsAndDeselectsWhileADragPans) {
     const Transform& rail = add(kRail);
     deselect();
