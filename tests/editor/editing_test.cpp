@@ -215,22 +215,58 @@ TEST_F(Editor, TheViewOrbitsBySlidersAndZoomsByPinchAndWheel) {
     EXPECT_TRUE(editor().SelectTransform);
 }
 
-TEST_F(Editor, ASecondFingerEndsADragWithoutLosingItFromTheHistory) {
+// A second finger pinches the view and leaves the drag alone; the finger that stays on goes on with it.
+TEST_F(Editor, ADragOutlastsASecondFingerAndEndsWithTheLastOne) {
     const Transform& bank = add(kBank);
     const Vec3 start = bank.position();
     const Vec3 stem = start + kRight * editor().cursorMove->transform().localScale().x * 3;
-    input().fingerDown(7, pointOf(stem));
-    play.wait(0.1f);
-    input().fingerMove(7, pointOf(stem + kRight * 4));
-    play.wait(0.1f);
-    input().fingerDown(8, {300, 500});
-    play.wait(0.1f);
-    for (const int finger : {7, 8}) input().fingerUp(finger, {300, 500});
-    play.wait(0.1f);
+    const auto dragged = [&](bool liftTogether) {
+        input().fingerDown(7, pointOf(stem));
+        play.wait(0.1f);
+        input().fingerMove(7, pointOf(stem + kRight * 4));
+        play.wait(0.1f);
+        input().fingerDown(8, {300, 500});
+        play.wait(0.1f);
+        input().fingerMove(7, pointOf(stem + kRight * 8));
+        play.wait(0.1f);
+        EXPECT_LT(distance(bank.position(), start + kRight * 4), 0.4f) << "a pinch moves no object";
+        if (liftTogether) {
+            for (const int finger : {7, 8}) input().fingerUp(finger, {300, 500});
+        } else {
+            input().fingerUp(8, {300, 500});
+            play.wait(0.1f);
+            input().fingerMove(7, pointOf(stem + kRight * 6));
+            play.wait(0.1f);
+            EXPECT_LT(distance(bank.position(), start + kRight * 6), 0.5f);
+            input().fingerUp(7, pointOf(stem + kRight * 6));
+        }
+        play.wait(0.1f);
+        EXPECT_FALSE(editor().goCyXinc->activeSelf());
+        EXPECT_GT(distance(bank.position(), start), 3) << liftTogether;
+        // Either way the drag is one step of the history.
+        play.tap("btnUndo");
+        EXPECT_EQ(bank.position(), start) << liftTogether;
+    };
+    dragged(false);
+    dragged(true);
+}
 
-    EXPECT_GT(distance(bank.position(), start), 3);
+// However a handle's drag ends, the release then looks for a tap off the selection, as any other release does: here it
+// meets nothing at all, and the selection ends with its change kept.
+TEST_F(Editor, AHandleReleasedOverNothingEndsTheSelection) {
+    Transform& bank = add(kBank);
+    bank.setPosition({0, 60, 0});
+    editor().ToScale();
+    Transform& eye = Camera::main()->transform();
+    eye.setPosition({0, 2, -15});
+    eye.lookAt(bank.position());
+    editor().CursorScaling(distance(eye.position(), bank.position()), true);
+    play.wait(0.1f);
+    dragHandle("colScaleX", kRight * 12);
+    EXPECT_FALSE(editor().SelectTransform);
+    EXPECT_GT(bank.localScale().x, 1.5f);
     play.tap("btnUndo");
-    EXPECT_EQ(bank.position(), start);
+    EXPECT_EQ(bank.localScale(), kOne);
 }
 
 TEST_F(Editor, ACopyKeepsItsPlaceThroughUndoAndALimitedKindIsRefused) {
