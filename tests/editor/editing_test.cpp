@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "editor/editor_fixture.h"
+#include "park/editor/ui_edit_park.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/control.h"
+#include "platform/ui/widget.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/skater.h"
 #include "state/db.h"
@@ -317,6 +319,26 @@ TEST_F(Editor, AFullParkRefusesAnAdditionAndACopy) {
         editor().SelectEnd();
     }
     EXPECT_EQ(jibs().GetJibsCount(), ParkEditor::NumJibMax);
+}
+
+TEST_F(Editor, TheTextureBoardLoadsOnlyTheMaterialsThatItApplies) {
+    const Transform& rail = add(kRail);
+    const auto loaded = [&] {
+        std::vector<int> ids;
+        for (int id = 0; id < std::ssize(jibs().JibMats); ++id) {
+            if (jibs().JibMats[id]->mainTexture) ids.push_back(id);
+        }
+        return ids;
+    };
+    jibs().ClearAllMatTex();
+    play.tap("btnTexEach");
+    for (const int tab : {0, 1, 2, 4, 3}) play.tap(fmt::format("btnsTabTex[{}]", tab));
+    EXPECT_EQ(loaded(), std::vector<int>{});
+    for (int id = 15; id < 28; ++id) EXPECT_TRUE(editor().uiEditPark->imgsThmTex[id]->texture) << id;
+
+    play.tap("btnsThmTex[20]");
+    EXPECT_EQ(loaded(), std::vector<int>{20});
+    EXPECT_EQ(jibs().GetMatIdsByTra(rail), (MaterialIds{-1, -1, 20, -1}));
 }
 
 TEST_F(Editor, TheBackKeyUndoesFirstThenClosesBoardsThenLeaves) {
