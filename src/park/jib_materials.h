@@ -47,12 +47,19 @@ inline constexpr std::array<MaterialRange, 4> kSlotMaterials{{{0, kFirstRailMate
                                                               {kFirstRailMaterial, kFirstContainerMaterial},
                                                               {kFirstContainerMaterial, kMaterialCount}}};
 
-/// The same ids, with the default in each slot that cannot hold its id.
-MaterialIds WithDefaults(MaterialIds ids);
+/// The same ids, with `kNoMaterial` in each slot whose id the catalogue, of `count` materials, does not hold.
+MaterialIds WithinCatalogue(MaterialIds ids, std::size_t count);
 
+/// The small pictures of the same textures that the editor's swatches show, by the same names.
+inline constexpr char kJibSwatchFolder[] = "Texture/jibSwatch/";
+
+/// The name of a material's texture: the material's own name without its backspace characters.
+std::string JibTextureName(const Material& material);
 /// Gives a material of the catalogue its texture, unless it has it.
 void LoadJibTexture(Material& material);
 
+/// "floor_02" for ground 2, in either folder.
+std::string GroundTextureName(int ground);
 /// "Texture/jib/floor_02" for ground 2.
 std::string GroundTexturePath(int ground);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,8 +192,8 @@ private:
     void cursorScalingCys();
     bool isDragging() const { return modeCursor >= ModeCursor::MOVE_X; }
     void beginDrag(const GameObject& handle, Vec3 point);
-    /// How far a point of the shown cylinder lies along it from where the drag began.
-    Vec3 dragTo(Vec3 point) const;
+    /// How far a point of the shown cylinder lies along it from where the finger first met it in this drag.
+    Vec3 dragTo(Vec3 point);
     void applyDrag(Vec3 drag);
     void moveSelection(Vec3 position);
     void showLabel(TextMesh& label, std::string text);
@@ -201,6 +202,8 @@ private:
     /// What the running press began on; empty when there is none, or when it began on the screen's UI.
     Ref<GameObject> startHit;
     Vec3 defPointGround;
+    /// Where the finger first met the shown cylinder, in its own space; empty until it has.
+    std::optional<Vec3> localStartPoint;
     /// The selection as it was when its handle was pressed.
     Vec3 defPos;
     Vec3 defRot;

@@ -22,6 +22,13 @@ bool InOwnPark() {
     return DB::instance().gameMode == DB::GameMode::MYPARK;
 }
 
+/// Another player's park comes from a stranger, and is held to what the editor lets anybody build. Missions and
+/// battles bring their parks whole.
+bool IsLimited() {
+    const DB::GameMode mode = DB::instance().gameMode;
+    return mode == DB::GameMode::MYPARK || mode == DB::GameMode::OTHERPARK;
+}
+
 const std::string& CurrentLayoutText() {
     const DB& db = DB::instance();
     return db.dbJib.GetJsonPark(db.ParkID);
@@ -141,7 +148,7 @@ bool ParkEditor::selectObjectFor(int kind) {
         return true;
     }
     const int remaining = DB::instance().dbJib.GetStockInfo(kind)->Remain;
-    if (!hasRoomFor(kind) || (InOwnPark() && remaining < 1)) {
+    if ((IsLimited() && !hasRoomFor(kind)) || (InOwnPark() && remaining < 1)) {
         if (InOwnPark()) LogInfo(fmt::format("----------rejson: {} remain:{}", kind, remaining));
         return false;
     }
@@ -157,7 +164,9 @@ bool ParkEditor::hasRoomFor(int kind) const {
 }
 
 void ParkEditor::arrangeSelection(const Jib& entry) {
-    toChangeTexEach(entry.idPrefab, *SelectTransform, WithDefaults(entry.idMats));
+    // Ids are applied as they stand, 0 too where the object has that slot, as the writer saw them. One that the
+    // catalogue does not hold leaves the slot as it is.
+    toChangeTexEach(entry.idPrefab, *SelectTransform, WithinCatalogue(entry.idMats, jibList->JibMats.size()));
     jibList->restore(*SelectTransform, entry);
     setColScale(entry.idPrefab);
     // A gate whose partner has no entry keeps it at its own place.

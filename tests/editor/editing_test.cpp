@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "editor/editor_fixture.h"
+#include "park/editor/ui_edit_park.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/control.h"
+#include "platform/ui/widget.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/skater.h"
 #include "state/db.h"
@@ -124,6 +126,51 @@ TEST_F(Editor, AnArrowMovesAlongItsOwnAxisOnlyAndKeepsTheObjectWithinReach) {
     }
 }
 
+// An arrow is offered from a little nearer the line of sight than a drag may take it, so that after a drag it is still
+// there. Pressed in that band, it holds the object where it stands until the finger moves it away from the line.
+TEST_F(Editor, APressAloneMovesNothingWhereAnArrowIsOfferedAtItsNarrowest) {
+    const struct {
+        float yaw, pitch, away;
+        const char* arrow;
+        Vec3 axis;
+    } views[] = {
+        {0, 68.5f, 20, "colMoveY", kUp},        {0, 69, 20, "colMoveY", kUp},
+        {0.3f, 69.5f, 20, "colMoveY", kUp},     {0, 20.5f, 30, "colMoveZ", kForward},
+        {0, 21.5f, 30, "colMoveZ", kForward},   {0.5f, 21, 30, "colMoveX", kRight},
+        {-0.5f, 20.5f, 30, "colMoveX", kRight},
+    };
+    Transform& rail = add(kRail);
+    CameraController& camera = *editor().cameraController;
+    Transform& eye = Camera::main()->transform();
+    for (const auto& view : views) {
+        const std::string where = fmt::format("{} seen at {} {} from {}", view.arrow, view.yaw, view.pitch, view.away);
+        camera.sliderH->setValue(view.yaw);
+        camera.sliderH->onValueChanged(view.yaw);
+        camera.sliderV->setValue(view.pitch / 90);
+        camera.sliderV->onValueChanged(view.pitch / 90);
+        eye.setPosition(rail.position() - eye.forward() * view.away);
+        editor().CursorScaling(view.away, false);
+        play.wait(0.1f);
+        const GameObject& handle = *editor().cursorMove->findChild(view.arrow);
+        ASSERT_TRUE(handle.activeSelf()) << where;
+        const Vec3 grip = handle.transform().transformPoint(handle.require<SphereCollider>().center());
+        const Vec3 before = rail.position();
+        const int history = jibs().GetActionCount();
+        play.tap(pointOf(grip));
+        EXPECT_EQ(rail.position(), before) << where;
+        EXPECT_EQ(jibs().GetActionCount(), history) << where;
+
+        // Toward the line of sight it stays; away from it, it follows.
+        const Vec3 nearer = view.axis * dot(eye.forward(), view.axis) * 3;
+        play.drag(pointOf(grip), pointOf(grip + nearer), 0.3f);
+        EXPECT_EQ(rail.position(), before) << where;
+        play.drag(pointOf(grip), pointOf(grip - nearer), 0.3f);
+        EXPECT_LT(dot(rail.position() - before, normalized(nearer)), -2) << where;
+        play.tap("btnUndo");
+        ASSERT_EQ(rail.position(), before) << where;
+    }
+}
+
 TEST_F(Editor, ATapSelectsAndDeselectsWhileADragPans) {
     const Transform& rail = add(kRail);
     deselect();
@@ -170,22 +217,58 @@ TEST_F(Editor, TheViewOrbitsBySlidersAndZoomsByPinchAndWheel) {
     EXPECT_TRUE(editor().SelectTransform);
 }
 
-TEST_F(Editor, ASecondFingerEndsADragWithoutLosingItFromTheHistory) {
+// A second finger pinches the view and leaves the drag alone; the finger that stays on goes on with it.
+TEST_F(Editor, ADragOutlastsASecondFingerAndEndsWithTheLastOne) {
     const Transform& bank = add(kBank);
     const Vec3 start = bank.position();
     const Vec3 stem = start + kRight * editor().cursorMove->transform().localScale().x * 3;
-    input().fingerDown(7, pointOf(stem));
-    play.wait(0.1f);
-    input().fingerMove(7, pointOf(stem + kRight * 4));
-    play.wait(0.1f);
-    input().fingerDown(8, {300, 500});
-    play.wait(0.1f);
-    for (const int finger : {7, 8}) input().fingerUp(finger, {300, 500});
-    play.wait(0.1f);
+    const auto dragged = [&](bool liftTogether) {
+        input().fingerDown(7, pointOf(stem));
+        play.wait(0.1f);
+        input().fingerMove(7, pointOf(stem + kRight * 4));
+        play.wait(0.1f);
+        input().fingerDown(8, {300, 500});
+        play.wait(0.1f);
+        input().fingerMove(7, pointOf(stem + kRight * 8));
+        play.wait(0.1f);
+        EXPECT_LT(distance(bank.position(), start + kRight * 4), 0.4f) << "a pinch moves no object";
+        if (liftTogether) {
+            for (const int finger : {7, 8}) input().fingerUp(finger, {300, 500});
+        } else {
+            input().fingerUp(8, {300, 500});
+            play.wait(0.1f);
+            input().fingerMove(7, pointOf(stem + kRight * 6));
+            play.wait(0.1f);
+            EXPECT_LT(distance(bank.position(), start + kRight * 6), 0.5f);
+            input().fingerUp(7, pointOf(stem + kRight * 6));
+        }
+        play.wait(0.1f);
+        EXPECT_FALSE(editor().goCyXinc->activeSelf());
+        EXPECT_GT(distance(bank.position(), start), 3) << liftTogether;
+        // Either way the drag is one step of the history.
+        play.tap("btnUndo");
+        EXPECT_EQ(bank.position(), start) << liftTogether;
+    };
+    dragged(false);
+    dragged(true);
+}
 
-    EXPECT_GT(distance(bank.position(), start), 3);
+// However a handle's drag ends, the release then looks for a tap off the selection, as any other release does: here it
+// meets nothing at all, and the selection ends with its change kept.
+TEST_F(Editor, AHandleReleasedOverNothingEndsTheSelection) {
+    Transform& bank = add(kBank);
+    bank.setPosition({0, 60, 0});
+    editor().ToScale();
+    Transform& eye = Camera::main()->transform();
+    eye.setPosition({0, 2, -15});
+    eye.lookAt(bank.position());
+    editor().CursorScaling(distance(eye.position(), bank.position()), true);
+    play.wait(0.1f);
+    dragHandle("colScaleX", kRight * 12);
+    EXPECT_FALSE(editor().SelectTransform);
+    EXPECT_GT(bank.localScale().x, 1.5f);
     play.tap("btnUndo");
-    EXPECT_EQ(bank.position(), start);
+    EXPECT_EQ(bank.localScale(), kOne);
 }
 
 TEST_F(Editor, ACopyKeepsItsPlaceThroughUndoAndALimitedKindIsRefused) {
@@ -236,6 +319,26 @@ TEST_F(Editor, AFullParkRefusesAnAdditionAndACopy) {
         editor().SelectEnd();
     }
     EXPECT_EQ(jibs().GetJibsCount(), ParkEditor::NumJibMax);
+}
+
+TEST_F(Editor, TheTextureBoardLoadsOnlyTheMaterialsThatItApplies) {
+    const Transform& rail = add(kRail);
+    const auto loaded = [&] {
+        std::vector<int> ids;
+        for (int id = 0; id < std::ssize(jibs().JibMats); ++id) {
+            if (jibs().JibMats[id]->mainTexture) ids.push_back(id);
+        }
+        return ids;
+    };
+    jibs().ClearAllMatTex();
+    play.tap("btnTexEach");
+    for (const int tab : {0, 1, 2, 4, 3}) play.tap(fmt::format("btnsTabTex[{}]", tab));
+    EXPECT_EQ(loaded(), std::vector<int>{});
+    for (int id = 15; id < 28; ++id) EXPECT_TRUE(editor().uiEditPark->imgsThmTex[id]->texture) << id;
+
+    play.tap("btnsThmTex[20]");
+    EXPECT_EQ(loaded(), std::vector<int>{20});
+    EXPECT_EQ(jibs().GetMatIdsByTra(rail), (MaterialIds{-1, -1, 20, -1}));
 }
 
 TEST_F(Editor, TheBackKeyUndoesFirstThenClosesBoardsThenLeaves) {

@@ -52,6 +52,13 @@ TEST(GizmoRules, AnArrowSeenEndOnIsNotOfferedAndADragStopsShortOfThat) {
         {{}, kUp, 200, {0, 34.75f, 0}},
         {{390, 0, 300}, kRight, 50, {400, 0, 300}},
         {{390, 0, 300}, kForward, 150, {390, 0, 400}},
+        // Already seen at less than 22 degrees, or beyond the ground's edge: it stays, or comes back.
+        {{0, 0, 20}, kForward, 0, {0, 0, 20}},
+        {{0, 0, 20}, kForward, 5, {0, 0, 20}},
+        {{0, 0, 20}, kForward, -10, {0, 0, 10}},
+        {{0, 36, 0}, kUp, 0, {0, 36, 0}},
+        {{410, 0, 0}, kRight, 3, {410, 0, 0}},
+        {{410, 0, 0}, kRight, -3, {407, 0, 0}},
     };
     for (const auto& c : drags) {
         EXPECT_LT(distance(DraggedPosition(c.start, c.axis, c.along, eye), c.expected), 0.01f) << c.along;

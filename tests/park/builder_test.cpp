@@ -38,11 +38,14 @@ TEST_F(Builder, OddAnglesAndEveryMaterialSlotSurviveASave) {
     EXPECT_EQ(savedText(), text);
 }
 
-TEST_F(Builder, AMaterialThatDoesNotFitItsSlotBecomesTheDefault) {
-    startWith(LayoutOf(
-        {{.idPrefab = 5, .idMats = {20, 99, 0, 0}}, {.idPrefab = 25}, {.idPrefab = 44, .idMats = {0, 0, 0, 3}}}));
-    EXPECT_EQ(jibs.GetMatIdsByTra(placed(0).transform()), (MaterialIds{11, 9, -1, -1}));
-    EXPECT_EQ(jibs.GetMatIdsByTra(placed(1).transform()), (MaterialIds{-1, -1, 16, -1}));
+// What the writer saw is applied, even a material of another slot's kind; an id beyond the catalogue leaves its slot
+// as the object has it.
+TEST_F(Builder, AnEntrysMaterialsApplyAsTheyStandWithinTheCatalogue) {
+    startWith(LayoutOf({{.idPrefab = 5, .idMats = {20, 99, 0, 0}},
+                        {.idPrefab = 25, .idMats = {0, 0, 0, 0}},
+                        {.idPrefab = 44, .idMats = {0, 0, 0, 1'000'000}}}));
+    EXPECT_EQ(jibs.GetMatIdsByTra(placed(0).transform()), (MaterialIds{-1, 9, 20, -1}));
+    EXPECT_EQ(jibs.GetMatIdsByTra(placed(1).transform()), (MaterialIds{0, -1, -1, -1}));
     EXPECT_EQ(jibs.GetMatIdsByTra(placed(2).transform()), (MaterialIds{-1, -1, -1, 28}));
 }
 
@@ -96,6 +99,20 @@ TEST_F(Builder, ADownloadIgnoresStockButNotTheLimit) {
     ASSERT_TRUE(visit(LayoutOf(gates)));
     EXPECT_EQ(jibs.GetJibsCount(), 201);
     EXPECT_EQ(savedText(), own);
+}
+
+TEST_F(Builder, MissionAndBattleParksAreBuiltWhole) {
+    db.CurrentMissionId = 4;
+    for (const auto& [mode, slot] :
+         {std::pair{DB::GameMode::MISSIONPARK, kMissionParkId}, std::pair{DB::GameMode::BATTLE, kBattleParkId}}) {
+        db.gameMode = mode;
+        db.ParkID = slot;
+        std::vector<Jib> objects(240, kBank);
+        objects.insert(objects.begin() + 3, 2, kGate);
+        (slot == kMissionParkId ? db.dbJib.JsonParkMission : db.dbJib.JsonParkBattle) = LayoutOf(objects);
+        ASSERT_TRUE(editor.ChangePark());
+        EXPECT_EQ(jibs.GetJibsCount(), 242);
+    }
 }
 
 TEST_F(Builder, ADownloadThatDoesNotParseLeavesTheParkStanding) {
@@ -156,11 +173,9 @@ TEST_F(Builder, AHiddenParkComesBackFromThePool) {
 }
 
 TEST_F(Builder, RepaintingReachesOnlyTheSlotsThatAnObjectHas) {
-    startWith(LayoutOf({{.idPrefab = 5, .idMats = kDefaultMaterials},
-                        {.idPrefab = 20},
-                        {.idPrefab = 35},
-                        {.idPrefab = 60},
-                        {.idPrefab = 63}}));
+    std::vector<Jib> objects;
+    for (const int kind : {5, 20, 35, 60, 63}) objects.push_back({.idPrefab = kind, .idMats = kDefaultMaterials});
+    startWith(LayoutOf(objects));
     editor.ToChangeTex(1, 3);
     editor.ToChangeTex(2, 4);
     editor.ToChangeTex(3, 20);
@@ -170,6 +185,17 @@ TEST_F(Builder, RepaintingReachesOnlyTheSlotsThatAnObjectHas) {
     editor.ReservePark();
     const MaterialIds expected[] = {{6, 4, 0, 0}, {3, 0, 20, 0}, {0, 0, 20, 0}, {}, {}};
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(savedObjects()[i].idMats, expected[i]) << i;
+}
+
+TEST_F(Builder, AMaterialsTextureIsNamedWithoutItsBackspaces) {
+    Material& plywood = *jibs.JibMats[kPlywoodMaterial];
+    const std::string name = plywood.name;
+    plywood.name = "\b" + name + "\b\b";
+    plywood.mainTexture = nullptr;
+    const TexturePtr texture = jibs.GetMaterial(kPlywoodMaterial)->mainTexture;
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture, game.resources().load<Texture>(kJibTextureFolder + name));
+    plywood.name = name;
 }
 
 TEST_F(Builder, APooledObjectGetsItsTexturesBackAfterAParkSwitch) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "content/park/surface_patterns.h"
 #include "park/jib_materials.h"
@@ -11,6 +12,7 @@ namespace velmora {
 namespace {
 
 constexpr int kGroundPixels = 512;
+constexpr int kSwatchPixels = 128;
 constexpr auto hex = [](std::uint32_t rgb) { return Color::hex(rgb); };
 
 struct Surface {
@@ -119,13 +121,13 @@ std::array<Pattern, kGroundCount> Grounds() {
     };
 }
 
-TexturePtr FindTexture(std::string_view name) {
+/// Of a material or a ground, at its own size or, for a swatch, at `pixels`.
+TexturePtr FindTexture(std::string_view name, std::optional<int> pixels) {
     for (Surface& surface : Catalogue()) {
-        if (surface.name == name) return PatternTexture(surface.pixels, std::move(surface.pattern));
+        if (surface.name == name) return PatternTexture(pixels.value_or(surface.pixels), std::move(surface.pattern));
     }
     for (int ground = 0; ground < kGroundCount; ++ground) {
-        if (GroundTexturePath(ground) == kJibTextureFolder + std::string(name))
-            return PatternTexture(kGroundPixels, Grounds()[ground]);
+        if (GroundTextureName(ground) == name) return PatternTexture(pixels.value_or(kGroundPixels), Grounds()[ground]);
     }
     return nullptr;
 }
@@ -144,7 +146,9 @@ std::vector<MaterialPtr> MakeJibMaterials() {
 }
 
 void RegisterParkSurfaces(Resources& resources) {
-    resources.provide<Texture>(kJibTextureFolder, FindTexture);
+    resources.provide<Texture>(kJibTextureFolder, [](std::string_view name) { return FindTexture(name, {}); });
+    resources.provide<Texture>(kJibSwatchFolder,
+                               [](std::string_view name) { return FindTexture(name, kSwatchPixels); });
 }
 
 }  // namespace velmora

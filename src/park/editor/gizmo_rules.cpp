@@ -1,5 +1,7 @@
 #include "park/editor/gizmo_rules.h"
 
+#include <algorithm>
+
 #include "park/jib_kinds.h"
 
 namespace velmora {
@@ -53,13 +55,17 @@ bool IsSeenEndOn(Vec3 eye, Vec3 point, Vec3 axis) {
 Vec3 DraggedPosition(Vec3 start, Vec3 axis, float along, Vec3 eye) {
     // Seen from the eye, a point of the axis lies at least the narrowest angle from it while it is no farther along the
     // axis from the point nearest the eye than this.
+    // An object that already stands beyond a bound may stay where it is, or come back within it.
+    const auto bounded = [&along](float least, float most) {
+        along = std::clamp(along, std::min(least, 0.0f), std::max(most, 0.0f));
+    };
     const Vec3 seen = start - eye;
     const float ahead = dot(seen, axis);
     const float farthest = length(seen - axis * ahead) / std::tan(kNarrowestDragDegrees * kDegToRad);
-    along = std::clamp(along, -farthest - ahead, farthest - ahead);
+    bounded(-farthest - ahead, farthest - ahead);
     if (axis.y == 0) {
         const float at = dot(start, axis);
-        along = std::clamp(along, -kParkReach - at, kParkReach - at);
+        bounded(-kParkReach - at, kParkReach - at);
     }
     return start + axis * along;
 }

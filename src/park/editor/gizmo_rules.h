@@ -20,7 +20,8 @@ bool IsCopyable(int kind);
 /// it: a little movement of the finger would carry the object far.
 bool IsSeenEndOn(Vec3 eye, Vec3 point, Vec3 axis);
 /// Where a drag of `along` metres on `axis`, a world axis, takes an object from `start`. It stops before `eye` would
-/// see the arrow end-on, where the object would run off towards the horizon, and at the edge of the park's ground.
+/// see the arrow end-on, where the object would run off towards the horizon, and at the edge of the park's ground. An
+/// object already past one of those stays put until it is dragged back, so that a press alone never moves it.
 Vec3 DraggedPosition(Vec3 start, Vec3 axis, float along, Vec3 eye);
 /// Keeps a dragged height within bounds, and lets an upright object snap to the ground.
 float DraggedHeight(float height, Vec3 angles, int kind);

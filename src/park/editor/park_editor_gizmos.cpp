@@ -115,12 +115,14 @@ void ParkEditor::beginDrag(const GameObject& handle, Vec3 point) {
     const Vec3 sight = point - Eye();
     cylinder.transform().setRotation(Quat::lookRotation(sight - axis * dot(sight, axis), axis));
     cylinder.setActive(true);
+    localStartPoint.reset();
 }
 
-Vec3 ParkEditor::dragTo(Vec3 point) const {
+Vec3 ParkEditor::dragTo(Vec3 point) {
     const std::size_t axis = AxisOf(modeCursor);
     const Vec3 localHitPoint = cylinders()[axis]->transform().inverseTransformPoint(point);
-    return kCylinderAxes[axis] * (localHitPoint.y * kDragPerLocalUnit);
+    if (!localStartPoint) localStartPoint = localHitPoint;
+    return kCylinderAxes[axis] * ((localHitPoint.y - localStartPoint->y) * kDragPerLocalUnit);
 }
 
 void ParkEditor::applyDrag(Vec3 drag) {

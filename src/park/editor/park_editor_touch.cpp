@@ -83,8 +83,10 @@ void ParkEditor::update() {
     offerArrows();
 
     const std::vector<Touch>& touches = input().touches();
-    // A second finger makes a pinch of it, which is the camera's business.
-    if (touches.size() != 1) return abandonPress();
+    // Two fingers pinch, which is the camera's business; the press goes on with the finger that is left.
+    if (touches.size() > 1) return;
+    // Both fingers came up in one frame, so this press saw no release of its own.
+    if (touches.empty()) return abandonPress();
     const Touch& touch = touches.front();
     if (touch.began) press(touch.position);
     if (!startHit) return;
@@ -121,9 +123,8 @@ void ParkEditor::hold(Vec2 point) {
 void ParkEditor::release(Vec2 point) {
     GameObject& pressed = *std::exchange(startHit, nullptr);
     const float panned = cameraController->EndCameraDrag();
-    if (isDragging()) {
-        endDrag();
-    } else if (SelectTransform) {
+    if (isDragging()) endDrag();
+    if (SelectTransform) {
         if (endsSelection(point)) SelectEnd();
     } else if (pressed.hasTag(kGroundTag)) {
         if (panned < kGroundTapPan) uiEditPark->TapGround();

@@ -180,10 +180,12 @@ void UIEditPark::toChangeTexTab(int ti) {
     texRailBoard->setActive(ti == kRailTab);
     texCtnBoard->setActive(ti == kContainerTab);
 
+    // Swatches have pictures of their own: a material's texture is loaded only when it is applied.
     const MaterialRange shown = ti == kGroundTab ? MaterialRange{0, kGroundCount} : kSlotMaterials[ti - kBankTab];
     for (int id = shown.first; id < shown.end; ++id) {
-        imgsThmTex[id]->texture = ti == kGroundTab ? app().resources().load<Texture>(GroundTexturePath(id))
-                                                   : parkEditor->jibList->GetMaterial(id)->mainTexture;
+        const std::string name =
+            ti == kGroundTab ? GroundTextureName(id) : JibTextureName(*parkEditor->jibList->JibMats.at(id));
+        imgsThmTex[id]->texture = app().resources().load<Texture>(kJibSwatchFolder + name);
     }
 }
 
