@@ -31,7 +31,7 @@ const Proof kProofs[DBMission::kMissionCount] = {
     // Onto the truss rail, off its end, and a full flip off the kicker onto the step-up.
     {2,
      Tricks::Beginner,
-     {{Jump, 42, 0}, {Jump, 12, 0}, {Jump, -35, 0, {0, kFullThrow}}, {Roll, -96, 0}, {Hop, -300, 0}}},
+     {{Roll, 62, 3.5f}, {Jump, 55, 3.5f}, {Jump, 25, 3.5f}, {Jump, -40, 3.5f, {0, kFullThrow}}, {Hop, -300, 3.5f}}},
     // Flips at full throw off the funbox and the big launch, as a newcomer throws them.
     {3,
      Tricks::Beginner,
