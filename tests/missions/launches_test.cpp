@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lines.h"
+#include "state/db.h"
 
 namespace velmora {
 namespace {
@@ -48,22 +49,32 @@ const struct {
     {"spin", {kFullThrow, 0}},
 };
 
+/// Rides the line as it is proved, but with one take-off made earlier and with this throw of the trick stick.
+class Rerun {
+public:
+    Rerun(const Launch& launch, float metresEarlier, Vec2 flick) : jump_(launch.jump) {
+        const Proof& proof = kProofs[launch.mission];
+        Equip(proof.tricks);
+        player_.start(proof.mission);
+        const Vec3 start = player_.position();
+        const Proof moved = TakenEarlier(proof, {start.x, start.z}, launch.jump, metresEarlier, flick);
+        player_.ride(moved.line, moved.lap);
+    }
+
+    Landing landing() const {
+        return std::ssize(player_.landings) > jump_ ? player_.landings[jump_] : Landing{.fell = true};
+    }
+
+    int record() { return player_.record(); }
+
+private:
+    int jump_;
+    MissionRider player_;
+};
+
 /// Rides the line as it is proved, but with this throw of the trick stick at one take-off.
 Landing RideLaunch(const Launch& launch, Vec2 flick) {
-    const Proof& proof = kProofs[launch.mission];
-    std::vector<Leg> line = proof.line;
-    std::vector<Leg> lap = proof.lap;
-    int jump = 0;
-    for (std::vector<Leg>* legs : {&line, &lap}) {
-        for (Leg& leg : *legs) {
-            if (leg.move == Leg::Move::Jump && jump++ == launch.jump) leg.flick = flick;
-        }
-    }
-    MissionRider player;
-    Equip(proof.tricks);
-    player.start(proof.mission);
-    player.ride(line, lap);
-    return std::ssize(player.landings) > launch.jump ? player.landings[launch.jump] : Landing{.fell = true};
+    return Rerun(launch, 0, flick).landing();
 }
 
 class Launches : public testing::TestWithParam<Launch> {};
@@ -79,6 +90,18 @@ TEST_P(Launches, FlyTheirTimeAndLandAFullFlipOrSpinWithinThirtyDegrees) {
         EXPECT_FALSE(landing.fell);
         EXPECT_LE(landing.tilt, kLandingTolerance);
         EXPECT_LE(landing.skid, kLandingTolerance);
+    }
+}
+
+/// A newcomer throws the stick somewhere in the last metres before the lip, and hops on after it.
+TEST(Newcomer, ClearsTheThirdCardWithATenthToSpareFromAnywhereInTheLastThreeMetresBeforeTheLip) {
+    const Launch& kicker = kLaunches[0];
+    for (const auto& turn : kTurns) {
+        for (const float metres : {0.0f, 1.0f, 2.0f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << turn.name << ", " << metres << " m before the lip");
+            Rerun run(kicker, metres, turn.flick);
+            EXPECT_GE(run.record(), DB::instance().dbMis.GetMissionInfo(kicker.mission)->MissionScore * 1.1f);
+        }
     }
 }
 

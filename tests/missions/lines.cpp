@@ -25,13 +25,34 @@ void Equip(Tricks tricks) {
     }
 }
 
+Proof TakenEarlier(const Proof& proof, Vec2 start, int jump, float metres, Vec2 flick) {
+    Proof moved = proof;
+    int count = 0;
+    Vec2 from = start;
+    for (std::vector<Leg>* legs : {&moved.line, &moved.lap}) {
+        for (Leg& leg : *legs) {
+            const Vec2 end{leg.x, leg.z};
+            if (leg.move == Leg::Move::Jump && count++ == jump) {
+                const Vec2 back = normalized(end - from) * metres;
+                leg.x -= back.x;
+                leg.z -= back.y;
+                leg.flick = flick;
+                return moved;
+            }
+            from = end;
+        }
+    }
+    return moved;
+}
+
 const Proof kProofs[DBMission::kMissionCount] = {
     {0, Tricks::Beginner, {{Jump, 6.5f, 0}, {Hop, -80, 0}}},
     {1, Tricks::Beginner, {{Jump, 14, 0}, {Jump, -11, 0}, {Hop, -150, 0}}},
-    // Onto the truss rail, off its end, and a full flip off the kicker onto the step-up.
+    // Down the roll-in and over to the rail beside it, off its end onto the bank, a full flip from the kicker's lip
+    // onto the step-up, and a hop whenever he can.
     {2,
      Tricks::Beginner,
-     {{Jump, 42, 0}, {Jump, 12, 0}, {Jump, -35, 0, {0, kFullThrow}}, {Roll, -96, 0}, {Hop, -300, 0}}},
+     {{Roll, 62, 3.5f}, {Jump, 55, 3.5f}, {Jump, 25, 3.5f}, {Jump, -40, 3.5f, {0, kFullThrow}}, {Hop, -300, 3.5f}}},
     // Flips at full throw off the funbox and the big launch, as a newcomer throws them.
     {3,
      Tricks::Beginner,

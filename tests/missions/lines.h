@@ -29,6 +29,10 @@ struct Proof {
 /// Gives the player these tricks, queued.
 void Equip(Tricks tricks);
 
+/// The proof with one of its take-offs, counted over the line and then the lap, moved this far back along its leg
+/// and thrown thus. The first leg starts where the rider does.
+Proof TakenEarlier(const Proof& proof, Vec2 start, int jump, float metres, Vec2 flick);
+
 inline constexpr float kFullThrow = 2.1f;
 
 /// The obvious line of every mission, by id: how it can be beaten.
