@@ -165,7 +165,7 @@ private:
     std::optional<Pose> facePose_;                               ///< Where the face picture's framing put it.
     struct Faded {
         Ref<Renderable> renderable;
-        bool inTheWay;
+        float held;  ///< Seconds for which it stays faded.
     };
     std::vector<Faded> faded_;  ///< What stands, or stood a moment ago, between the camera and the rider.
 

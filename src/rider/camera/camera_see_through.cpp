@@ -17,6 +17,8 @@ constexpr float kSeeThroughOpacity = 0.3f;
 /// Seconds over which a thing fades out when it comes in the way, and back when it has passed.
 constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kFadeBackSeconds = 0.3f;
+/// A thing that a sight line has just met stays faded this long, so that one grazed at its edge does not shimmer.
+constexpr float kHoldSeconds = 0.25f;
 
 /// The sight lines are this thick, so that an edge that just covers a limb counts.
 constexpr float kSightRadius = 0.1f;
@@ -35,26 +37,26 @@ constexpr float kToShoulder = 0.3f;
 // Riding, the chase keeps its place behind the rider, also beside walls: a wall, a box or a bank that comes between
 // them fades out for as long as it is in the way. Elsewhere everything is drawn whole again.
 void CameraController::seeThroughToRider(bool isRiding) {
-    for (Faded& faded : faded_) faded.inTheWay = false;
+    for (Faded& faded : faded_) faded.held = isRiding ? faded.held - kStep : 0;
     if (isRiding) {
         for (Renderable* renderable : inTheWay()) {
             const auto found = std::ranges::find(faded_, Ref<Renderable>(renderable), &Faded::renderable);
             if (found == faded_.end()) {
-                faded_.push_back({renderable, true});
+                faded_.push_back({renderable, kHoldSeconds});
             } else {
-                found->inTheWay = true;
+                found->held = kHoldSeconds;
             }
         }
     }
     for (Faded& faded : faded_) {
         if (!faded.renderable) continue;
         float& opacity = faded.renderable->opacity;
-        opacity = faded.inTheWay
+        opacity = faded.held > 0
                       ? std::max(opacity - ((1 - kSeeThroughOpacity) * kStep / kFadeOutSeconds), kSeeThroughOpacity)
                       : std::min(opacity + ((1 - kSeeThroughOpacity) * kStep / kFadeBackSeconds), 1.0f);
     }
     std::erase_if(faded_, [](const Faded& faded) {
-        return !faded.renderable || (!faded.inTheWay && faded.renderable->opacity >= 1);
+        return !faded.renderable || (faded.held <= 0 && faded.renderable->opacity >= 1);
     });
 }
 
