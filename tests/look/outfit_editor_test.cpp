@@ -83,7 +83,7 @@ TEST_F(OutfitEditor, OnlyAChangedFaceIsPhotographed) {
     const TexturePtr face = publishedFace();
     ASSERT_TRUE(face);
     ASSERT_EQ(face->image().width(), 128);
-    const Pixel hair = face->image().at(64, 24);
+    const Pixel hair = face->image().at(64, 40);
     const Pixel cheek = face->image().at(52, 84);
     EXPECT_GT(hair.b, hair.r + 40);
     EXPECT_GT(cheek.r, cheek.b + 25);
@@ -169,19 +169,20 @@ DrawRect InPixels(const GameObject& element) {
     return {units.min * scale, units.max * scale};
 }
 
-// The hands hold the ends of the bar, and the front wheel is the scooter's lowest point.
-TEST(OutfitCloseUps, ShowTheWholeItemBesideThePanelAndAboveTheCheckout) {
-    // The bar reaches out past the hands, the wheel a little below its axle.
-    constexpr float kAside = 120;
-    constexpr float kAbove = 40;
+// Each close-up shows what its list dresses: the top from the neck to the hips and out to the hands, the pants from
+// the hips to the feet, the shoes, and the deck between its wheels.
+TEST(OutfitCloseUps, ShowTheirItemBesideThePanelAndAboveTheCheckout) {
+    // A hand, a shoe or a wheel reaches a little past its bone.
+    constexpr float kAside = 40;
+    constexpr float kAbove = 20;
     const struct {
         OutfitCategory category;
         std::initializer_list<std::string_view> bones;
     } cases[] = {
         {kOutfitTop, {"Neck", "HandL", "HandR", "Hips"}},
-        {kOutfitPants, {"Hips", "FootL", "FootR", "FrontWheel"}},
-        {kOutfitShoes, {"FootL", "FootR", "FrontWheel"}},
-        {kOutfitDeck, {"HandL", "HandR", "FrontWheel", "RearWheel"}},
+        {kOutfitPants, {"Hips", "FootL", "FootR"}},
+        {kOutfitShoes, {"FootL", "FootR"}},
+        {kOutfitDeck, {"FrontWheel", "RearWheel"}},
     };
     for (const ScreenSize screen : {ScreenSize{1440, 1080}, ScreenSize{1920, 1080}, ScreenSize{2520, 1080}}) {
         Playtest play({.launch = {.screen = screen}});
