@@ -89,6 +89,27 @@ TEST_F(OutfitEditor, OnlyAChangedFaceIsPhotographed) {
     EXPECT_GT(cheek.r, cheek.b + 25);
 }
 
+// The picture is the middle fifth of the screen's height, taken while the camera holds the face framing.
+TEST_F(OutfitEditor, EachPersonsFacePictureIsFramedOnItsFace) {
+    open(100000);
+    for (const int person : {1, 2, 3, 4, 0}) {
+        pick(kOutfitPerson, {"btnsTex[" + std::to_string(person) + "]"});
+        if (canTap("BtnCheck")) play.run("tap BtnCheck\nwait 0.3\ntap btnYes\nwait 0.5");
+        ASSERT_EQ(worn().Persons, person);
+        play.key("Escape");
+        play.frame();
+        // A little above the head's joint, between the eyes.
+        const Transform& head = play.rider().object().findDescendant("Head")->transform();
+        const Vec3 face = Camera::main()->worldToScreenPoint(head.position() + head.up() * 0.1f);
+        const auto height = static_cast<float>(play.game().screen().height);
+        const float middle = height / 5 / 4;
+        EXPECT_LT(std::abs(face.x - (static_cast<float>(play.game().screen().width) / 2)), middle) << person;
+        EXPECT_LT(std::abs(face.y - (height / 2)), middle) << person;
+        play.wait(1);
+        play.tap("btnEditSkater");
+    }
+}
+
 TEST_F(OutfitEditor, TooFewCoinsBuyNothingAndLeavingTakesThePicksBack) {
     open(999);
     pick(kOutfitPants, {"btnsTex[0]", "btnsColor[1]"});

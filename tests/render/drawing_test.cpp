@@ -128,8 +128,8 @@ TEST_F(Drawing, AFadedObjectIsBlendedOverWhatLiesBehindItAndCastsItsWholeShadow)
     // Four tenths of the way from what lies behind to the cube's own paint.
     for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
         if (std::abs(whole.*channel - behind.*channel) < 40) continue;
-        const float share = static_cast<float>(faded.*channel - behind.*channel) /
-                            static_cast<float>(whole.*channel - behind.*channel);
+        const float share =
+            static_cast<float>(faded.*channel - behind.*channel) / static_cast<float>(whole.*channel - behind.*channel);
         EXPECT_NEAR(share, 0.4f, 0.08f);
     }
 }

@@ -15,11 +15,15 @@ namespace {
 constexpr float kWallFace = 9.75f;
 constexpr float kLongWallFace = 29.75f;
 const std::vector<Jib> kObstacles = {
-    {.idPrefab = 85, .pos = {0, 0, 10}},      {.idPrefab = 0, .pos = {20, 0, 10}},
+    {.idPrefab = 85, .pos = {0, 0, 10}},
+    {.idPrefab = 0, .pos = {20, 0, 10}},
     {.idPrefab = 25, .pos = {-20, 0, 10}, .sca = {1, 1, 2}},
-    {.idPrefab = 85, .pos = {40, 0, 30}},     {.idPrefab = 85, .pos = {44, 0, 30}},
-    {.idPrefab = 85, .pos = {48, 0, 30}},     {.idPrefab = 85, .pos = {52, 0, 30}},
-    {.idPrefab = 85, .pos = {56, 0, 30}},     {.idPrefab = 5, .pos = {0, 0, -20}},
+    {.idPrefab = 85, .pos = {40, 0, 30}},
+    {.idPrefab = 85, .pos = {44, 0, 30}},
+    {.idPrefab = 85, .pos = {48, 0, 30}},
+    {.idPrefab = 85, .pos = {52, 0, 30}},
+    {.idPrefab = 85, .pos = {56, 0, 30}},
+    {.idPrefab = 5, .pos = {0, 0, -20}},
 };
 
 /// Where the rider's body centre was when the chase last placed the camera: the steps of all components see the
@@ -159,9 +163,8 @@ private:
         const Vec3 centre = rider().GetCenterOfBodyPosition();
         watch.nearest = std::min(watch.nearest, distance(eye.position(), centre));
         const Bounds bounds = riderBounds();
-        watch.nearestBounds =
-            std::min(watch.nearestBounds, distance(eye.position(), minEach(maxEach(eye.position(), bounds.min),
-                                                                          bounds.max)));
+        watch.nearestBounds = std::min(
+            watch.nearestBounds, distance(eye.position(), minEach(maxEach(eye.position(), bounds.min), bounds.max)));
         bool whole = true;
         for (int corner = 0; corner < 8; ++corner) whole = whole && onScreen(bounds.corner(corner));
         watch.framesWithRiderCut += !whole;
@@ -250,11 +253,12 @@ TEST_F(CameraClearance, BesideWallsBlocksBanksAndRailsKeepsItsPlaceAndShowsAllOf
         EXPECT_LE(watch.farthestFromPlace, kFromPlace);
         EXPECT_EQ(watch.framesHiddenBehindSolid, 0);
         seeingThrough += watch.framesSeeingThrough;
-        std::printf("%-70s frames %4d  nearest %.2f (bounds %.2f)  cut %d  face-on %.0f (rolling back %d)  off place %.3f  "
-                    "see-through %d  hidden %d\n",
-                    ride.what, watch.frames, watch.nearest, watch.nearestBounds, watch.framesWithRiderCut,
-                    watch.mostFaceOn, watch.framesFaceOnRollingBack, watch.farthestFromPlace, watch.framesSeeingThrough,
-                    watch.framesHiddenBehindSolid);
+        std::printf(
+            "%-70s frames %4d  nearest %.2f (bounds %.2f)  cut %d  face-on %.0f (rolling back %d)  off place %.3f  "
+            "see-through %d  hidden %d\n",
+            ride.what, watch.frames, watch.nearest, watch.nearestBounds, watch.framesWithRiderCut, watch.mostFaceOn,
+            watch.framesFaceOnRollingBack, watch.farthestFromPlace, watch.framesSeeingThrough,
+            watch.framesHiddenBehindSolid);
     }
     EXPECT_GT(seeingThrough, 0);
 }

@@ -21,9 +21,10 @@ constexpr float kTrickSideStep = 2;
 constexpr float kListPitch = -30;
 
 /// From the menu locator, by person (man, woman, robot, skeleton, bear): to its right, up in the world, and along the
-/// view. The robot and the bear are framed from farther back.
+/// view. The robot's and the bear's faces sit about as high as the man's, so they are framed much as his is, a little
+/// nearer.
 constexpr Vec3 kFaceOffsets[kPlayerPersonCount] = {
-    {-0.05f, 0.37f, 0}, {-0.06f, 0.3f, 0}, {-0.08f, 0, -0.8f}, {-0.05f, 0.37f, 0}, {0, 0.5f, -1.2f},
+    {-0.05f, 0.37f, 0}, {-0.06f, 0.3f, 0}, {-0.04f, 0.37f, 0.2f}, {-0.05f, 0.37f, 0}, {-0.04f, 0.38f, 0.1f},
 };
 constexpr float kFaceTurn = 2;
 

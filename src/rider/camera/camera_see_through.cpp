@@ -73,9 +73,8 @@ std::vector<Renderable*> CameraController::inTheWay() const {
         const Vec3 sight = to - from;
         for (int i = 0; i < kMostInTheWay; ++i) {
             const auto hit = physics.sphereCastScenery(
-                Collider::Role::Solid, from, kSightRadius, sight, length(sight), [&met](const Collider& collider) {
-                    return std::ranges::find(met, &collider.object()) == met.end();
-                });
+                Collider::Role::Solid, from, kSightRadius, sight, length(sight),
+                [&met](const Collider& collider) { return std::ranges::find(met, &collider.object()) == met.end(); });
             if (!hit) return;
             met.push_back(hit->object.get());
         }
