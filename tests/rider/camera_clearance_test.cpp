@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "platform/physics/physics.h"
@@ -44,6 +46,8 @@ constexpr float kNearest = 1.5f;
 constexpr float kMostFaceOn = 110;
 /// Seconds in which the chase turns back behind a rider who has stopped rolling backwards.
 constexpr double kTurnBack = 0.5;
+/// Seconds for which a fade keeps its way.
+constexpr double kSteadyFade = 0.5;
 
 /// What the player saw of the chase, frame by frame.
 struct Watch {
@@ -60,6 +64,8 @@ struct Watch {
     /// Of the camera from three behind the body's centre along its own heading, while it rides on the ground.
     float farthestFromPlace = 0;
     int framesSeeingThrough = 0;
+    /// Of a faded thing's fade turning back within half a second of its last turn: a flicker.
+    int quickTurns = 0;
     int framesHiddenBehindSolid = 0;
     /// Of the menus' framings, which stand in front of walls.
     int framesInsideSolid = 0;
@@ -183,7 +189,18 @@ private:
             watch.farthestFromPlace = std::max(watch.farthestFromPlace, length(off));
         }
         bool seesThrough = false;
-        for (Renderable* renderable : scenery()) seesThrough = seesThrough || renderable->opacity < 1;
+        for (Renderable* renderable : scenery()) {
+            seesThrough = seesThrough || renderable->opacity < 1;
+            Fade& fade = fades_[renderable];
+            const float change = renderable->opacity - fade.opacity;
+            const int way = change < 0 ? -1 : (change > 0 ? 1 : 0);
+            if (way != 0 && fade.way != 0 && way != fade.way) {
+                watch.quickTurns += app().time().now - fade.turned < kSteadyFade;
+                fade.turned = app().time().now;
+            }
+            if (way != 0) fade.way = way;
+            fade.opacity = renderable->opacity;
+        }
         watch.framesSeeingThrough += seesThrough;
         bool hidden = false;
         for (const Vec3 point : {centre, centre + kUp * 0.8f}) hidden = hidden || isHiddenBehindSolid(point);
@@ -191,6 +208,12 @@ private:
     }
 
     Ref<CentreProbe> probe_;
+    struct Fade {
+        float opacity = 1;
+        int way = 0;
+        double turned = -10;
+    };
+    std::map<const Renderable*, Fade> fades_;
 
     std::vector<Renderable*> scenery() {
         std::vector<Renderable*> all;
@@ -257,6 +280,7 @@ TEST_F(CameraClearance, BesideWallsBlocksBanksAndRailsKeepsItsPlaceAndShowsAllOf
         EXPECT_LE(watch.mostFaceOn, kMostFaceOn);
         EXPECT_LE(watch.farthestFromPlace, kFromPlace);
         EXPECT_EQ(watch.framesHiddenBehindSolid, 0);
+        EXPECT_EQ(watch.quickTurns, 0);
         seeingThrough += watch.framesSeeingThrough;
         std::printf(
             "%-70s frames %4d  nearest %.2f (bounds %.2f)  cut %d  face-on %.0f (rolling back %d)  off place %.3f  "
