@@ -189,7 +189,7 @@ unsigned ScenePass::featuresOf(const Piece& piece) const {
     unsigned features = 0;
     if (material.mainTexture) features |= kTextured;
     if (material.blend == Blend::Cutout) features |= kCutout;
-    if (IsBlended(*piece.material, *piece.item)) features |= kBlended;
+    if (IsBlended(material, *piece.item)) features |= kBlended;
     if (material.unlit) return features;
     if (material.gloss > 0) features |= kGlossy;
     if (shadows_ && !material.onTop) features |= kShadowed | (quality_.wideShadowFilter ? kWideShadowFilter : 0U);
