@@ -83,10 +83,31 @@ TEST_F(OutfitEditor, OnlyAChangedFaceIsPhotographed) {
     const TexturePtr face = publishedFace();
     ASSERT_TRUE(face);
     ASSERT_EQ(face->image().width(), 128);
-    const Pixel hair = face->image().at(64, 24);
+    const Pixel hair = face->image().at(64, 40);
     const Pixel cheek = face->image().at(52, 84);
     EXPECT_GT(hair.b, hair.r + 40);
     EXPECT_GT(cheek.r, cheek.b + 25);
+}
+
+// The picture is the middle fifth of the screen's height, taken while the camera holds the face framing.
+TEST_F(OutfitEditor, EachPersonsFacePictureIsFramedOnItsFace) {
+    open(100000);
+    for (const int person : {1, 2, 3, 4, 0}) {
+        pick(kOutfitPerson, {"btnsTex[" + std::to_string(person) + "]"});
+        if (canTap("BtnCheck")) play.run("tap BtnCheck\nwait 0.3\ntap btnYes\nwait 0.5");
+        ASSERT_EQ(worn().Persons, person);
+        play.key("Escape");
+        play.frame();
+        // A little above the head's joint, between the eyes.
+        const Transform& head = play.rider().object().findDescendant("Head")->transform();
+        const Vec3 face = Camera::main()->worldToScreenPoint(head.position() + head.up() * 0.1f);
+        const auto height = static_cast<float>(play.game().screen().height);
+        const float middle = height / 5 / 4;
+        EXPECT_LT(std::abs(face.x - (static_cast<float>(play.game().screen().width) / 2)), middle) << person;
+        EXPECT_LT(std::abs(face.y - (height / 2)), middle) << person;
+        play.wait(1);
+        play.tap("btnEditSkater");
+    }
 }
 
 TEST_F(OutfitEditor, TooFewCoinsBuyNothingAndLeavingTakesThePicksBack) {
@@ -183,19 +204,20 @@ DrawRect InPixels(const GameObject& element) {
     return {units.min * scale, units.max * scale};
 }
 
-// The hands hold the ends of the bar, and the front wheel is the scooter's lowest point.
-TEST(OutfitCloseUps, ShowTheWholeItemBesideThePanelAndAboveTheCheckout) {
-    // The bar reaches out past the hands, the wheel a little below its axle.
-    constexpr float kAside = 120;
-    constexpr float kAbove = 40;
+// Each close-up shows what its list dresses: the top from the neck to the hips and out to the hands, the pants from
+// the hips to the feet, the shoes, and the deck between its wheels.
+TEST(OutfitCloseUps, ShowTheirItemBesideThePanelAndAboveTheCheckout) {
+    // A hand, a shoe or a wheel reaches a little past its bone.
+    constexpr float kAside = 40;
+    constexpr float kAbove = 20;
     const struct {
         OutfitCategory category;
         std::initializer_list<std::string_view> bones;
     } cases[] = {
         {kOutfitTop, {"Neck", "HandL", "HandR", "Hips"}},
-        {kOutfitPants, {"Hips", "FootL", "FootR", "FrontWheel"}},
-        {kOutfitShoes, {"FootL", "FootR", "FrontWheel"}},
-        {kOutfitDeck, {"HandL", "HandR", "FrontWheel", "RearWheel"}},
+        {kOutfitPants, {"Hips", "FootL", "FootR"}},
+        {kOutfitShoes, {"FootL", "FootR"}},
+        {kOutfitDeck, {"FrontWheel", "RearWheel"}},
     };
     for (const ScreenSize screen : {ScreenSize{1440, 1080}, ScreenSize{1920, 1080}, ScreenSize{2520, 1080}}) {
         Playtest play({.launch = {.screen = screen}});

@@ -115,14 +115,23 @@ TEST_F(Drawing, LayersGlowOutlineAndHide) {
     EXPECT_FALSE(IsRed(scene.at(screen(), kCubeFront)));
 }
 
-TEST_F(Drawing, AnObjectNearTheEyeIsLeftOutAndStillCastsItsShadow) {
+TEST_F(Drawing, AFadedObjectIsBlendedOverWhatLiesBehindItAndCastsItsWholeShadow) {
     auto& cube = *scene.cube->get<MeshRenderer>();
-    const float eyeToCube = distance(scene.camera->transform().position(), FixtureScene::kCubePlace);
-    cube.hiddenNearEye = eyeToCube + 1;
-    EXPECT_FALSE(IsRed(scene.at(screen(), kCubeFront)));
+    const Pixel whole = scene.at(screen(), kCubeFront);
+    cube.opacity = 0;
+    const Pixel behind = scene.at(screen(), kCubeFront);
+    EXPECT_FALSE(IsRed(behind));
     EXPECT_TRUE(inShadow(kCubeShadow));
-    cube.hiddenNearEye = eyeToCube - 2;
-    EXPECT_TRUE(IsRed(scene.at(screen(), kCubeFront)));
+    cube.opacity = 0.4f;
+    const Pixel faded = scene.at(screen(), kCubeFront);
+    EXPECT_TRUE(inShadow(kCubeShadow));
+    // Four tenths of the way from what lies behind to the cube's own paint.
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+        if (std::abs(whole.*channel - behind.*channel) < 40) continue;
+        const float share =
+            static_cast<float>(faded.*channel - behind.*channel) / static_cast<float>(whole.*channel - behind.*channel);
+        EXPECT_NEAR(share, 0.4f, 0.08f);
+    }
 }
 
 TEST_F(Drawing, ASecondCameraFillsATextureWithASeeThroughBackground) {

@@ -14,8 +14,8 @@ public:
     /// What to draw for `view`, if anything.
     virtual std::optional<DrawItem> drawItem(const SceneView& view) = 0;
 
-    /// While the eye is nearer than this to what it draws, only its shadow is drawn. 0 always draws it.
-    float hiddenNearEye = 0;
+    /// Below 1 it is drawn see-through, blended over what lies behind it, and casts its shadow as before.
+    float opacity = 1;
 
     void awake() override;
 };

@@ -35,10 +35,6 @@ bool IsShown(const Ref<T>& component) {
     return component && component->isRunning();
 }
 
-float DistanceTo(const Bounds& bounds, Vec3 point) {
-    return distance(point, minEach(maxEach(point, bounds.min), bounds.max));
-}
-
 /// Flat things are still drawn; a line or a point is not.
 bool HasNoSurface(const Bounds& bounds) {
     const Vec3 size = bounds.size();
@@ -176,7 +172,7 @@ SceneView Renderer::viewOf(const Camera& camera, float aspect) {
         if (!item || HasNoSurface(item->bounds)) continue;
         item->glows = camera.glow && layer == Layer::Glow;
         item->selected = layer == Layer::TransparentFX;
-        item->unseen = DistanceTo(item->bounds, eye) < renderable->hiddenNearEye;
+        item->opacity = std::clamp(renderable->opacity, 0.0f, 1.0f);
         view.items.push_back(std::move(*item));
     }
     PaintNewTextures(view);

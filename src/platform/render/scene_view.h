@@ -31,8 +31,8 @@ struct DrawItem {
     /// The triangles are turned inside out by a negative scale.
     bool mirrored = false;
     Shadow shadow = Shadow::None;
-    /// Casts its shadow, and is not seen.
-    bool unseen = false;
+    /// Below 1 its surfaces are blended as if they were see-through. Its shadow stays whole.
+    float opacity = 1;
     /// Set when the mesh's texture coordinates point into the glyph atlas.
     const TextStyle* lettering = nullptr;
     bool glows = false;

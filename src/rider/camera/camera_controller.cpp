@@ -40,7 +40,6 @@ void CameraController::start() {
 void CameraController::Init(Skater& rider) {
     const auto child = [&rider](std::string_view name) { return &rider.object().findChild(name)->transform(); };
     skater = rider;
-    partsHidden_ = false;
     locator = child("defCamLocator");
     locatorFakie = child("fakieCamLocator");
     menuLocator = child("menuCamLocator");
@@ -63,18 +62,15 @@ void CameraController::update() {
         takeBackClearance();
         clearFraming();
     }
-    hideNearParts(mode == ModeCamera::SKATE);
 }
 
 void CameraController::fixedUpdate() {
     if (!skater) return;
-    // A held chase stays exactly where it is. The menus' framings are cleared once a frame, in `update`.
-    const bool clears = mode == ModeCamera::SKATE && WaitSkateUpdate <= 0;
-    if (clears) takeBackChase();
     if (mode == ModeCamera::SKATE) chase();
     if (mode == ModeCamera::GACHA) frameGacha();
     if (mode == ModeCamera::BATTLEPAUSE) frameBattleEntry();
-    if (clears) clearChase();
+    // The menus' framings are cleared of walls once a frame, in `update`.
+    seeThroughToRider(mode == ModeCamera::SKATE);
 }
 
 // The free camera of park design, the circling gacha stage and the battle's overview are placed for their own sake.

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/math/quat.h"
 #include "platform/scene/component.h"
@@ -9,6 +10,7 @@
 namespace velmora {
 
 class Camera;
+class Renderable;
 class ParkEditor;
 class Skater;
 class Slider;
@@ -112,17 +114,14 @@ private:
     void clearFraming();
     float swingToOpenSide(Vec3 head, float radius);
     OpenSide nearestOpenSide(Vec3 head, float radius, Vec3 sight) const;
-    void takeBackChase();
-    void clearChase();
-    float openChaseSwing(Vec3 head, float radius, Vec3 sight, Quat ahead) const;
-    float foreseenClearance(Vec3 head, float radius, Vec3 toward, float reach) const;
-    Vec3 pushedOffSolids(Vec3 eye) const;
-    bool canMoveTo(Vec3 eye) const;
-    void holdAgainstSolid(Vec3 head, float radius, Vec3 sight);
     float nearPlaneReach() const;
     float clearance(Vec3 from, float radius, Vec3 direction, float reach) const;
-    void hideNearParts(bool hides);
     bool framesRider() const;
+
+    // camera_see_through.cpp
+    /// Fades what stands between the camera and the rider, and brings back what no longer does.
+    void seeThroughToRider(bool isRiding);
+    std::vector<Renderable*> inTheWay() const;
 
     // camera_framings.cpp
     void closeUp(Vec3 offset);
@@ -164,12 +163,11 @@ private:
     std::optional<Pose> clearPlaced_;  ///< Where it was put in front of a wall; empty once a framing moved it.
     float clearReach_ = std::numeric_limits<float>::infinity();  ///< How far from the head it may stand now.
     std::optional<Pose> facePose_;                               ///< Where the face picture's framing put it.
-    bool chaseCleared_ = false;                                  ///< The chase's last step placed it.
-    float chaseSwing_ = 0;                                       ///< Degrees round the rider's head.
-    float chaseSwingPace_ = 0;
-    float chaseReach_ = 0;  ///< From the rider's head.
-    float chaseReachPace_ = 0;
-    bool partsHidden_ = false;
+    struct Faded {
+        Ref<Renderable> renderable;
+        float held;  ///< Seconds for which it stays faded.
+    };
+    std::vector<Faded> faded_;  ///< What stands, or stood a moment ago, between the camera and the rider.
 
     // The menu
     Vec3 posMenuLocator;

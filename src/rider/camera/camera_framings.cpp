@@ -12,19 +12,19 @@ constexpr Vec3 kMenuOffset{0.4f, 0, 0};
 constexpr Vec3 kTrickOffset{0, 0.5f, -1.4f};
 constexpr Vec3 kListOffset{1.58f, 0.5f, -1.4f};
 constexpr Vec3 kHeadOffset{0.3f, 0.6f, 1.1f};
-// The close-ups of the clothes and the scooter stand back far enough that all of it fits beside the item panel
-// and above the checkout button, from 4:3 to 21:9.
-constexpr Vec3 kTopOffset{0.4f, 0.2f, 0.65f};
-constexpr Vec3 kPantsOffset{0.4f, -0.3f, 0.42f};
-constexpr Vec3 kDeckOffset{0.3f, -0.4f, 0.42f};
+constexpr Vec3 kTopOffset{0.45f, 0.2f, 0.8f};
+constexpr Vec3 kPantsOffset{0.45f, -0.25f, 0.8f};
+constexpr Vec3 kDeckOffset{0.1f, -0.4f, 0.8f};
 
 constexpr float kTrickPitch = 9;
 constexpr float kTrickSideStep = 2;
 constexpr float kListPitch = -30;
 
-/// From the menu locator, by person: to its right, up in the world, and along the view.
+/// From the menu locator, by person (man, woman, robot, skeleton, bear): to its right, up in the world, and along the
+/// view. The robot's and the bear's faces sit about as high as the man's, so they are framed much as his is, a little
+/// nearer.
 constexpr Vec3 kFaceOffsets[kPlayerPersonCount] = {
-    {-0.04f, 0.37f, 0.25f}, {-0.04f, 0.37f, 0.25f}, {-0.04f, 0.37f, 0.2f}, {-0.04f, 0.37f, 0.4f}, {-0.04f, 0.38f, 0.1f},
+    {-0.05f, 0.37f, 0}, {-0.06f, 0.3f, 0}, {-0.04f, 0.37f, 0.2f}, {-0.05f, 0.37f, 0}, {-0.04f, 0.38f, 0.1f},
 };
 constexpr float kFaceTurn = 2;
 

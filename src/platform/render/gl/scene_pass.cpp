@@ -20,6 +20,11 @@ bool IsBlended(const Material& material) {
     return material.blend == Blend::Transparent || material.blend == Blend::Additive;
 }
 
+/// A solid that is faded is blended like a see-through one.
+bool IsBlended(const Material& material, const DrawItem& item) {
+    return IsBlended(material) || item.opacity < 1;
+}
+
 void AttachStorage(GLenum attachment, const Renderbuffer& buffer, GLenum format, Size size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -112,12 +117,12 @@ ScenePass::Stages ScenePass::sortIntoStages(const SceneView& view) const {
     Stages stages;
     const Frustum frustum(view.viewProjection);
     for (const DrawItem& item : view.items) {
-        if (item.unseen) continue;
+        if (item.opacity <= 0) continue;
         const bool inView = frustum.touches(item.bounds);
         for (std::size_t i = 0; i < std::min(item.materials.size(), item.mesh->subMeshes.size()); ++i) {
             const Material* material = item.materials[i].get();
             if (material == nullptr || item.mesh->subMeshes[i].empty()) continue;
-            const bool blended = IsBlended(*material);
+            const bool blended = IsBlended(*material, item);
             const std::size_t stage = (material->onTop ? kSolidOnTop : kSolid) + (blended ? 1 : 0);
             const Piece piece{&item, i, material, SortDistance(item.bounds, view.eye, blended)};
             // Drawing it unseen has its shader compiled now, and not in the middle of a ride.
@@ -184,7 +189,7 @@ unsigned ScenePass::featuresOf(const Piece& piece) const {
     unsigned features = 0;
     if (material.mainTexture) features |= kTextured;
     if (material.blend == Blend::Cutout) features |= kCutout;
-    if (IsBlended(material)) features |= kBlended;
+    if (IsBlended(material, *piece.item)) features |= kBlended;
     if (material.unlit) return features;
     if (material.gloss > 0) features |= kGlossy;
     if (shadows_ && !material.onTop) features |= kShadowed | (quality_.wideShadowFilter ? kWideShadowFilter : 0U);
@@ -194,8 +199,8 @@ unsigned ScenePass::featuresOf(const Piece& piece) const {
 }
 
 void ScenePass::setBlending(const Piece& piece) const {
-    SetEnabled(GL_BLEND, IsBlended(*piece.material));
-    if (!IsBlended(*piece.material)) return;
+    SetEnabled(GL_BLEND, IsBlended(*piece.material, *piece.item));
+    if (!IsBlended(*piece.material, *piece.item)) return;
     const GLenum behind = piece.material->blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
     glBlendFuncSeparate(GL_ONE, behind, alphaIsCoverage_ || piece.item->glows ? GL_ONE : GL_ZERO, behind);
 }

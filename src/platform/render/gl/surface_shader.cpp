@@ -181,7 +181,7 @@ std::array<vec4, 9> SurfaceValues(const DrawItem& item, const Material& material
     return {rows[0],
             rows[1],
             rows[2],
-            ToGlm(item.lettering != nullptr ? item.lettering->color : material.color),
+            ToGlm(item.lettering != nullptr ? item.lettering->color : material.color) * vec4(1, 1, 1, item.opacity),
             item.lettering != nullptr ? OutlineOf(*item.lettering) : ToGlm(material.emission),
             vec4(ToGlm(material.tiling), ToGlm(material.offset)),
             vec4(glm::max(squaredScale, kLeastSquaredScale), material.mapping == Material::Mapping::Metres),
