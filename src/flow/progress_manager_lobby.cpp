@@ -145,12 +145,19 @@ void ProgressManager::onCreateRoomFailed() {
     InBattle() ? forceLeft() : uiController->dialog->PutDialogOk(tr("room.singleMode"));
 }
 
+// Also when the rooms are full of players who play together and none may make way: the player is told, and rides
+// the park alone.
 void ProgressManager::onConnectFailed() {
-    InBattle() ? forceLeft() : stopAwaitingLobby();
+    if (InBattle()) return forceLeft();
+    const bool isForBrowser = isOnFirstOtherList;
+    stopAwaitingLobby();
+    if (!isForBrowser) uiController->dialog->PutDialogOk(tr("room.singleMode"));
 }
 
+// A battle that is cut off says so at home.
 void ProgressManager::onDisconnected() {
     if (InBattle()) {
+        DB::instance().IsForceLeft = true;
         DB::instance().gameMode = DB::GameMode::MYPARK;
         RemoveAllSkaters();
         app().scene().load("SoloPark");

@@ -627,7 +627,6 @@ TEST(HostileRooms, AddressesThatFillTheRoomsWithPassesMakeWayForAGameThatJoins) 
     EXPECT_EQ(RoomsOf(first).playerId(), playerIdOfFirst);
 }
 
-
 TEST(HostileRooms, ACrowdOfRoomsNamedForTheParkDoesNotHideTheRoomOfItsVisitors) {
     ServedParty served;
     Playtest& first = served.arrive();
@@ -736,8 +735,8 @@ TEST(HostileRooms, CraftedPlayersWhoPassTheMastersRoleAroundHoldAJoinerNoLongerT
         ASSERT_EQ(crafted.size(), 4U);
         const std::string room = "battle_N_0000000000";
         for (std::size_t member = 0; member < crafted.size(); ++member) {
-            crafter.send(crafted[member],
-                         Hello{.gameVersion = kGameVersion, .pass = served.passFor(fmt::format("crafted{:025d}", member))});
+            crafter.send(crafted[member], Hello{.gameVersion = kGameVersion,
+                                                .pass = served.passFor(fmt::format("crafted{:025d}", member))});
             member == 0 ? crafter.send(crafted[member], CreateRoom{room, 5})
                         : crafter.send(crafted[member], JoinRoom{room});
             ASSERT_TRUE(crafter.await<RoomJoined>(crafted[member]));
@@ -1022,8 +1021,7 @@ rlim_t RaiseFileLimit() {
 /// playerId and its room client tell.
 class RoomWatch {
 public:
-    explicit RoomWatch(Playtest& player)
-        : player_(player), playerId_(RoomsOf(player).playerId()) {}
+    explicit RoomWatch(Playtest& player) : player_(player), playerId_(RoomsOf(player).playerId()) {}
 
     void look() {
         if (!RoomsOf(player_).inRoom() || RoomsOf(player_).playerId() != playerId_) stayed_ = false;
@@ -1052,8 +1050,7 @@ TEST(HostileRooms, AHouseholdRidesItsBattleToResultsBesideACrowdOfProvenPeersAnd
     // Every other place, held by one peer of its own address that said hello with a pass, as in the lobby.
     std::vector<std::unique_ptr<Intruder>> crowd;
     for (int member = 0; member < kCrowd; ++member) {
-        auto& intruder =
-            *crowd.emplace_back(std::make_unique<Intruder>(CrowdAddress(member), served.server.port(), 1));
+        auto& intruder = *crowd.emplace_back(std::make_unique<Intruder>(CrowdAddress(member), served.server.port(), 1));
         intruder.passes = {std::move(passes[static_cast<std::size_t>(member)])};
     }
     const auto held = [&] {
