@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "battle/bots/skater_ai.h"
 #include "platform/render/light.h"
 #include "platform/scene/application.h"
+#include "platform/scene/game_object.h"
+#include "rider/skater.h"
+#include "state/db.h"
 
 namespace velmora {
 namespace {
@@ -34,6 +38,12 @@ void FpsView::count(float fps) {
     const float average = totalNum / kSamples;
     LogInfo(fmt::format("FPS-AVERAGE: {}", average));
     if (average < kSlowestRateWithShadows) light->shadows = false;
+}
+
+void FpsView::removeBot(Skater& sk) {
+    sk.skai->ToPause(true);
+    sk.object().setActive(false);
+    std::erase_if(DB::instance().Skaters, [&](const Ref<Skater>& rider) { return rider.get() == &sk; });
 }
 
 }  // namespace velmora
