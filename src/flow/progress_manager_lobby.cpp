@@ -154,10 +154,8 @@ void ProgressManager::onConnectFailed() {
     if (!isForBrowser) uiController->dialog->PutDialogOk(tr("room.singleMode"));
 }
 
-// A battle that is cut off says so at home.
 void ProgressManager::onDisconnected() {
     if (InBattle()) {
-        DB::instance().IsForceLeft = true;
         DB::instance().gameMode = DB::GameMode::MYPARK;
         RemoveAllSkaters();
         app().scene().load("SoloPark");
