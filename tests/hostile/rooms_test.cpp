@@ -1101,10 +1101,11 @@ TEST(HostileRooms, AHouseholdRidesItsBattleToResultsBesideACrowdOfProvenPeersAnd
     db.CurrentParkOwnerName = kOwner;
     db.dbJib.JsonParkOther = R"({"idmg": 2, "parkInfo": []})";
     third.hub().GoOtherPark(kOtherParkId, false);
-    EXPECT_TRUE(third.until([&] { return third.dialog() == tr("room.singleMode"); }, 20)) << third.dialog();
+    const bool isTold = third.until([&] { return third.dialog() == tr("room.singleMode"); }, 20);
+    EXPECT_TRUE(isTold) << third.dialog();
     EXPECT_FALSE(RoomsOf(third).inRoom());
     if (const char* folder = std::getenv("VELMORA_SHOTS")) third.shot(std::string(folder) + "/rooms_full.png");
-    third.tap("btnOk");
+    if (isTold) third.tap("btnOk");
 
     ASSERT_TRUE(first.until([&] { return BattleOf(first).IsFinished && BattleOf(second).IsFinished; }, 150));
     std::printf(
