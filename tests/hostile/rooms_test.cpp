@@ -1035,9 +1035,10 @@ private:
 };
 
 TEST(HostileRooms, AHouseholdRidesItsBattleToResultsBesideACrowdOfProvenPeersAndFreshAddresses) {
-    // One place for each of its sockets, and as many more.
+    // A socket for each address of the crowd, and what the games, the knockers and the server's children need.
     constexpr int kCrowd = ENET_PROTOCOL_MAXIMUM_PEER_ID - 2;
-    if (RaiseFileLimit() < 2 * kCrowd) GTEST_SKIP() << "the hard limit of open files is below " << 2 * kCrowd;
+    constexpr rlim_t kFiles = kCrowd + 1024;
+    if (RaiseFileLimit() < kFiles) GTEST_SKIP() << "the hard limit of open files is below " << kFiles;
     ServedParty served;
     std::vector<std::string> passes = PassesOfManyUsers(served.server, kCrowd);
 
