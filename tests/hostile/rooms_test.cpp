@@ -1108,7 +1108,11 @@ TEST(HostileRooms, AHouseholdRidesItsBattleToResultsBesideACrowdOfProvenPeersAnd
     if (const char* folder = std::getenv("VELMORA_SHOTS")) third.shot(std::string(folder) + "/rooms_full.png");
     if (isTold) third.tap("btnOk");
 
-    ASSERT_TRUE(first.until([&] { return BattleOf(first).IsFinished && BattleOf(second).IsFinished; }, 150));
+    // A game that was turned out has left the battle's scene.
+    const auto areBothDone = [&] {
+        return !secondStays.stayed() || (BattleOf(first).IsFinished && BattleOf(second).IsFinished);
+    };
+    ASSERT_TRUE(first.until(areBothDone, 150));
     std::printf(
         "%zu addresses held one proven peer each; %d fresh addresses knocking got %d places; a third game of the "
         "household was told so; the household's two games stayed in their battle to its results: %s and %s\n",
@@ -1116,7 +1120,7 @@ TEST(HostileRooms, AHouseholdRidesItsBattleToResultsBesideACrowdOfProvenPeersAnd
     EXPECT_EQ(held(), static_cast<std::size_t>(kCrowd)) << "the crowd held every other place";
     EXPECT_EQ(knockersIn, 0) << "nobody may make way for them";
     EXPECT_TRUE(firstStays.stayed());
-    EXPECT_TRUE(secondStays.stayed()) << "the household's second game was not turned out";
+    ASSERT_TRUE(secondStays.stayed()) << "the household's second game was not turned out";
     EXPECT_EQ(RidersOf(first), RidersOf(second));
     EXPECT_NO_THROW(LeaveBattleWhenItEnds(second));
     EXPECT_EQ(second.dialog(), "") << "the battle ended as battles do";
