@@ -10,9 +10,12 @@
 #include "flow/ui_controller.h"
 #include "park/park_editor.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/game_object.h"
 #include "playtest/temp_dir.h"
 #include "rider/camera/fps_view.h"
+#include "rider/look/skater_edit.h"
+#include "rider/look/skins.h"
 #include "rider/skater_score.h"
 #include "state/db.h"
 #include "support/ride.h"
@@ -196,6 +199,10 @@ TEST(Bots, ARemovedBotStopsAndLeavesTheScenesRiders) {
         std::ranges::any_of(DB::instance().Skaters, [&](const Ref<Skater>& rider) { return rider.get() == &bot; }));
     EXPECT_FALSE(bot.object().activeSelf());
     EXPECT_EQ(bot.Rigi->velocity(), Vec3{});
+    for (const Ref<Skater>& rider : DB::instance().Skaters) {
+        EXPECT_EQ(&rider->skedi->GetSkins().PersonBody->object().root(), &rider->object().root())
+            << "each rider still dresses its own body";
+    }
     ride.wait(5);
     EXPECT_EQ(DB::instance().Skaters.size(), riders - 1) << "and nothing brings it back";
 }
