@@ -35,6 +35,7 @@
 #include "platform/rooms/room_view.h"
 #include "platform/scene/log.h"
 #include "platform/text/texts.h"
+#include "platform/ui/label.h"
 #include "playtest/party.h"
 #include "playtest/tours.h"
 #include "rider/score_bound.h"
@@ -716,7 +717,12 @@ struct HeldJoin {
     double masterAt = -1;
     double leftAt = -1;
     double ownRoomAt = -1;
+    /// The count-down of the lead-in, and "GO!".
+    double countDownAt = -1;
     double startedAt = -1;
+
+    /// "12.3 s", or "never".
+    std::string since(double at) const { return at < 0 ? "never" : fmt::format("{:.1f} s", at - enteredAt); }
 };
 
 TEST(HostileRooms, CraftedPlayersWhoPassTheMastersRoleAroundHoldAJoinerNoLongerThanItsWait) {
@@ -763,7 +769,9 @@ TEST(HostileRooms, CraftedPlayersWhoPassTheMastersRoleAroundHoldAJoinerNoLongerT
             if (times.masterAt < 0 && times.leftAt < 0 && rooms.isMasterClient()) times.masterAt = now;
             if (times.leftAt < 0 && !rooms.inRoom()) times.leftAt = now;
             if (times.leftAt >= 0 && times.ownRoomAt < 0 && rooms.inRoom()) times.ownRoomAt = now;
-            if (times.startedAt < 0 && BattleOf(honest).timeManager->IsOnBattle()) times.startedAt = now;
+            const TimeManager& clock = *BattleOf(honest).timeManager;
+            if (times.countDownAt < 0 && clock.txCountDown->object().activeSelf()) times.countDownAt = now;
+            if (times.startedAt < 0 && clock.IsOnBattle()) times.startedAt = now;
         });
         AskForBattle(honest);
         // The race is not what is measured here.
@@ -772,10 +780,11 @@ TEST(HostileRooms, CraftedPlayersWhoPassTheMastersRoleAroundHoldAJoinerNoLongerT
         EXPECT_GT(RoomsOf(honest).playerId(), 0);
         const double toStart = times.startedAt - times.enteredAt;
         std::printf(
-            "Four crafted players passing the role every %.0f s: the honest game was master %.1f s after it "
-            "entered, left %.1f s after, was in its own room %.1f s after, and its race began %.1f s after\n",
-            test.turn, times.masterAt - times.enteredAt, times.leftAt - times.enteredAt,
-            times.ownRoomAt - times.enteredAt, toStart);
+            "Four crafted players passing the role every %.0f s; after the honest game entered: master %s, left "
+            "%s, in its own room %s, its battle started (the count-down) %s, \"GO!\" %s\n",
+            test.turn, times.since(times.masterAt).c_str(), times.since(times.leftAt).c_str(),
+            times.since(times.ownRoomAt).c_str(), times.since(times.countDownAt).c_str(),
+            times.since(times.startedAt).c_str());
         // What an honest master takes at most from a joiner's entry, and a margin, then the move to a room of
         // its own; then the bots come in at once, and the preparation, the entry display and the lead-in run.
         constexpr double kWait = 9 * TimeManager::kLongestJoinWait + 8 + 10;
