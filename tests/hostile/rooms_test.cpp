@@ -766,17 +766,22 @@ TEST(HostileRooms, CraftedPlayersWhoPassTheMastersRoleAroundHoldAJoinerNoLongerT
             for (std::size_t member = 0; member < crafted.size(); ++member) {
                 if (since >= test.turn * static_cast<double>(member)) crafter.talkers.erase(crafted[member]);
             }
+            // Until the race; the scene is left after its results.
+            if (times.startedAt >= 0) return;
             if (times.masterAt < 0 && times.leftAt < 0 && rooms.isMasterClient()) times.masterAt = now;
             if (times.leftAt < 0 && !rooms.inRoom()) times.leftAt = now;
             if (times.leftAt >= 0 && times.ownRoomAt < 0 && rooms.inRoom()) times.ownRoomAt = now;
             const TimeManager& clock = *BattleOf(honest).timeManager;
             if (times.countDownAt < 0 && clock.txCountDown->object().activeSelf()) times.countDownAt = now;
-            if (times.startedAt < 0 && clock.IsOnBattle()) times.startedAt = now;
+            if (clock.IsOnBattle()) times.startedAt = now;
         });
         AskForBattle(honest);
         // The race is not what is measured here.
         honest.game().time().scale = 4;
         ASSERT_TRUE(honest.until([&] { return times.startedAt >= 0; }, 60));
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+            honest.shot(fmt::format("{}/held_joiner_race_{}.png", folder, test.isOwnRoom ? "own_room" : "taken_over"));
+        }
         EXPECT_GT(RoomsOf(honest).playerId(), 0);
         const double toStart = times.startedAt - times.enteredAt;
         std::printf(
