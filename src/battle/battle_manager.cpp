@@ -29,7 +29,10 @@ constexpr Vec3 kStartFocus{0, 10, 0};
 
 // The longest that an honest master client can take from a joiner's entry to the start: a join-wait of at most 5 s
 // for each place but the master's own, then the preparation, the entry display and the start. A joiner who waited
-// that and a margin for a slow line is held by a master that will never start: it goes to a room of its own.
+// that and a margin for a slow line is held by a master that will never start: it goes to a room of its own. The wait
+// counts from the player's first entry, whoever is master since and whichever room it is in, so that players who
+// pass the role among themselves hold it no longer; and a master whose own player has waited that long brings in
+// the rest of its bots at once, and starts.
 constexpr double kLongestToStart =
     (BattleManager::kRiders - 1) * TimeManager::kLongestJoinWait + kPrepareDelay + kEntryListDelay + kStartDelay;
 constexpr double kStartMargin = 10;
@@ -84,20 +87,28 @@ void BattleManager::update() {
     if (awaitsStart && roomClient().isMasterClient() && !isInvoking("StartBattle"))
         scheduleStart(kStartDelayAfterTakeover);
     const bool hasStarted = phase_ == Phase::Started || phase_ == Phase::Leaving;
-    if (!hasStarted && startDeadline_ && app().time().now > *startDeadline_ && !roomClient().isMasterClient()) {
+    if (hasStarted || !startDeadline_ || app().time().now <= *startDeadline_ || !roomClient().inRoom()) return;
+    if (!roomClient().isMasterClient()) {
         LogInfo("The battle did not start: on to a room of our own");
         startOver();
         progressManager->MoveToOwnBattleRoom();
+    } else if (phase_ == Phase::JoinWait && progressManager->skater && !isInvoking("PrepareBattle")) {
+        LogInfo("Waited long enough: the bots come in at once");
+        fillWithBots();
     }
 }
 
 void BattleManager::AwaitStart() {
-    startDeadline_ = app().time().now + kLongestToStart + kStartMargin;
+    if (!startDeadline_) startDeadline_ = app().time().now + kLongestToStart + kStartMargin;
 }
 
-// Back to the join-wait, as the scene began, for another room.
+void BattleManager::fillWithBots() {
+    while (phase_ == Phase::JoinWait && DB::instance().Skaters.size() < kRiders) progressManager->PutBot(false);
+    if (phase_ == Phase::JoinWait) invoke("PrepareBattle", kPrepareDelay, [this] { PrepareBattle(); });
+}
+
+// Back to the join-wait, as the scene began, for another room. The wait goes on counting.
 void BattleManager::startOver() {
-    startDeadline_.reset();
     cancelAllInvokes();
     phase_ = Phase::JoinWait;
     uiBattle->ShowEntryList(false);

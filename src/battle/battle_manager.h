@@ -29,8 +29,9 @@ public:
     void StartBattle();
     /// Leaves the room, and a moment later the scene.
     void EndBattle();
-    /// The own rider has entered, or the master client changed: unless this client becomes master, the battle must
-    /// start within what an honest master takes, or the player goes on to a room of its own.
+    /// The own rider has entered, or the master client changed: from the first entry on, the battle must start
+    /// within what an honest master takes. Past that, a player who is not master goes on to a room of its own, and a
+    /// master fills its room with bots at once.
     void AwaitStart();
     /// This client was master and is no more: the new master prepares and starts the battle.
     void LeaveToTheMaster();
@@ -62,6 +63,7 @@ private:
     enum class Phase { JoinWait, Prepared, Started, Leaving };
 
     void endJoinWait();
+    void fillWithBots();
     void startOver();
     void showEntry();
     void scheduleStart(float seconds);
@@ -74,7 +76,7 @@ private:
     void endBattle();
 
     Phase phase_ = Phase::JoinWait;
-    /// Game time by which the battle must have started.
+    /// Game time by which the battle must have started, set at the player's first entry.
     std::optional<double> startDeadline_;
     /// The player's place at the last ranking.
     int rankMine = kRiders;

@@ -145,8 +145,13 @@ void ProgressManager::onCreateRoomFailed() {
     InBattle() ? forceLeft() : uiController->dialog->PutDialogOk(tr("room.singleMode"));
 }
 
+// Also when the rooms are full of players who play together and none may make way: the player is told, and rides
+// the park alone.
 void ProgressManager::onConnectFailed() {
-    InBattle() ? forceLeft() : stopAwaitingLobby();
+    if (InBattle()) return forceLeft();
+    const bool isForBrowser = isOnFirstOtherList;
+    stopAwaitingLobby();
+    if (!isForBrowser) uiController->dialog->PutDialogOk(tr("room.singleMode"));
 }
 
 void ProgressManager::onDisconnected() {

@@ -1,13 +1,21 @@
 #include <algorithm>
+#include <fstream>
+#include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "battle/bots/skater_ai.h"
 #include "flow/progress_manager.h"
 #include "flow/ui_controller.h"
 #include "park/park_editor.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/game_object.h"
+#include "playtest/temp_dir.h"
+#include "rider/camera/fps_view.h"
+#include "rider/look/skater_edit.h"
+#include "rider/look/skins.h"
 #include "rider/skater_score.h"
 #include "state/db.h"
 #include "support/ride.h"
@@ -146,6 +154,88 @@ TEST(Bots, PauseWithTheMenuAndGoOnAfterIt) {
     }
     ride.key("Escape");
     for (const Diary& diary : Watch(ride, 60)) EXPECT_GT(diary.jumps, 0);
+}
+
+/// The first bot of the scene, in the middle of a ride.
+Skater& RidingBot(Ride& ride) {
+    ride.wait(10);
+    for (const Ref<Skater>& rider : DB::instance().Skaters) {
+        if (rider->IsAi && rider->speed() > 2) return *rider;
+    }
+    throw PlaytestFailure("no bot rides");
+}
+
+TEST(Bots, APauseStopsTheTurnAndTheStickAndWithTheVelocityStopTheDriftToo) {
+    Ride ride;
+    Skater& bot = RidingBot(ride);
+    const Vec3 spin{0, 3, 0};
+    bot.Rigi->setAngularVelocity(spin);
+    const Vec3 velocity = bot.Rigi->velocity();
+    bot.skai->ToPause(false);
+    EXPECT_EQ(bot.Rigi->velocity(), velocity) << "the momentum is left alone";
+    EXPECT_EQ(bot.Rigi->angularVelocity(), Vec3{});
+    EXPECT_EQ(bot.VecPush, Vec2{});
+    EXPECT_EQ(bot.skst->state, IDLE);
+    bot.skai->EndPause();
+
+    ride.wait(5);
+    bot.Rigi->setAngularVelocity(spin);
+    bot.skai->ToPause(true);
+    EXPECT_EQ(bot.Rigi->velocity(), Vec3{});
+    EXPECT_EQ(bot.Rigi->angularVelocity(), Vec3{});
+    for (float left = 3; left > 0; left -= kFrameTime) {
+        ride.frame();
+        EXPECT_LT(length(bot.GetHorizVelocity()), 1e-3f);
+    }
+}
+
+TEST(Bots, ARemovedBotStopsAndLeavesTheScenesRiders) {
+    Ride ride;
+    Skater& bot = RidingBot(ride);
+    const std::size_t riders = DB::instance().Skaters.size();
+    FpsView::removeBot(bot);
+    EXPECT_EQ(DB::instance().Skaters.size(), riders - 1);
+    EXPECT_FALSE(
+        std::ranges::any_of(DB::instance().Skaters, [&](const Ref<Skater>& rider) { return rider.get() == &bot; }));
+    EXPECT_FALSE(bot.object().activeSelf());
+    EXPECT_EQ(bot.Rigi->velocity(), Vec3{});
+    for (const Ref<Skater>& rider : DB::instance().Skaters) {
+        EXPECT_EQ(&rider->skedi->GetSkins().PersonBody->object().root(), &rider->object().root())
+            << "each rider still dresses its own body";
+    }
+    ride.wait(5);
+    EXPECT_EQ(DB::instance().Skaters.size(), riders - 1) << "and nothing brings it back";
+}
+
+TEST(Bots, ShowWhereTheyAreHeadedOnlyWithTheMarkersOfDevelopment) {
+    {
+        Ride ride;
+        EXPECT_EQ(app().scene().find(kBotMarkersName), nullptr);
+    }
+    const TempDir folder;
+    const auto config = folder.path() / "markers.json";
+    std::ofstream(config) << R"({"bots": {"markers": true}})";
+    Playtest developer({.launch = {.config = config}});
+    developer.waitForRiding();
+    const GameObject* markers = app().scene().find(kBotMarkersName);
+    ASSERT_NE(markers, nullptr);
+    std::vector<Vec3> jibs;
+    for (const GameObject* jib : app().scene().findAllWithTag("Jib")) jibs.push_back(jib->transform().position());
+    // The pivot of a ramp's approach lies some metres off the ramp, a rail's middle within its object.
+    constexpr float kNearAnObstacle = 20;
+    std::set<std::vector<float>> seen;
+    for (int look = 0; look < 20; ++look) {
+        developer.wait(1);
+        std::vector<float> where;
+        for (const char* name : {"red", "white", "blue", "orange"}) {
+            const Vec3 point = markers->findChild(name)->transform().position();
+            where.insert(where.end(), {point.x, point.y, point.z});
+        }
+        seen.insert(where);
+        const Vec3 orange = markers->findChild("orange")->transform().position();
+        EXPECT_TRUE(std::ranges::any_of(jibs, [&](Vec3 jib) { return distance(jib, orange) < kNearAnObstacle; }));
+    }
+    EXPECT_GT(seen.size(), 10U) << "the markers follow the bots";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@
 #include "platform/rooms/room_view.h"
 #include "platform/scene/log.h"
 #include "platform/text/texts.h"
+#include "platform/ui/label.h"
 #include "playtest/party.h"
 #include "playtest/tours.h"
 #include "rider/score_bound.h"
@@ -709,6 +711,109 @@ TEST(HostileRooms, ASilentMasterLosesItsBattleRoomToTheGameThatJoinedIt) {
     EXPECT_TRUE(RoomsOf(honest).isMasterClient());
 }
 
+/// When the game's battle moved on, in its game seconds from its first entry to a battle room.
+struct HeldJoin {
+    double enteredAt = -1;
+    double masterAt = -1;
+    double leftAt = -1;
+    double ownRoomAt = -1;
+    /// The count-down of the lead-in, and "GO!".
+    double countDownAt = -1;
+    double startedAt = -1;
+
+    /// "12.3 s", or "never".
+    std::string since(double at) const { return at < 0 ? "never" : fmt::format("{:.1f} s", at - enteredAt); }
+};
+
+TEST(HostileRooms, CraftedPlayersWhoPassTheMastersRoleAroundHoldAJoinerNoLongerThanItsWait) {
+    // Four crafted players of one address in a battle room, each with a pass of its own, talking as players do.
+    // Once the honest game has joined, the master falls silent, and so the role passes; every `turn` seconds the
+    // next one falls silent too, until the honest game is the only one left to take it.
+    struct Case {
+        double turn;
+        bool isOwnRoom;
+    };
+    for (const Case& test : {Case{10, true}, Case{2, false}}) {
+        SCOPED_TRACE(test.turn);
+        ServedParty served;
+        Intruder crafter("127.0.0.2", served.server.port(), 4);
+        std::vector<ENetPeer*> crafted = crafter.connectMany(4);
+        ASSERT_EQ(crafted.size(), 4U);
+        const std::string room = "battle_N_0000000000";
+        for (std::size_t member = 0; member < crafted.size(); ++member) {
+            crafter.send(crafted[member], Hello{.gameVersion = kGameVersion,
+                                                .pass = served.passFor(fmt::format("crafted{:025d}", member))});
+            member == 0 ? crafter.send(crafted[member], CreateRoom{room, 5})
+                        : crafter.send(crafted[member], JoinRoom{room});
+            ASSERT_TRUE(crafter.await<RoomJoined>(crafted[member]));
+        }
+        crafter.talkers = {crafted.begin(), crafted.end()};
+
+        Playtest& honest = served.arrive();
+        HeldJoin times;
+        std::optional<Clock::time_point> joinedAt;
+        AlsoAfterFrame(honest, [&] {
+            crafter.service();
+            const double now = honest.game().time().now;
+            const RoomClient& rooms = RoomsOf(honest);
+            if (times.enteredAt < 0 && rooms.inRoom()) {
+                times.enteredAt = now;
+                joinedAt = Clock::now();
+            }
+            if (times.enteredAt < 0) return;
+            // The crafted players fall silent in turn, on the clock of the server.
+            const double since = SecondsSince(*joinedAt);
+            for (std::size_t member = 0; member < crafted.size(); ++member) {
+                if (since >= test.turn * static_cast<double>(member)) crafter.talkers.erase(crafted[member]);
+            }
+            // Until the race; the scene is left after its results.
+            if (times.startedAt >= 0) return;
+            if (times.masterAt < 0 && times.leftAt < 0 && rooms.isMasterClient()) times.masterAt = now;
+            if (times.leftAt < 0 && !rooms.inRoom()) times.leftAt = now;
+            if (times.leftAt >= 0 && times.ownRoomAt < 0 && rooms.inRoom()) times.ownRoomAt = now;
+            const TimeManager& clock = *BattleOf(honest).timeManager;
+            if (times.countDownAt < 0 && clock.txCountDown->object().activeSelf()) times.countDownAt = now;
+            if (clock.IsOnBattle()) times.startedAt = now;
+        });
+        AskForBattle(honest);
+        // The race is not what is measured here.
+        honest.game().time().scale = 4;
+        ASSERT_TRUE(honest.until([&] { return times.startedAt >= 0; }, 60));
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+            honest.shot(fmt::format("{}/held_joiner_race_{}.png", folder, test.isOwnRoom ? "own_room" : "taken_over"));
+        }
+        EXPECT_GT(RoomsOf(honest).playerId(), 0);
+        const double toStart = times.startedAt - times.enteredAt;
+        std::printf(
+            "Four crafted players passing the role every %.0f s; after the honest game entered: master %s, left "
+            "%s, in its own room %s, its battle started (the count-down) %s, \"GO!\" %s\n",
+            test.turn, times.since(times.masterAt).c_str(), times.since(times.leftAt).c_str(),
+            times.since(times.ownRoomAt).c_str(), times.since(times.countDownAt).c_str(),
+            times.since(times.startedAt).c_str());
+        // What an honest master takes at most from a joiner's entry, and a margin, then the move to a room of
+        // its own; then the bots come in at once, and the preparation, the entry display and the lead-in run.
+        constexpr double kWait = 9 * TimeManager::kLongestJoinWait + 8 + 10;
+        constexpr double kToRace = 1 + 2 + 5 + 3.4;
+        // A frame at four times the speed on a busy machine.
+        constexpr double kFrames = 2;
+        if (test.isOwnRoom) {
+            EXPECT_GE(times.leftAt - times.enteredAt, kWait);
+            EXPECT_LT(times.leftAt - times.enteredAt, kWait + kFrames) << "the wait was not started again";
+            EXPECT_EQ(RoomsOf(honest).playerId(), 1) << "in a room of its own";
+            EXPECT_LE(toStart, times.ownRoomAt - times.enteredAt + kToRace + kFrames);
+        } else {
+            EXPECT_LT(times.leftAt, 0) << "the honest game stayed, and leads the crafted room";
+            EXPECT_GT(times.masterAt, 0);
+            EXPECT_LE(toStart, std::max(kWait, times.masterAt - times.enteredAt) + kToRace + kFrames);
+        }
+        EXPECT_TRUE(RoomsOf(honest).isMasterClient());
+        const auto& battle = BattleOf(honest);
+        ASSERT_TRUE(honest.until([&] { return battle.IsFinished; }, 40));
+        EXPECT_EQ(RidersOf(honest), 10);
+        EXPECT_NO_THROW(LeaveBattleWhenItEnds(honest));
+    }
+}
+
 TEST(HostileRooms, ABattleJoinWithoutAnAnswerLeadsHomeWithItsMessage) {
     Playtest honest;
     honest.waitForRiding();
@@ -913,6 +1018,126 @@ TEST(HostileRooms, AMasterThatStallsHandsItsBotsOverAndTheBattleFinishesForBoth)
     EXPECT_EQ(bots(host), std::vector<bool>(bots(guest).size(), true)) << "and the old one follows them";
     EXPECT_EQ(RidersOf(host), 10);
     EXPECT_EQ(RidersOf(guest), 10);
+}
+
+/// The open-file soft limit raised to the hard one, so that a crowd of thousands of sockets fits in this process.
+/// Gives the files that may be open.
+rlim_t RaiseFileLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur;
+}
+
+/// Whether the game is in a room now and has been in it since `watch` began: a room it has not left, as its
+/// playerId and its room client tell.
+class RoomWatch {
+public:
+    explicit RoomWatch(Playtest& player) : player_(player), playerId_(RoomsOf(player).playerId()) {}
+
+    void look() {
+        if (!RoomsOf(player_).inRoom() || RoomsOf(player_).playerId() != playerId_) stayed_ = false;
+    }
+    bool stayed() const { return stayed_; }
+
+private:
+    Playtest& player_;
+    int playerId_;
+    bool stayed_ = true;
+};
+
+TEST(HostileRooms, AHouseholdRidesItsBattleToResultsBesideACrowdOfProvenPeersAndFreshAddresses) {
+    // A socket for each address of the crowd, and what the games, the knockers and the server's children need.
+    constexpr int kCrowd = ENET_PROTOCOL_MAXIMUM_PEER_ID - 2;
+    constexpr rlim_t kFiles = kCrowd + 1024;
+    if (RaiseFileLimit() < kFiles) GTEST_SKIP() << "the hard limit of open files is below " << kFiles;
+    ServedParty served;
+    std::vector<std::string> passes = PassesOfManyUsers(served.server, kCrowd);
+
+    // Two games of one household, in one battle room.
+    Playtest& second = served.arrive();
+    Playtest& first = HostBattle(served);
+    EnterBattle(second);
+    ASSERT_EQ(RoomsOf(second).masterId(), RoomsOf(first).playerId()) << "the two games share a room";
+
+    // Every other place, held by one peer of its own address that said hello with a pass, as in the lobby.
+    std::vector<std::unique_ptr<Intruder>> crowd;
+    for (int member = 0; member < kCrowd; ++member) {
+        auto& intruder = *crowd.emplace_back(std::make_unique<Intruder>(CrowdAddress(member), served.server.port(), 1));
+        intruder.passes = {std::move(passes[static_cast<std::size_t>(member)])};
+    }
+    const auto held = [&] {
+        std::size_t greeted = 0;
+        for (const auto& intruder : crowd) greeted += intruder->greeted();
+        return greeted;
+    };
+    // Knockers from fresh addresses, one peer each, that dial again once a second.
+    constexpr int kKnockers = 64;
+    std::vector<std::unique_ptr<Intruder>> knockers;
+    for (int member = 0; member < kKnockers; ++member) {
+        knockers.push_back(std::make_unique<Intruder>(CrowdAddress(kCrowd + member), served.server.port(), 1));
+    }
+    bool isKnocking = false;
+    auto nextKnock = Clock::now();
+    AlsoAfterFrame(first, [&] {
+        for (auto& intruder : crowd) intruder->service();
+        for (auto& knocker : knockers) knocker->service();
+        if (!isKnocking || Clock::now() < nextKnock) return;
+        nextKnock = Clock::now() + std::chrono::seconds(1);
+        for (auto& knocker : knockers) {
+            if (knocker->connected().empty()) knocker->dial(1);
+        }
+    });
+    RoomWatch firstStays(first);
+    RoomWatch secondStays(second);
+    AlsoAfterFrame(first, [&] {
+        firstStays.look();
+        secondStays.look();
+    });
+
+    // So many at a time that no more wait to say hello than the server keeps.
+    constexpr int kWave = 500;
+    for (int from = 0; from < kCrowd; from += kWave) {
+        const int to = std::min(kCrowd, from + kWave);
+        for (int member = from; member < to; ++member) crowd[static_cast<std::size_t>(member)]->dial(1);
+        ASSERT_TRUE(first.until([&] { return held() == static_cast<std::size_t>(to); }, 20)) << held();
+    }
+    isKnocking = true;
+    first.wait(6);
+    int knockersIn = 0;
+    for (const auto& knocker : knockers) knockersIn += knocker->connectsSeen();
+
+    // A third game of the household asks for a park's room: there is no place, and it says so.
+    Playtest& third = served.arrive();
+    DB& db = third.game().service<DB>();
+    db.IsAllowMO = DB::kMultiplayerAllowed;
+    db.CurrentParkOwnerName = kOwner;
+    db.dbJib.JsonParkOther = R"({"idmg": 2, "parkInfo": []})";
+    third.hub().GoOtherPark(kOtherParkId, false);
+    const bool isTold = third.until([&] { return third.dialog() == tr("room.singleMode"); }, 20);
+    EXPECT_TRUE(isTold) << third.dialog();
+    EXPECT_FALSE(RoomsOf(third).inRoom());
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) third.shot(std::string(folder) + "/rooms_full.png");
+    if (isTold) third.tap("btnOk");
+
+    // A game that was turned out has left the battle's scene.
+    const auto areBothDone = [&] {
+        return !secondStays.stayed() || (BattleOf(first).IsFinished && BattleOf(second).IsFinished);
+    };
+    ASSERT_TRUE(first.until(areBothDone, 150));
+    std::printf(
+        "%zu addresses held one proven peer each; %d fresh addresses knocking got %d places; a third game of the "
+        "household was told so; the household's two games stayed in their battle to its results: %s and %s\n",
+        held(), kKnockers, knockersIn, firstStays.stayed() ? "yes" : "no", secondStays.stayed() ? "yes" : "no");
+    EXPECT_EQ(held(), static_cast<std::size_t>(kCrowd)) << "the crowd held every other place";
+    EXPECT_EQ(knockersIn, 0) << "nobody may make way for them";
+    EXPECT_TRUE(firstStays.stayed());
+    ASSERT_TRUE(secondStays.stayed()) << "the household's second game was not turned out";
+    EXPECT_EQ(RidersOf(first), RidersOf(second));
+    EXPECT_NO_THROW(LeaveBattleWhenItEnds(second));
+    EXPECT_EQ(second.dialog(), "") << "the battle ended as battles do";
 }
 
 }  // namespace

@@ -189,6 +189,25 @@ TEST_F(ProvingHubTest, ListsFirstTheRoomsThatProvenPlayersHoldAndWhoseMasterSpea
     EXPECT_EQ(proving.roomCount(), 5);
 }
 
+TEST_F(ProvingHubTest, TellsWhichPlayersOthersWouldSeeVanish) {
+    enter(1, "ann", CreateRoom{"free_x_1", 5}, 0);
+    proving.connect(2);
+    proving.receive(2, EncodeRequest(Hello{.gameVersion = "1", .pass = "ben"}), 0);
+    EXPECT_FALSE(proving.playsWithOthers(1)) << "alone in a room";
+    EXPECT_FALSE(proving.playsWithOthers(2)) << "in the lobby";
+    EXPECT_FALSE(proving.playsWithOthers(3)) << "unknown";
+    proving.receive(2, EncodeRequest(JoinRoom{"free_x_1"}), 0);
+    EXPECT_TRUE(proving.playsWithOthers(1));
+    EXPECT_TRUE(proving.playsWithOthers(2));
+    proving.receive(2, EncodeRequest(LeaveRoom{}), 0);
+    EXPECT_FALSE(proving.playsWithOthers(1));
+
+    // Without an admission nobody is proven, and every other player counts.
+    arrive(4, CreateRoom{"free_y", 5});
+    arrive(5, JoinRoom{"free_y"});
+    EXPECT_TRUE(hub.playsWithOthers(4));
+}
+
 TEST(RoomProtocol, KeepsPosesToTheirStatedPrecision) {
     Random random(3);
     for (int i = 0; i < 200; ++i) {

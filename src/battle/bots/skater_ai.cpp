@@ -36,6 +36,13 @@ bool IsOutsideBattle(Vec3 position) {
 
 void SkaterAI::Init() {
     skater = object().require<Skater>();
+    if (const GameObject* markers = app().scene().find(kBotMarkersName)) {
+        activeCubeDebug = true;
+        cubeRed = markers->findChild("red")->transform();
+        cubeWhite = markers->findChild("white")->transform();
+        cubeBlue = markers->findChild("blue")->transform();
+        cubeOrange = markers->findChild("orange")->transform();
+    }
     readPose();
     setJibs();
     GetTarget();
@@ -75,10 +82,15 @@ void SkaterAI::ToPause(bool isVeloStop) {
     // The copy of a bot has no driver here.
     if (!skater) return;
     onPause = true;
-    onVelStop = isVeloStop;
     skater->skst->ToState(SkaterState::State::IDLE, true);
+    skater->Rigi->setAngularVelocity({});
     skater->VecPush = {};
+    onVelStop = isVeloStop;
     if (isVeloStop) skater->halt();
+}
+
+void SkaterAI::ToState(SkaterState::State state) {
+    skater->skst->ToState(state, false);
 }
 
 void SkaterAI::EndPause() {

@@ -7,10 +7,15 @@
 #include "battle/bot_info.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/component.h"
+#include "rider/skater_state.h"
 
 namespace velmora {
 
 class Skater;
+
+/// The scene object whose children "red", "white", "blue" and "orange" mark where bots are headed; the scene has it
+/// only while bots are being developed.
+inline constexpr char kBotMarkersName[] = "BotMarkers";
 
 /// A bot's driver. It picks a rail or a ramp, lines up and jumps, through the same sticks and button as the player.
 /// It sits on every rider and is inert until `Init`.
@@ -29,16 +34,27 @@ public:
     void Init();
     /// The bot's thinking, at the start of its rider's physics step.
     void ToFixedUpdate();
-    /// With `isVeloStop` the bot also stops drifting; it can still fall.
+    /// With `isVeloStop` the bot also stops drifting; it can still fall. Either way it stops turning.
     void ToPause(bool isVeloStop);
     /// Goes on from a new random point.
     void EndPause();
+    /// Puts the rider in that state, unless the state it is in holds.
+    void ToState(SkaterState::State state);
 
     void SetAvatar(const std::string& wear);
     void SetAvatarRandom();
 
     BotInfo botInfo;
     Plan targetType = Plan::NONE;
+
+    /// Where the bot is headed, shown by the scene's markers while developing bots (the setting "bots.markers"):
+    /// red the take-off point, white the point steered at or the rail's aim point, blue the end of the grind,
+    /// orange the chosen obstacle or the pivot of a ramp's approach. Taken from the scene at `Init`.
+    bool activeCubeDebug = false;
+    Ref<Transform> cubeRed;
+    Ref<Transform> cubeWhite;
+    Ref<Transform> cubeBlue;
+    Ref<Transform> cubeOrange;
 
 private:
     /// A rail's trigger, or a whole ramp.
@@ -97,6 +113,7 @@ private:
     Vec3 rampPivot() const;
     void updateNojibApproach();
     void steerTowards(Vec3 point);
+    void moveMarkers();
 
     Ref<Skater> skater;
     std::vector<Obstacle> jibs;
@@ -110,6 +127,7 @@ private:
     Vec3 targetLipPos;  ///< Where to take off.
     Vec3 randPosHoriz;  ///< The ground point under where to land on the rail; zero without one.
     Vec3 grindEndPos;   ///< Where to leave the rail.
+    Vec3 tempToPos;     ///< The point steered at in this step.
     float targetRh = 1.5f;
     float radius = 5;  ///< Of the turn into a ramp.
     float jfo = 0;     ///< How far along the ramp its lip is, at scale 1.

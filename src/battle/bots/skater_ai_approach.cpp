@@ -27,6 +27,7 @@ void SkaterAI::approach() {
     if (targetType == Plan::GRIND) updateRailApproach();
     if (targetType == Plan::AIR) updateRampApproach();
     if (targetType == Plan::NOJIB) updateNojibApproach();
+    if (activeCubeDebug) moveMarkers();
 }
 
 void SkaterAI::updateRailApproach() {
@@ -45,6 +46,7 @@ void SkaterAI::updateRailApproach() {
     } else {
         skater->VecPush = RailStick(signedAngle(traFor, toAim));
     }
+    tempToPos = randPosHoriz;
 }
 
 void SkaterAI::placeTakeOffPoint(float offLine) {
@@ -93,12 +95,21 @@ void SkaterAI::updateNojibApproach() {
 }
 
 void SkaterAI::steerTowards(Vec3 point) {
+    tempToPos = point;
     const float angle = signedAngle(traFor, point - traPos);
     if (std::abs(angle) <= 1) {
         skater->VecPush = bot_stick::kPush;
     } else {
         skater->VecPush = angle > 0 ? bot_stick::kTurnRight : bot_stick::kTurnLeft;
     }
+}
+
+void SkaterAI::moveMarkers() {
+    const bool isRamp = targetType == Plan::AIR && targetJib;
+    cubeRed->setPosition(targetLipPos);
+    cubeWhite->setPosition(tempToPos);
+    cubeBlue->setPosition(grindEndPos);
+    cubeOrange->setPosition(isRamp ? rampPivot() : targetJibPosition);
 }
 
 }  // namespace velmora

@@ -172,6 +172,14 @@ bool Hub::hasSaidHello(PeerId id) const {
     return found != peers_.end() && found->second.gameVersion;
 }
 
+bool Hub::playsWithOthers(PeerId id) const {
+    const auto found = peers_.find(id);
+    if (found == peers_.end() || found->second.room == nullptr) return false;
+    const Peer& peer = found->second;
+    return std::ranges::any_of(
+        peer.room->players, [&](const Peer* player) { return player != &peer && (player->isProven() || !admission_); });
+}
+
 // A user id has one connection, the latest, which is also how a game that restarted gets back in at once. So one
 // player is in one room at a time, and master of one at most.
 void Hub::handle(Peer& peer, const Hello& hello) {

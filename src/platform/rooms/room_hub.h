@@ -54,6 +54,9 @@ public:
     void disconnect(PeerId id);
     /// Whether the peer has said hello, with a pass that the admission took.
     bool hasSaidHello(PeerId id) const;
+    /// Whether the peer is in a room with another player who proved a user id (any other player, without an
+    /// admission): one whom others would see vanish.
+    bool playsWithOthers(PeerId id) const;
     /// A master client that has sent nothing for kMasterSilence while others wait in its room gives the role to the
     /// next player who has proved a user id and is heard from, and the lobby shows its room closed. Call it often,
     /// with `now` on the clock of every peer; it looks only now and then. A hub whose peers keep clocks of their own

@@ -47,8 +47,13 @@ constexpr std::size_t kMostStrangers = 1024;
 constexpr double kStrangerSweepSeconds = 0.25;
 // When the host is full of peers that said hello, the address that holds the most gives one up to a newcomer whose
 // address holds at least this many fewer, and so still holds as many as the newcomer's: strangers with passes who
-// hold many places from each address make way for a household's games, but not for each other's.
+// hold many places from each address make way for a household's games, but not for each other's. A household's game
+// that plays in a room with other proven players never makes way; when every such address holds only those, the
+// newcomer is not let in, and its game tries again for a while and then says so.
 constexpr std::size_t kLeadThatMakesWay = 2;
+// The games of a household: a room's worth. Of an address that holds more, any player makes way, or a crowd of
+// addresses that play in rooms together could hold every place with 16 from each.
+constexpr std::size_t kGamesOfAHousehold = 5;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -116,22 +121,16 @@ public:
         : slots_(std::bit_ceil(2 * std::max<std::size_t>(places, 1))), shift_(64 - std::countr_zero(slots_.size())) {}
 
     void clear() {
-        most_ = nullptr;
+        most_ = 0;
         if (++generation_ != 0) return;
         std::ranges::fill(slots_, Slot{});
         generation_ = 1;
     }
 
-    /// Counts a peer that arrived at `seen`.
-    void add(ENetPeer& peer, double seen) {
+    void add(const ENetPeer& peer) {
         Slot& slot = slotOf(peer.address.host);
         if (slot.generation != generation_) slot = Slot{peer.address.host, generation_};
-        ++slot.count;
-        if (slot.newest == nullptr || seen >= slot.newestSeen) {
-            slot.newest = &peer;
-            slot.newestSeen = seen;
-        }
-        if (most_ == nullptr || slot.count > most_->count) most_ = &slot;
+        most_ = std::max(most_, ++slot.count);
     }
 
     std::size_t of(enet_uint32 address) {
@@ -140,17 +139,13 @@ public:
     }
 
     /// The most that one address holds.
-    std::size_t most() const { return most_ != nullptr ? most_->count : 0; }
-    /// The peer that joined last from that address; null when none was counted.
-    ENetPeer* newestOfMost() const { return most_ != nullptr ? most_->newest : nullptr; }
+    std::size_t most() const { return most_; }
 
 private:
     struct Slot {
         enet_uint32 address = 0;
         std::uint32_t generation = 0;
         std::size_t count = 0;
-        ENetPeer* newest = nullptr;
-        double newestSeen = 0;
     };
 
     // Open addressing: there are never more addresses than places, so a slot of this one's, or a free one, is near.
@@ -165,17 +160,18 @@ private:
     std::vector<Slot> slots_;
     int shift_;
     std::uint32_t generation_ = 1;
-    const Slot* most_ = nullptr;
+    std::size_t most_ = 0;
 };
 
 /// Keeps the peers that have not said hello few and brief, so that strangers who prove nothing cannot hold the
 /// places that players need.
 class Doorman {
 public:
-    /// `forget` is told of each peer that is turned out.
-    Doorman(ENetHost& host, std::function<void(PeerId)> forget)
+    /// `forget` is told of each peer that is turned out; none that `staysPut` holds for is.
+    Doorman(ENetHost& host, std::function<void(PeerId)> forget, std::function<bool(PeerId)> staysPut)
         : host_(host),
           forget_(std::move(forget)),
+          staysPut_(std::move(staysPut)),
           firstSeen_(host.peerCount),
           connectIds_(host.peerCount),
           hasSaidHello_(host.peerCount),
@@ -203,7 +199,7 @@ public:
             }
             if (!isStranger(peer, now)) {
                 // Counted only while the host may yet prove full of peers past the door, when the counts are needed.
-                if (freePlaces == 0 && strangers == 0) held_.add(peer, firstSeen_[peer.incomingPeerID]);
+                if (freePlaces == 0 && strangers == 0) held_.add(peer);
                 continue;
             }
             ++strangers;
@@ -234,13 +230,27 @@ private:
     std::span<ENetPeer> peers() const { return {host_.peers, host_.peerCount}; }
 
     /// When every place is held by a peer that said hello, turns out one of the address that holds the most, if it
-    /// holds enough more than `address`. It is the one that joined last: the newest that a stranger added, or in a
-    /// household the game that has least to lose, while those that came first play on in their rooms. The doorman
-    /// knows it without asking the hub for every peer.
+    /// holds enough more than `address`, and of those the one that joined last: the newest that a stranger added, or
+    /// in a household the game that has least to lose. A household's games that play with others stay put, and so a
+    /// household that holds only those passes the turn to the next address. The hub is asked only about the peers of
+    /// addresses that hold enough: a crowd of one peer each costs it nothing.
     bool makeWayFor(enet_uint32 address) {
-        ENetPeer* newest = held_.newestOfMost();
-        if (newest == nullptr || held_.most() < held_.of(address) + kLeadThatMakesWay) return false;
-        turnOut(*newest, Notice::None);
+        const std::size_t lead = held_.of(address) + kLeadThatMakesWay;
+        if (held_.most() < lead) return false;
+        ENetPeer* chosen = nullptr;
+        std::size_t chosenHolds = 0;
+        for (ENetPeer& peer : peers()) {
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
+            const std::size_t holds = held_.of(peer.address.host);
+            if (holds < lead || holds < chosenHolds) continue;
+            const bool isNewer = chosen == nullptr || holds > chosenHolds ||
+                                 firstSeen_[peer.incomingPeerID] >= firstSeen_[chosen->incomingPeerID];
+            if (!isNewer || (holds <= kGamesOfAHousehold && staysPut_(peer.incomingPeerID))) continue;
+            chosen = &peer;
+            chosenHolds = holds;
+        }
+        if (chosen == nullptr) return false;
+        turnOut(*chosen, Notice::None);
         return true;
     }
 
@@ -271,6 +281,7 @@ private:
 
     ENetHost& host_;
     std::function<void(PeerId)> forget_;
+    std::function<bool(PeerId)> staysPut_;
     HandshakeGate gate_;
     /// For each place of the host: when its peer was first seen, and that peer's connection, to tell a new one.
     std::vector<double> firstSeen_;
@@ -318,7 +329,9 @@ public:
         : host_(std::move(host)),
           perAddress_(perAddress),
           hub_(*this, std::move(admission)),
-          doorman_(*host_, [this](PeerId id) { hub_.disconnect(id); }),
+          doorman_(
+              *host_, [this](PeerId id) { hub_.disconnect(id); },
+              [this](PeerId id) { return hub_.playsWithOthers(id); }),
           thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     std::uint16_t port() const { return host_->address.port; }

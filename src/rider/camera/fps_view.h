@@ -5,6 +5,7 @@
 namespace velmora {
 
 class Light;
+class Skater;
 
 /// Measures the frame rate once, soon after the scene has started, and takes the shadows from a device that is too
 /// slow.
@@ -12,6 +13,8 @@ class FpsView : public Component {
 public:
     void start() override;
     void update() override;
+    /// Takes a bot out of the scene: it stops where it is, is hidden, and is no longer one of the scene's riders.
+    static void removeBot(Skater& sk);
 
     Ref<Light> light;
 
