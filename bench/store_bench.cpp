@@ -38,8 +38,10 @@ void VisitMarks(benchmark::State& state) {
     for (auto _ : state) {
         const std::string visitor = NameOf("newcomer", row);
         const std::string owner = NameOf("owner", row);
-        limits->noteArrival(visitor, owner, visitors + row);
-        if (limits->mayVisit(visitor, owner, 1, visitors + row)) limits->noteVisit(visitor, owner, 1, visitors + row);
+        const std::string address = NameOf("address", row);
+        const std::int64_t now = visitors + row;
+        limits->noteArrival(visitor, owner, now);
+        if (limits->mayVisit(visitor, address, owner, 1, now)) limits->noteVisit(visitor, address, owner, 1, now);
         ++row;
     }
     state.counters["remembered"] = static_cast<double>(limits->visitorsRemembered());

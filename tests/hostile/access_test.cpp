@@ -446,9 +446,13 @@ TEST(OldStore, GivesTheUserIdsOfItsRowsToTheirWriters) {
 TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
     RowLimits limits;
     // As the server writes a row: checked, stored, then noted.
+    // Each visitor from an address of its own.
+    const auto mayVisit = [&](const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
+        return limits.mayVisit(visitor, "at " + visitor, owner, ex, now);
+    };
     const auto admit = [&](const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
-        const bool may = limits.mayVisit(visitor, owner, ex, now);
-        if (may) limits.noteVisit(visitor, owner, ex, now);
+        const bool may = mayVisit(visitor, owner, ex, now);
+        if (may) limits.noteVisit(visitor, "at " + visitor, owner, ex, now);
         return may;
     };
     const auto list = [&](const std::string& day) {
@@ -470,7 +474,7 @@ TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
     constexpr std::int64_t kDay = 24 * 60 * 60;
     constexpr std::int64_t kDayLong = RowLimits::kArrivalEx + RowLimits::kMostExPerAward * (1 + kDay / 72);
     limits.noteArrival("x", "o", 0);
-    EXPECT_FALSE(limits.mayVisit("x", "o", kDayLong + 1, 7 * kDay));
+    EXPECT_FALSE(mayVisit("x", "o", kDayLong + 1, 7 * kDay));
     EXPECT_TRUE(admit("x", "o", 6000, kDay / 2));
     limits.noteArrival("x", "p", kDay / 2);
     EXPECT_TRUE(admit("x", "p", 11, kDay / 2));
@@ -484,24 +488,79 @@ TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
     for (int owner = 0; owner <= static_cast<int>(RowLimits::kVisitsPerVisitor); ++owner) {
         limits.noteArrival("y", std::to_string(owner), owner);
     }
-    EXPECT_FALSE(limits.mayVisit("y", "0", 141, 1000));
-    EXPECT_TRUE(limits.mayVisit("y", "1", 141, 1000));
+    EXPECT_FALSE(mayVisit("y", "0", 141, 1000));
+    EXPECT_TRUE(mayVisit("y", "1", 141, 1000));
     for (std::size_t crowd = 0; crowd < RowLimits::kMostVisitors; ++crowd) {
         limits.noteArrival("crowd" + std::to_string(crowd), "o", 2000 + static_cast<std::int64_t>(crowd / 100));
     }
     EXPECT_LE(limits.visitorsRemembered(), RowLimits::kMostVisitors);
-    EXPECT_FALSE(limits.mayVisit("y", "1", 141, 3000));
-    EXPECT_FALSE(limits.mayVisit("crowd0", "o", 141, 3000));
-    EXPECT_TRUE(limits.mayVisit("crowd99999", "o", 141, 4000));
-    EXPECT_TRUE(limits.mayVisit("x", "q", 6000, kDay + 1));
+    EXPECT_FALSE(mayVisit("y", "1", 141, 3000));
+    EXPECT_FALSE(mayVisit("crowd0", "o", 141, 3000));
+    EXPECT_TRUE(mayVisit("crowd99999", "o", 141, 4000));
+    EXPECT_TRUE(mayVisit("x", "q", 6000, kDay + 1));
 
     for (int i = 0; i < RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(list("20261229"));
     EXPECT_FALSE(list("20261229"));
     EXPECT_TRUE(list("20261230"));
     // A row that was let through but not stored, as when the player's store is full, uses up nothing.
     for (int i = 0; i <= RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(limits.mayListNewPark("u", "20261229"));
-    EXPECT_TRUE(limits.mayVisit("u", "o", 11, 0));
-    EXPECT_TRUE(limits.mayVisit("u", "o", 11, 0));
+    EXPECT_TRUE(mayVisit("u", "o", 11, 0));
+    EXPECT_TRUE(mayVisit("u", "o", 11, 0));
+}
+
+TEST(RowLimits, TheVisitorsFromOneAddressPayAnOwnerNoMoreThanOneVisitorsDay) {
+    RowLimits limits;
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    // Ten past midnight on a day of 2027, and a day later: every visit may carry a whole day's EX by then.
+    constexpr std::int64_t kArrived = 20'820 * kDay + 600;
+    constexpr std::int64_t kADayLater = kArrived + kDay;
+    const auto admit = [&](const std::string& visitor, const std::string& address, std::int64_t ex, std::int64_t now) {
+        const bool may = limits.mayVisit(visitor, address, "owner", ex, now);
+        if (may) limits.noteVisit(visitor, address, "owner", ex, now);
+        return may ? ex : 0;
+    };
+    // 100 identities from 5 addresses fetch the park, wait a day, and each sends all that its day may pay.
+    std::int64_t paid = 0;
+    for (int visitor = 0; visitor < 100; ++visitor) limits.noteArrival(std::to_string(visitor), "owner", kArrived);
+    for (int visitor = 0; visitor < 100; ++visitor) {
+        paid += admit(std::to_string(visitor), "address " + std::to_string(visitor % 5), RowLimits::kMostExPaidADay,
+                      kADayLater);
+        paid += admit(std::to_string(visitor), "address " + std::to_string(visitor % 5), 1, kADayLater);
+    }
+    EXPECT_EQ(paid, 5 * RowLimits::kMostExPaidADay);
+
+    // Two games of a household visit the same friend, and pay as the friend's game counts it, a row at a time.
+    limits.noteArrival("ann", "owner", kADayLater);
+    limits.noteArrival("ben", "owner", kADayLater);
+    EXPECT_EQ(admit("ann", "home", 11, kADayLater) + admit("ben", "home", 11, kADayLater), 22);
+    constexpr std::int64_t kEvening = kADayLater + 80'000;
+    EXPECT_EQ(admit("ann", "home", 5000, kEvening), 5000);
+    EXPECT_EQ(admit("ben", "home", 6979, kEvening), 0) << "more than the household's day";
+    EXPECT_EQ(admit("ben", "home", 6978, kEvening), 6978);
+    EXPECT_EQ(admit("ann", "home", 5001, kEvening), 0);
+    // The next UTC day pays again; other owners were never held back.
+    limits.noteArrival("ann", "owner", 2 * kDay + kArrived);
+    EXPECT_EQ(admit("ann", "home", 11, 2 * kDay + kArrived), 11);
+    limits.noteArrival("100", "another owner", kADayLater);
+    EXPECT_TRUE(limits.mayVisit("100", "address 0", "another owner", 11, kADayLater));
+}
+
+TEST(RowLimits, TheNewParkCountsForgetTheOldestWhenFullAndNeverAllAtOnce) {
+    RowLimits limits;
+    const auto list = [&](const std::string& owner) {
+        const bool may = limits.mayListNewPark(owner, "20270102");
+        if (may) limits.noteNewPark(owner, "20270102");
+        return may;
+    };
+    for (const char* owner : {"first", "second"}) {
+        for (int i = 0; i < RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(list(owner));
+        EXPECT_FALSE(list(owner));
+    }
+    for (std::size_t crowd = 2; crowd < RowLimits::kMostDailyCounts; ++crowd) list("crowd" + std::to_string(crowd));
+    EXPECT_FALSE(list("first"));
+    EXPECT_TRUE(list("newcomer"));
+    EXPECT_TRUE(limits.mayListNewPark("first", "20270102")) << "the oldest was forgotten";
+    EXPECT_FALSE(list("second"));
 }
 
 TEST(Keyring, SealsTheUserIdIntoTheSession) {
