@@ -87,27 +87,35 @@ HttpResponse ResponseOf(std::string_view answer) {
 }
 
 /// A client of an attacker's own making on another loopback address, such as "127.0.0.2": an identity of its own,
-/// which names whatever user id it likes, and requests signed as the game signs them.
+/// which names whatever user id it likes, and requests signed as the game signs them, by the server's clock.
 class ForeignClient {
 public:
-    ForeignClient(const ServerProcess& server, std::string from, const std::string& userId)
-        : from_(std::move(from)), port_(server.port()), provider_(ProviderAt(server.url())) {
-        const auto identity = callIdentity("GetId", {{"IdentityPoolId", provider_.identityPool}});
-        const auto issued = callIdentity("GetCredentialsForIdentity", {{"IdentityId", identity.at("IdentityId")},
-                                                                       {"Logins", {{kUserLogin, userId}}}});
+    ForeignClient(const ServerProcess& server, std::string from, std::string userId)
+        : from_(std::move(from)), userId_(std::move(userId)), port_(server.port()), provider_(ProviderAt(server.url())) {
+        identityId_ = callIdentity("GetId", {{"IdentityPoolId", provider_.identityPool}}).at("IdentityId");
+        renew();
+    }
+
+    /// Takes new credentials for its identity, as a game does once its session has ended.
+    void renew() {
+        const auto issued =
+            callIdentity("GetCredentialsForIdentity", {{"IdentityId", identityId_}, {"Logins", {{kUserLogin, userId_}}}});
         const auto& credentials = issued.at("Credentials");
         credentials_ = {credentials.at("AccessKeyId"), credentials.at("SecretKey"), credentials.at("SessionToken")};
     }
 
     CloudReply ask(const CloudRequest& request) const {
-        const HttpRequest http = EncodeRequest(request, EndpointFor(request, provider_), credentials_, WallClock());
+        const HttpRequest http = EncodeRequest(request, EndpointFor(request, provider_), credentials_, now());
         return DecodeReply(request, ResponseOf(Exchange(from_, port_, WireTextOf(http))));
     }
     /// The error as the game's client names it; empty when the request succeeded.
     std::string send(const CloudRequest& request) const { return ask(request).error; }
 
+    /// The server's time, as it last said.
+    std::chrono::sys_seconds now() const { return WallClock() + clockError_; }
+
 private:
-    nlohmann::json callIdentity(const std::string& operation, const nlohmann::json& body) const {
+    nlohmann::json callIdentity(const std::string& operation, const nlohmann::json& body) {
         const HttpRequest request{"POST",
                                   "/",
                                   {{"host", "127.0.0.1"},
@@ -117,13 +125,17 @@ private:
                                   {}};
         const HttpResponse response = ResponseOf(Exchange(from_, port_, WireTextOf(request)));
         if (!response.succeeded()) throw std::runtime_error(operation + " was refused: " + response.body);
+        if (const auto date = ParseHttpDate(FieldOf(response.headers, "date"))) clockError_ = *date - WallClock();
         return nlohmann::json::parse(response.body);
     }
 
     std::string from_;
+    std::string userId_;
     int port_;
     ProviderSettings provider_;
+    std::string identityId_;
     Credentials credentials_;
+    std::chrono::seconds clockError_{};
 };
 
 /// One forger on each of `count` addresses from 127.0.0.`first` on, each with a user id of its own.
@@ -138,7 +150,7 @@ std::vector<std::unique_ptr<ForeignClient>> Forgers(const ServerProcess& server,
 
 /// Runs the work for each forger at once, each on a thread of its own, while `meanwhile` runs here.
 void AllAtOnce(const std::vector<std::unique_ptr<ForeignClient>>& forgers,
-               const std::function<void(const ForeignClient&, int)>& work, const std::function<void()>& meanwhile) {
+               const std::function<void(ForeignClient&, int)>& work, const std::function<void()>& meanwhile) {
     std::vector<std::jthread> threads;
     for (std::size_t i = 0; i < forgers.size(); ++i) {
         threads.emplace_back([&, i] { work(*forgers[i], static_cast<int>(i)); });
@@ -402,6 +414,101 @@ TEST(StoreLimit, PlayersStoreNoMoreThanTheServerHoldsInAllAndTheGameGoesOn) {
     EXPECT_EQ(newcomer.send(VisitsOf(StateOf(ann).UserID)), "");
     ben.wait(1);
     EXPECT_EQ(ben.state()["park"], ann.state()["park"]);
+}
+
+/// A game on a server whose clock a test has pinned, logged in and with its park published.
+struct PublishedGame {
+    PublishedGame(const ServerProcess& server, std::uint64_t seed) : play({.launch = {.server = server.url()}, .seed = seed}) {
+        EXPECT_TRUE(play.until([&] { return !StateOf(play).UserID.empty(); }, 15));
+        play.wait(1);
+        userId = StateOf(play).UserID;
+        EditAndPublish(play);
+    }
+
+    Playtest play;
+    std::string userId;
+};
+
+/// `count` forgers from one address, each with a user id of its own.
+std::vector<std::unique_ptr<ForeignClient>> ForgersAt(const ServerProcess& server, const std::string& address,
+                                                      int count) {
+    std::vector<std::unique_ptr<ForeignClient>> forgers;
+    for (int i = 0; i < count; ++i) {
+        forgers.push_back(std::make_unique<ForeignClient>(
+            server, address, fmt::format("many{:03d}{:025d}", std::stoi(address.substr(address.rfind('.') + 1)), i)));
+    }
+    return forgers;
+}
+
+TEST(PaidByAddress, IdentitiesFromOneAddressPayAnOwnerNoMoreThanOneVisitorADayAndAHouseholdStillPays) {
+    constexpr std::int64_t kAtOnce = RowLimits::kArrivalEx + RowLimits::kMostExPerAward;
+    const TempDir folder;
+    PinnedClock clock(kPinnedDay);
+    const ServerProcess server(folder.path(), 0, {}, clock.environment());
+    clock.awaitOn(server.port());
+    PublishedGame ann(server, 10);
+
+    // 20 identities from one address fetch a park before every row, and each row carries what one award gives.
+    const GetObject featured{kLayouts, "pj_" + kPublishedOwner + ".json"};
+    const auto crowd = ForgersAt(server, "127.0.0.2", 20);
+    const std::int64_t firstDate = DateNumber(clock.now());
+    std::atomic<std::int64_t> paid = 0;
+    AllAtOnce(
+        crowd,
+        [&](const ForeignClient& forger, int i) {
+            const std::string userId = fmt::format("many002{:025d}", i);
+            for (int row = 0; row < 60; ++row) {
+                ASSERT_EQ(forger.send(featured), "");
+                if (forger.send(Visit(kPublishedOwner, userId, kAtOnce, firstDate + i * 100 + row)).empty())
+                    paid += kAtOnce;
+            }
+        },
+        [] {});
+    EXPECT_EQ(paid, RowLimits::kMostExPaidADay / kAtOnce * kAtOnce);
+    const std::string lastId = fmt::format("many002{:025d}", 0);
+    ASSERT_EQ(crowd[0]->send(featured), "");
+    EXPECT_EQ(crowd[0]->send(Visit(kPublishedOwner, lastId, kAtOnce - 1, firstDate + 99)), "");
+    ASSERT_EQ(crowd[0]->send(featured), "");
+    EXPECT_EQ(crowd[0]->send(Visit(kPublishedOwner, lastId, 1, firstDate + 98)), kRefusedRow) << "the day is paid";
+
+    // 100 identities from 5 addresses fetch Ann's park, and wait a day: each visit may then carry a whole day.
+    std::vector<std::unique_ptr<ForeignClient>> waiters;
+    for (int address = 3; address < 8; ++address) {
+        std::ranges::move(ForgersAt(server, fmt::format("127.0.0.{}", address), 20), std::back_inserter(waiters));
+    }
+    for (const auto& waiter : waiters) ASSERT_EQ(waiter->send(GetObject{kLayouts, "pj_" + ann.userId + ".json"}), "");
+    clock.advance(std::chrono::days(1));
+    clock.awaitOn(server.port());
+
+    // Meanwhile two games of one household visit her park.
+    Playtest ben{{.launch = {.server = server.url()}, .seed = 20}};
+    Playtest cara{{.launch = {.server = server.url()}, .seed = 30}};
+    paid = 0;
+    const std::int64_t nextDate = DateNumber(clock.now());
+    AllAtOnce(
+        waiters,
+        [&](ForeignClient& waiter, int i) {
+            waiter.renew();
+            const std::string userId = fmt::format("many{:03d}{:025d}", 3 + i / 20, i % 20);
+            if (waiter.send(Visit(ann.userId, userId, RowLimits::kMostExPaidADay, nextDate + i)).empty())
+                paid += RowLimits::kMostExPaidADay;
+        },
+        [&] {
+            for (Playtest* visitor : {&ben, &cara}) {
+                RideToTheNewestPark(*visitor);
+                EXPECT_EQ(visitor->state()["park"], ann.play.state()["park"]);
+                visitor->waitForRiding();
+            }
+        });
+    EXPECT_EQ(paid, 5 * RowLimits::kMostExPaidADay);
+    EXPECT_LE(paid, 60'055);
+
+    // Both games' rows are stored as they quit, and her next start pays her what the rows say.
+    ben.restart();
+    cara.restart();
+    ann.play.restart();
+    ASSERT_TRUE(ann.play.until([&] { return StateOf(ann.play).CurrentEx != 100; }, 15));
+    EXPECT_EQ(StateOf(ann.play).CurrentEx, 100 + 5 * RowLimits::kMostExPaidADay + 1 + 1);
 }
 
 TEST(OldStore, GivesTheUserIdsOfItsRowsToTheirWriters) {
