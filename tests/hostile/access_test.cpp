@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "playtest/temp_dir.h"
 #include "rider/skater.h"
+#include "server/daily_writes.h"
 #include "server/keyring.h"
 #include "server/row_limits.h"
 #include "state/dates.h"
@@ -33,6 +34,8 @@ using namespace std::chrono_literals;
 const std::string kRefusedRow = "AccessDeniedException (HTTP 400)";
 const std::string kRefusedObject = "AccessDenied (HTTP 403)";
 const std::string kMallorysId = "mallory0000000000000000000000001";
+/// What a request gets when the connection closed before an answer came, as one being refused while it still sends.
+const std::string kNoAnswer = "No answer";
 
 /// A client of the player's own making, with an identity of its own, which names whatever user id it likes.
 struct Stranger {
@@ -106,7 +109,9 @@ public:
 
     CloudReply ask(const CloudRequest& request) const {
         const HttpRequest http = EncodeRequest(request, EndpointFor(request, provider_), credentials_, now());
-        return DecodeReply(request, ResponseOf(Exchange(from_, port_, WireTextOf(http))));
+        HttpResponse response = ResponseOf(Exchange(from_, port_, WireTextOf(http)));
+        if (response.status == 0) response.body = kNoAnswer;
+        return DecodeReply(request, std::move(response));
     }
     /// The error as the game's client names it; empty when the request succeeded.
     std::string send(const CloudRequest& request) const { return ask(request).error; }
@@ -509,6 +514,103 @@ TEST(PaidByAddress, IdentitiesFromOneAddressPayAnOwnerNoMoreThanOneVisitorADayAn
     ann.play.restart();
     ASSERT_TRUE(ann.play.until([&] { return StateOf(ann.play).CurrentEx != 100; }, 15));
     EXPECT_EQ(StateOf(ann.play).CurrentEx, 100 + 5 * RowLimits::kMostExPaidADay + 1 + 1);
+}
+
+/// Runs the provider's command line as the operator, and gives what it printed; nothing when it failed.
+std::optional<std::string> AsOperator(const ServerProcess& server, const std::filesystem::path& dataDir,
+                       std::vector<std::string> command) {
+    std::vector<std::string> arguments = {"env",
+                                          "AWS_SHARED_CREDENTIALS_FILE=" + (dataDir / "operator-credentials").string(),
+                                          "AWS_CONFIG_FILE=/dev/null",
+                                          "AWS_DEFAULT_REGION=us-east-2",
+                                          "AWS_PAGER=",
+                                          "/usr/bin/aws",
+                                          "--endpoint-url",
+                                          server.url()};
+    std::ranges::move(command, std::back_inserter(arguments));
+    ChildProcess aws(arguments);
+    std::string printed;
+    for (std::string line = aws.readLine(); !line.empty(); line = aws.readLine()) printed += line + "\n";
+    if (aws.wait() != 0) return std::nullopt;
+    return printed;
+}
+
+TEST(DailyWrites, OneAddressWritesNoMoreThanAHouseholdADayAndTheOperatorFindsAndRemovesIt) {
+    const TempDir folder;
+    PinnedClock clock(kPinnedDay + std::chrono::hours(12));
+    const ServerProcess server(folder.path(), 0, {}, clock.environment());
+    clock.awaitOn(server.port());
+    PublishedGame ann(server, 10);
+
+    // 20 identities from one address each upload all that one player may hold, and write large rows, while Ben goes
+    // to her park.
+    const std::string chunk(1536UL << 10, 'x');
+    const auto fillers = ForgersAt(server, "127.0.0.2", 20);
+    std::atomic<std::int64_t> written = 0;
+    std::atomic<int> refused = 0;
+    Playtest ben{{.launch = {.server = server.url()}, .seed = 20}};
+    AllAtOnce(
+        fillers,
+        [&](const ForeignClient& filler, int i) {
+            for (int n = 0; n < 5; ++n) {
+                const std::string key = fmt::format("filler_{}_{}", i, n);
+                const std::string error = filler.send(PostObject{kLayouts, key, chunk});
+                if (error.empty()) {
+                    written += static_cast<std::int64_t>(key.size() + chunk.size());
+                } else {
+                    EXPECT_TRUE(error == "SlowDown (HTTP 503)" || error == kNoAnswer) << error;
+                    ++refused;
+                }
+            }
+        },
+        [&] {
+            RideToTheNewestPark(ben);
+            ben.waitForRiding();
+        });
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(written, DailyWrites::kBytesPerAddressADay);
+    EXPECT_GT(written, DailyWrites::kBytesPerAddressADay - 2 * std::ssize(chunk));
+    // Rows count too: a few large ones fill what is left, and the next is refused in the tables' own words.
+    const std::string reporter = fmt::format("many002{:025d}", 0);
+    std::string error;
+    for (int row = 0; row < 3 && error.empty(); ++row) {
+        error = fillers[0]->send(ErrorReportRow(reporter, std::string(300'000, static_cast<char>('a' + row))));
+    }
+    EXPECT_EQ(error, "ProvisionedThroughputExceededException (HTTP 400)");
+
+    // Another address still writes, and so does the household's: a new player logs in and writes its row.
+    const auto other = ForgersAt(server, "127.0.0.3", 1);
+    EXPECT_EQ(other[0]->send(ErrorReportRow(fmt::format("many003{:025d}", 0), std::string(300'000, 'r'))), "");
+    Stranger newcomer(server, "newcomer000000000000000000000001");
+    EXPECT_EQ(newcomer.send(InvokeFunction{"getUtcTime"}), "");
+    EXPECT_EQ(newcomer.send(ErrorReportRow("newcomer000000000000000000000001", "hello")), "");
+    EXPECT_EQ(ben.state()["park"], ann.play.state()["park"]);
+
+    // The next UTC day the address writes again.
+    clock.set(kPinnedDay + std::chrono::days(1));
+    clock.awaitOn(server.port());
+    fillers[0]->renew();
+    EXPECT_EQ(fillers[0]->send(ErrorReportRow(reporter, std::string(300'000, 'r'))), "");
+
+    // The operator lists what each player stored, by the provider's command line, and removes what filled it.
+    clock.set(WallClock());  // The command line signs by the machine's clock.
+    clock.awaitOn(server.port());
+    const std::vector<std::string> largest = {"s3api", "list-objects-v2", "--bucket", kLayouts, "--fetch-owner",
+                                              "--output", "text", "--query",
+                                              "reverse(sort_by(Contents, &Size))[:3].[Key, Size, Owner.ID]"};
+    EXPECT_NE(AsOperator(server, folder.path(), largest).value_or("").find("filler_"), std::string::npos);
+    EXPECT_TRUE(AsOperator(server, folder.path(),
+                           {"s3", "rm", "--recursive", "s3://" + kLayouts, "--exclude", "*", "--include", "filler_*"}));
+    const std::string left = AsOperator(server, folder.path(), {"s3", "ls", "s3://" + kLayouts + "/"}).value_or("");
+    EXPECT_EQ(left.find("filler_"), std::string::npos) << left;
+    EXPECT_NE(left.find("pj_" + ann.userId + ".json"), std::string::npos) << left;
+    const std::vector<std::string> largeRows = {"dynamodb", "scan", "--table-name", "TavroErrorReport", "--output",
+                                                "text", "--query", "Items[?length(Condition.S) > `10000`].UserName.S"};
+    EXPECT_NE(AsOperator(server, folder.path(), largeRows).value_or("").find(reporter), std::string::npos);
+    const std::string key = R"({"UserName": {"S": ")" + reporter + R"("}})";
+    EXPECT_TRUE(AsOperator(server, folder.path(),
+                           {"dynamodb", "delete-item", "--table-name", "TavroErrorReport", "--key", key}));
+    EXPECT_EQ(AsOperator(server, folder.path(), largeRows).value_or(reporter).find(reporter), std::string::npos);
 }
 
 TEST(OldStore, GivesTheUserIdsOfItsRowsToTheirWriters) {
