@@ -104,7 +104,9 @@ void CheckVisit(const Caller& caller, const Row& row, CloudStore& store, const R
     const std::string owner = TextOf(row, "OwnerName");
     if (!store.ownerOf(kLayoutRole, "pj_" + owner + ".json")) DenyRow("Only a published park is visited");
     const std::int64_t ex = IntegerOf(row, "Ex").value_or(-1);
-    if (!limits.mayVisit(caller.owner, caller.address, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
+    if (!limits.mayVisit(caller.owner, caller.address, owner, ex, now)) {
+        DenyRow("Ex is not what the visit can have earned");
+    }
 }
 
 void CheckNewPark(const Caller& caller, const Row& row, CloudStore& store, const RowLimits& limits, std::int64_t now) {

@@ -149,8 +149,9 @@ ListPage ReadListPage(CloudStore& store, const std::string& role, const ListRequ
                 page.next = object.key;
                 return page;
             }
-            const std::size_t cut = request.delimiter.empty() ? std::string::npos
-                                                              : object.key.find(request.delimiter, request.prefix.size());
+            const std::size_t cut = request.delimiter.empty()
+                                        ? std::string::npos
+                                        : object.key.find(request.delimiter, request.prefix.size());
             if (cut == std::string::npos) {
                 page.objects.push_back(object);
                 from = object.key + '\0';

@@ -94,15 +94,18 @@ HttpResponse ResponseOf(std::string_view answer) {
 class ForeignClient {
 public:
     ForeignClient(const ServerProcess& server, std::string from, std::string userId)
-        : from_(std::move(from)), userId_(std::move(userId)), port_(server.port()), provider_(ProviderAt(server.url())) {
+        : from_(std::move(from)),
+          userId_(std::move(userId)),
+          port_(server.port()),
+          provider_(ProviderAt(server.url())) {
         identityId_ = callIdentity("GetId", {{"IdentityPoolId", provider_.identityPool}}).at("IdentityId");
         renew();
     }
 
     /// Takes new credentials for its identity, as a game does once its session has ended.
     void renew() {
-        const auto issued =
-            callIdentity("GetCredentialsForIdentity", {{"IdentityId", identityId_}, {"Logins", {{kUserLogin, userId_}}}});
+        const auto issued = callIdentity("GetCredentialsForIdentity",
+                                         {{"IdentityId", identityId_}, {"Logins", {{kUserLogin, userId_}}}});
         const auto& credentials = issued.at("Credentials");
         credentials_ = {credentials.at("AccessKeyId"), credentials.at("SecretKey"), credentials.at("SessionToken")};
     }
@@ -423,7 +426,8 @@ TEST(StoreLimit, PlayersStoreNoMoreThanTheServerHoldsInAllAndTheGameGoesOn) {
 
 /// A game on a server whose clock a test has pinned, logged in and with its park published.
 struct PublishedGame {
-    PublishedGame(const ServerProcess& server, std::uint64_t seed) : play({.launch = {.server = server.url()}, .seed = seed}) {
+    PublishedGame(const ServerProcess& server, std::uint64_t seed)
+        : play({.launch = {.server = server.url()}, .seed = seed}) {
         EXPECT_TRUE(play.until([&] { return !StateOf(play).UserID.empty(); }, 15));
         play.wait(1);
         userId = StateOf(play).UserID;
@@ -518,7 +522,7 @@ TEST(PaidByAddress, IdentitiesFromOneAddressPayAnOwnerNoMoreThanOneVisitorADayAn
 
 /// Runs the provider's command line as the operator, and gives what it printed; nothing when it failed.
 std::optional<std::string> AsOperator(const ServerProcess& server, const std::filesystem::path& dataDir,
-                       std::vector<std::string> command) {
+                                      std::vector<std::string> command) {
     std::vector<std::string> arguments = {"env",
                                           "AWS_SHARED_CREDENTIALS_FILE=" + (dataDir / "operator-credentials").string(),
                                           "AWS_CONFIG_FILE=/dev/null",
@@ -595,17 +599,19 @@ TEST(DailyWrites, OneAddressWritesNoMoreThanAHouseholdADayAndTheOperatorFindsAnd
     // The operator lists what each player stored, by the provider's command line, and removes what filled it.
     clock.set(WallClock());  // The command line signs by the machine's clock.
     clock.awaitOn(server.port());
-    const std::vector<std::string> largest = {"s3api", "list-objects-v2", "--bucket", kLayouts, "--fetch-owner",
-                                              "--output", "text", "--query",
-                                              "reverse(sort_by(Contents, &Size))[:3].[Key, Size, Owner.ID]"};
+    const std::vector<std::string> largest = {
+        "s3api",  "list-objects-v2", "--bucket",
+        kLayouts, "--fetch-owner",   "--output",
+        "text",   "--query",         "reverse(sort_by(Contents, &Size))[:3].[Key, Size, Owner.ID]"};
     EXPECT_NE(AsOperator(server, folder.path(), largest).value_or("").find("filler_"), std::string::npos);
     EXPECT_TRUE(AsOperator(server, folder.path(),
                            {"s3", "rm", "--recursive", "s3://" + kLayouts, "--exclude", "*", "--include", "filler_*"}));
     const std::string left = AsOperator(server, folder.path(), {"s3", "ls", "s3://" + kLayouts + "/"}).value_or("");
     EXPECT_EQ(left.find("filler_"), std::string::npos) << left;
     EXPECT_NE(left.find("pj_" + ann.userId + ".json"), std::string::npos) << left;
-    const std::vector<std::string> largeRows = {"dynamodb", "scan", "--table-name", "TavroErrorReport", "--output",
-                                                "text", "--query", "Items[?length(Condition.S) > `10000`].UserName.S"};
+    const std::vector<std::string> largeRows = {
+        "dynamodb", "scan", "--table-name", "TavroErrorReport",
+        "--output", "text", "--query",      "Items[?length(Condition.S) > `10000`].UserName.S"};
     EXPECT_NE(AsOperator(server, folder.path(), largeRows).value_or("").find(reporter), std::string::npos);
     const std::string key = R"({"UserName": {"S": ")" + reporter + R"("}})";
     EXPECT_TRUE(AsOperator(server, folder.path(),

@@ -225,7 +225,7 @@ void CloudStore::deleteObject(const std::string& role, const std::string& key) {
 }
 
 std::vector<StoredObject> CloudStore::listObjects(const std::string& role, const std::string& prefix,
-                                                 const std::string& from, int most) {
+                                                  const std::string& from, int most) {
     auto objects = database_.select(
         "SELECT key, length(bytes), owner FROM objects WHERE role = ?1 AND key >= ?2 "
         "AND substr(key, 1, length(?3)) = ?3 ORDER BY key LIMIT ?4",
