@@ -29,9 +29,9 @@ public:
     static constexpr std::int64_t kLongestVisit = 24 * 60 * 60;
     /// What the rows of one visitor pay the owners of the parks in one UTC day, counted as the owners' games count
     /// them, the sum of the rows' `Ex`: a whole day of riding at the shortest gap between awards, 86,400 / 72 x 10.
+    /// The visitors from one address, however many identities they are, pay one owner no more than that in a day
+    /// either: the games of a household that visit the same friend share it.
     static constexpr std::int64_t kMostExPaidADay = kLongestVisit / kShortestAwardGap * kMostExPerAward;
-    /// The visitors from one address, however many identities they are, pay one owner no more than one visitor's
-    /// day; a household's games that visit the same friend share it.
     /// The game rides one park at a time; a few more are room for a row that arrives after the next park's fetch.
     static constexpr std::size_t kVisitsPerVisitor = 4;
     /// Beyond this many visitors, those heard from longest ago are forgotten first.
