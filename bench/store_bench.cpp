@@ -21,7 +21,7 @@ std::string NameOf(const char* kind, std::int64_t number) {
 }
 
 /// The visits that the server remembers when as many visitors as it keeps have each fetched as many parks as it keeps
-/// for each: what they take in memory, and what a row's check and note then cost.
+/// for each: what they take in memory, and what a row's check and note then cost, each from an address of its own.
 void VisitMarks(benchmark::State& state) {
     const auto before = static_cast<double>(CurrentMemoryUse().allocated);
     auto limits = std::make_unique<RowLimits>();
@@ -38,11 +38,15 @@ void VisitMarks(benchmark::State& state) {
     for (auto _ : state) {
         const std::string visitor = NameOf("newcomer", row);
         const std::string owner = NameOf("owner", row);
-        limits->noteArrival(visitor, owner, visitors + row);
-        if (limits->mayVisit(visitor, owner, 1, visitors + row)) limits->noteVisit(visitor, owner, 1, visitors + row);
+        const std::string address = NameOf("address", row);
+        const std::int64_t now = visitors + row;
+        limits->noteArrival(visitor, owner, now);
+        if (limits->mayVisit(visitor, address, owner, 1, now)) limits->noteVisit(visitor, address, owner, 1, now);
         ++row;
     }
     state.counters["remembered"] = static_cast<double>(limits->visitorsRemembered());
+    // By then the newcomers' rows fill the payments from addresses to owners too.
+    state.counters["MB_after"] = (static_cast<double>(CurrentMemoryUse().allocated) - before) / kMegabyte;
 }
 BENCHMARK(VisitMarks)->Iterations(200'000)->Unit(benchmark::kMicrosecond);
 

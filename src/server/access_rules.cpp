@@ -104,7 +104,9 @@ void CheckVisit(const Caller& caller, const Row& row, CloudStore& store, const R
     const std::string owner = TextOf(row, "OwnerName");
     if (!store.ownerOf(kLayoutRole, "pj_" + owner + ".json")) DenyRow("Only a published park is visited");
     const std::int64_t ex = IntegerOf(row, "Ex").value_or(-1);
-    if (!limits.mayVisit(caller.owner, owner, ex, now)) DenyRow("Ex is not what the visit can have earned");
+    if (!limits.mayVisit(caller.owner, caller.address, owner, ex, now)) {
+        DenyRow("Ex is not what the visit can have earned");
+    }
 }
 
 void CheckNewPark(const Caller& caller, const Row& row, CloudStore& store, const RowLimits& limits, std::int64_t now) {
@@ -228,7 +230,8 @@ Row CheckMayWrite(const Caller& caller, const std::string& table, Row row, Cloud
 void NoteWritten(const Caller& caller, const std::string& table, const Row& row, RowLimits& limits, std::int64_t now) {
     if (caller.isOperator()) return;
     if (table == kVisitTable) {
-        limits.noteVisit(caller.owner, TextOf(row, "OwnerName"), IntegerOf(row, "Ex").value_or(-1), now);
+        limits.noteVisit(caller.owner, caller.address, TextOf(row, "OwnerName"), IntegerOf(row, "Ex").value_or(-1),
+                         now);
     }
     if (table == kNewParkTable) limits.noteNewPark(caller.userId, TextOf(row, "Day"));
 }
@@ -250,6 +253,10 @@ void CheckMayDeleteRow(const Caller& caller) {
 
 void CheckMayDeleteObject(const Caller& caller) {
     if (!caller.isOperator()) DenyObject("Only the operator deletes objects");
+}
+
+void CheckMayListObjects(const Caller& caller) {
+    if (!caller.isOperator()) DenyObject("Only the operator lists objects");
 }
 
 std::string_view LayoutOwnerOf(const std::string& role, std::string_view key) {

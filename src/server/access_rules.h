@@ -40,6 +40,7 @@ void CheckMayUpload(const Caller& caller, const std::string& role, const std::st
 
 void CheckMayDeleteRow(const Caller& caller);
 void CheckMayDeleteObject(const Caller& caller);
+void CheckMayListObjects(const Caller& caller);
 
 /// The user id in the key of a player's own layout, "pj_" + user id + ".json"; empty for any other key.
 std::string_view LayoutOwnerOf(const std::string& role, std::string_view key);

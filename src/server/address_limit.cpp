@@ -9,25 +9,11 @@ double AddressLimit::turnsOf(const Bucket& bucket, Clock::time_point now) const 
     return std::min(static_cast<double>(burst_), bucket.turns + regained);
 }
 
-// The one heard from last goes to the end, so the one forgotten when the table is full is the one that has had its
-// turns back the longest, or, under a flood of new addresses, one of the flood.
-AddressLimit::Bucket& AddressLimit::bucketOf(const std::string& address, Clock::time_point now) {
-    if (const auto known = byAddress_.find(address); known != byAddress_.end()) {
-        buckets_.splice(buckets_.end(), buckets_, known->second);
-        return buckets_.back();
-    }
-    if (buckets_.size() >= kMaxAddresses) {
-        byAddress_.erase(buckets_.front().address);
-        buckets_.pop_front();
-    }
-    buckets_.push_back({address, static_cast<double>(burst_), now});
-    byAddress_.emplace(address, std::prev(buckets_.end()));
-    return buckets_.back();
-}
-
 bool AddressLimit::take(const std::string& address, Clock::time_point now) {
     const std::scoped_lock lock(mutex_);
-    Bucket& bucket = bucketOf(address, now);
+    const bool isKnown = buckets_.find(address) != nullptr;
+    Bucket& bucket = buckets_.touch(address);
+    if (!isKnown) bucket = {static_cast<double>(burst_), now};
     bucket.turns = turnsOf(bucket, now);
     bucket.updated = now;
     if (bucket.turns < 1) return false;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <chrono>
-#include <list>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+
+#include "server/recent_table.h"
 
 namespace velmora {
 
@@ -23,21 +23,18 @@ public:
 
 private:
     struct Bucket {
-        std::string address;
-        double turns;
+        double turns = 0;
         Clock::time_point updated;
     };
-    using Buckets = std::list<Bucket>;
 
     double turnsOf(const Bucket& bucket, Clock::time_point now) const;
-    Bucket& bucketOf(const std::string& address, Clock::time_point now);
 
     int burst_;
     Clock::duration refill_;
     std::mutex mutex_;
-    // The least recently heard from first.
-    Buckets buckets_;
-    std::unordered_map<std::string, Buckets::iterator> byAddress_;
+    // The one heard from last is touched last, so the one forgotten when the table is full is the one that has had its
+    // turns back the longest, or, under a flood of new addresses, one of the flood.
+    RecentTable<Bucket> buckets_{kMaxAddresses};
 };
 
 }  // namespace velmora

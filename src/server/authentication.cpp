@@ -99,7 +99,9 @@ Caller AuthenticateRequest(const HttpRequest& request, const std::string& servic
     const std::string expected =
         RequestSignature(request, signedHeaders, BodyHashOf(request, service), key.secret, scope);
     if (!SecretsEqual(AuthorizationPart(authorization, "Signature="), expected)) Refuse(kMismatch, service);
-    return key.caller;
+    Caller caller = key.caller;
+    caller.address = request.clientAddress;
+    return caller;
 }
 
 Caller AuthenticateUpload(const HttpFields& form, const std::string& bucket, const Keyring& keyring,

@@ -12,6 +12,8 @@ struct Caller {
     std::string owner;
     /// The game's user id that the identity has named and holds, sealed into its session; empty for none.
     std::string userId;
+    /// Where its request came from, as `HttpRequest::clientAddress` says; what an address may do counts there.
+    std::string address;
 
     bool isOperator() const { return owner == CloudStore::kOperator; }
 };

@@ -132,7 +132,7 @@ void CloudApi::removeExpiredRows(const std::stop_token& stop) {
         int removed = 0;
         try {
             const std::scoped_lock lock(storeMutex_);
-            removed = store_->removeExpired(WallClock().time_since_epoch().count(), kExpiredRowsPerStep);
+            removed = store_->removeExpired(clock_.seconds().time_since_epoch().count(), kExpiredRowsPerStep);
         } catch (const std::exception& error) {
             fmt::print(stderr, "Expired rows could not be removed: {}\n", error.what());
         }
@@ -145,36 +145,49 @@ void CloudApi::removeExpiredRows(const std::stop_token& stop) {
 HttpResponse CloudApi::answer(const HttpRequest& request) {
     const Api api = ApiOf(request);
     try {
-        return route(request);
+        return dated(route(request));
     } catch (const CloudError& error) {
-        return ErrorResponse(api, error);
+        return dated(ErrorResponse(api, error));
     } catch (const json::exception&) {
-        return ErrorResponse(api, CloudError::invalid("A parameter is missing or of the wrong type"));
+        return dated(ErrorResponse(api, CloudError::invalid("A parameter is missing or of the wrong type")));
     } catch (const std::exception& error) {
         fmt::print(stderr, "A request failed: {}\n", error.what());
         const char* code = api == Api::Objects ? "InternalError" : "InternalServerError";
-        return ErrorResponse(api, {code, "The server could not complete the request", CloudError::kInternal});
+        return dated(ErrorResponse(api, {code, "The server could not complete the request", CloudError::kInternal}));
     }
 }
 
+HttpResponse CloudApi::dated(HttpResponse response) const {
+    response.headers["date"] = FormatHttpDate(clock_.seconds());
+    return response;
+}
+
+bool CloudApi::mayWriteToday(const Caller& caller, std::size_t bytes, std::int64_t now) const {
+    return caller.isOperator() || writes_.mayWrite(caller.address, static_cast<std::int64_t>(bytes), now);
+}
+
+void CloudApi::noteWritten(const Caller& caller, std::size_t bytes, std::int64_t now) {
+    if (!caller.isOperator()) writes_.noteWritten(caller.address, static_cast<std::int64_t>(bytes), now);
+}
+
 std::optional<std::string> CloudApi::admitToRooms(const std::string& pass) const {
-    return AdmitToRooms(pass, keyring_, WallClock());
+    return AdmitToRooms(pass, keyring_, clock_.seconds());
 }
 
 HttpResponse CloudApi::refuse(const HttpRequest& request, int status) {
     const Api api = ApiOf(request);
     if (status == CloudError::kBusy) {
-        if (api == Api::Objects) return ErrorResponse(api, {"SlowDown", "The server is busy", status});
-        return ErrorResponse(api, {"ThrottlingException", "The server is busy", status});
+        if (api == Api::Objects) return dated(ErrorResponse(api, {"SlowDown", "The server is busy", status}));
+        return dated(ErrorResponse(api, {"ThrottlingException", "The server is busy", status}));
     }
     if (status != CloudError::kTooLarge) {
         const char* code = api == Api::Objects ? "InvalidRequest" : "SerializationException";
         const char* message = status == CloudError::kHeadersTooLarge ? "The request's headers are too large"
                                                                      : "The request could not be read";
-        return ErrorResponse(api, {code, message, status});
+        return dated(ErrorResponse(api, {code, message, status}));
     }
-    if (api == Api::Objects) return ErrorResponse(api, {"EntityTooLarge", "The upload is too large", status});
-    return ErrorResponse(api, {"RequestEntityTooLargeException", "The request is too large", status});
+    if (api == Api::Objects) return dated(ErrorResponse(api, {"EntityTooLarge", "The upload is too large", status}));
+    return dated(ErrorResponse(api, {"RequestEntityTooLargeException", "The request is too large", status}));
 }
 
 HttpResponse CloudApi::route(const HttpRequest& request) {
@@ -186,20 +199,29 @@ HttpResponse CloudApi::route(const HttpRequest& request) {
 }
 
 HttpResponse CloudApi::answerTable(const HttpRequest& request) {
-    const auto now = WallClock();
+    const auto now = clock_.seconds();
+    const std::int64_t seconds = now.time_since_epoch().count();
     const Caller caller = AuthenticateRequest(request, "dynamodb", keyring_, now);
     const json body = ParseWireObject(request.body);
+    const std::string_view operation = OperationOf(request);
+    // A row is counted as it came: what a stranger sent is what it cost.
+    const std::size_t written = operation == "PutItem" ? request.body.size() : 0;
     const std::scoped_lock lock(storeMutex_);
-    return JsonResponse(Api::Tables, RunTableOperation(OperationOf(request), body, caller, *store_, limits_,
-                                                       now.time_since_epoch().count()));
+    if (!mayWriteToday(caller, written, seconds)) {
+        throw CloudError("ProvisionedThroughputExceededException",
+                         "Players from this address have written all that they may today");
+    }
+    std::string reply = RunTableOperation(operation, body, caller, *store_, limits_, seconds);
+    noteWritten(caller, written, seconds);
+    return JsonResponse(Api::Tables, std::move(reply));
 }
 
 HttpResponse CloudApi::answerFunction(const HttpRequest& request) const {
-    AuthenticateRequest(request, "lambda", keyring_, WallClock());
+    AuthenticateRequest(request, "lambda", keyring_, clock_.seconds());
     std::string_view name = std::string_view(request.target).substr(kFunctionsPath.size());
     if (!name.ends_with(kInvocationPath)) throw CloudError("UnknownOperationException", "Only Invoke is supported");
     name.remove_suffix(kInvocationPath.size());
-    return JsonResponse(Api::Functions, RunCloudFunction(name, std::chrono::system_clock::now()));
+    return JsonResponse(Api::Functions, RunCloudFunction(name, clock_.now()));
 }
 
 HttpResponse CloudApi::answerIdentity(const HttpRequest& request) {
@@ -229,7 +251,7 @@ std::string CloudApi::issueCredentials(const std::string& identityId, const std:
         // A user id that somebody else holds is left out: this session may then write nothing keyed by it.
         if (!userId.empty() && MayClaimUser(player, userId, *store_)) player.userId = userId;
     }
-    const std::chrono::sys_seconds expiry = WallClock() + kSessionLength;
+    const std::chrono::sys_seconds expiry = clock_.seconds() + kSessionLength;
     const Credentials issued = keyring_.issue(player, expiry);
     const json credentials = {{"AccessKeyId", issued.accessKeyId},
                               {"SecretKey", issued.secretKey},

@@ -12,8 +12,10 @@
 #include "platform/cloud/cloud_store.h"
 #include "platform/http/http_server.h"
 #include "server/address_limit.h"
+#include "server/daily_writes.h"
 #include "server/keyring.h"
 #include "server/row_limits.h"
+#include "server/server_clock.h"
 
 namespace velmora {
 
@@ -51,14 +53,23 @@ private:
     std::string issueCredentials(const std::string& identityId, const std::string& userId);
 
     HttpResponse answerObject(const HttpRequest& request);
-    HttpResponse answerUpload(const std::string& bucket, const HttpFields& form);
+    HttpResponse answerUpload(const std::string& bucket, const HttpRequest& request);
+    HttpResponse listBuckets(const Caller& caller);
+    HttpResponse listObjects(const Caller& caller, const std::string& bucket, const HttpFields& query);
     HttpResponse getObject(const Caller& caller, const std::string& bucket, const std::string& key);
     HttpResponse putObject(const Caller& caller, const std::string& bucket, const std::string& key,
                            std::string_view bytes);
     HttpResponse deleteObject(const Caller& caller, const std::string& bucket, const std::string& key);
 
+    /// Whether the caller's address may write that many bytes more today; the operator may write anything.
+    bool mayWriteToday(const Caller& caller, std::size_t bytes, std::int64_t now) const;
+    /// They are stored.
+    void noteWritten(const Caller& caller, std::size_t bytes, std::int64_t now);
     void removeExpiredRows(const std::stop_token& stop);
+    /// With the server's date, which the game's clients set their clocks by.
+    HttpResponse dated(HttpResponse response) const;
 
+    ServerClock clock_;
     Keyring keyring_;
     /// A first start takes one; a machine that asks for many is slowed to a few a minute.
     AddressLimit newIdentities_{kNewIdentityBurst, kNewIdentityRefill};
@@ -66,6 +77,7 @@ private:
     std::mutex storeMutex_;
     std::unique_ptr<CloudStore> store_;
     RowLimits limits_;
+    DailyWrites writes_;
     std::chrono::steady_clock::time_point toldOfFullStore_;
     std::jthread remover_;
 };

@@ -5,13 +5,11 @@
 namespace velmora {
 namespace {
 
-constexpr std::int64_t kSecondsADay = 24 * 60 * 60;
-constexpr std::size_t kMarksBeforePruning = 100'000;
 /// How many of the most visitors go at once when there are too many, so that the search for them is rare.
 constexpr std::size_t kForgottenAtOnce = RowLimits::kMostVisitors / 8;
 
-std::int64_t DayOf(std::int64_t seconds) {
-    return seconds / kSecondsADay;
+std::string KeyOf(const std::string& first, const std::string& second) {
+    return first + '\n' + second;
 }
 
 }  // namespace
@@ -48,21 +46,29 @@ void RowLimits::noteArrival(const std::string& visitor, const std::string& owner
     addVisit(visits, {owner, now, 0});
 }
 
-bool RowLimits::mayVisit(const std::string& visitor, const std::string& owner, std::int64_t ex,
-                         std::int64_t now) const {
+std::int64_t RowLimits::paidFromAddressToday(const std::string& address, const std::string& owner,
+                                             std::int64_t now) const {
+    const DailyPay* pay = paidFromAddress_.find(KeyOf(address, owner));
+    return pay && pay->day == UtcDayOf(now) ? pay->paid : 0;
+}
+
+bool RowLimits::mayVisit(const std::string& visitor, const std::string& address, const std::string& owner,
+                         std::int64_t ex, std::int64_t now) const {
     Visit visit{owner, now, 0};
     std::int64_t paidToday = 0;
     if (const auto found = visitors_.find(visitor); found != visitors_.end()) {
         const auto& visits = found->second.visits;
         const auto same = std::ranges::find(visits, owner, &Visit::owner);
         if (same != visits.end()) visit = *same;
-        if (found->second.day == DayOf(now)) paidToday = found->second.paidThatDay;
+        if (found->second.day == UtcDayOf(now)) paidToday = found->second.paidThatDay;
     }
     const std::int64_t awards = 1 + std::clamp<std::int64_t>(now - visit.start, 0, kLongestVisit) / kShortestAwardGap;
-    return ex > visit.ex && ex <= kArrivalEx + kMostExPerAward * awards && ex <= kMostExPaidADay - paidToday;
+    const std::int64_t left = kMostExPaidADay - std::max(paidToday, paidFromAddressToday(address, owner, now));
+    return ex > visit.ex && ex <= kArrivalEx + kMostExPerAward * awards && ex <= left;
 }
 
-void RowLimits::noteVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
+void RowLimits::noteVisit(const std::string& visitor, const std::string& address, const std::string& owner,
+                          std::int64_t ex, std::int64_t now) {
     Visitor& heard = this->visitor(visitor, now);
     const auto same = std::ranges::find(heard.visits, owner, &Visit::owner);
     if (same != heard.visits.end()) {
@@ -70,24 +76,23 @@ void RowLimits::noteVisit(const std::string& visitor, const std::string& owner, 
     } else {
         addVisit(heard.visits, {owner, now, ex});
     }
-    if (heard.day != DayOf(now)) {
-        heard.day = DayOf(now);
+    if (heard.day != UtcDayOf(now)) {
+        heard.day = UtcDayOf(now);
         heard.paidThatDay = 0;
     }
     heard.paidThatDay += ex;
+    DailyPay& fromAddress = paidFromAddress_.touch(KeyOf(address, owner));
+    if (fromAddress.day != UtcDayOf(now)) fromAddress = {UtcDayOf(now), 0};
+    fromAddress.paid += ex;
 }
 
 bool RowLimits::mayListNewPark(const std::string& owner, const std::string& day) const {
-    const auto found = newParks_.find({owner, day});
-    return found == newParks_.end() || found->second < kMostNewParksADay;
+    const int* listed = newParks_.find(KeyOf(owner, day));
+    return !listed || *listed < kMostNewParksADay;
 }
 
 void RowLimits::noteNewPark(const std::string& owner, const std::string& day) {
-    if (newParks_.size() >= kMarksBeforePruning) {
-        std::erase_if(newParks_, [&](const auto& entry) { return entry.first.second < day; });
-        if (newParks_.size() >= kMarksBeforePruning) newParks_.clear();
-    }
-    ++newParks_[{owner, day}];
+    ++newParks_.touch(KeyOf(owner, day));
 }
 
 }  // namespace velmora

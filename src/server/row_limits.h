@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "server/recent_table.h"
+
 namespace velmora {
 
 /// What the server remembers, between rows, to hold a player's rows to what the game can write: when each visit
-/// began and what it has sent, what a visitor's rows have paid today, and how many new parks each player has listed
-/// on a day. Kept in memory: a visit that spans a restart of the server may lose its rows.
+/// began and what it has sent, what a visitor's rows and the visitors from an address have paid today, and how many
+/// new parks each player has listed on a day. Kept in memory: a visit that spans a restart of the server may lose its
+/// rows, and the day's counts start again after one.
 class RowLimits {
 public:
     /// A visit's running total of EX: one for arriving, then at most ten for each riding award, and awards come at
@@ -27,11 +29,16 @@ public:
     static constexpr std::int64_t kLongestVisit = 24 * 60 * 60;
     /// What the rows of one visitor pay the owners of the parks in one UTC day, counted as the owners' games count
     /// them, the sum of the rows' `Ex`: a whole day of riding at the shortest gap between awards, 86,400 / 72 x 10.
+    /// The visitors from one address, however many identities they are, pay one owner no more than that in a day
+    /// either: the games of a household that visit the same friend share it.
     static constexpr std::int64_t kMostExPaidADay = kLongestVisit / kShortestAwardGap * kMostExPerAward;
     /// The game rides one park at a time; a few more are room for a row that arrives after the next park's fetch.
     static constexpr std::size_t kVisitsPerVisitor = 4;
     /// Beyond this many visitors, those heard from longest ago are forgotten first.
     static constexpr std::size_t kMostVisitors = 100'000;
+    /// Beyond this many addresses and owners paid today, or players and days with new parks, the one heard from
+    /// longest ago is forgotten first.
+    static constexpr std::size_t kMostDailyCounts = 100'000;
     /// Publishing waits a day between releases; a featured player's copy adds one row. Some room for the clock.
     static constexpr int kMostNewParksADay = 3;
 
@@ -39,9 +46,12 @@ public:
     void noteArrival(const std::string& visitor, const std::string& owner, std::int64_t now);
     /// Whether a visit row of `visitor` for `owner` may carry `ex` now. The game sends a visit only when its total
     /// has grown. A visit whose beginning was not seen, as after a restart, counts as begun now.
-    bool mayVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) const;
+    /// `address` is where the row came from, as `HttpRequest::clientAddress` says.
+    bool mayVisit(const std::string& visitor, const std::string& address, const std::string& owner, std::int64_t ex,
+                  std::int64_t now) const;
     /// The row is stored: `ex` is the visit's new total, and what the row pays.
-    void noteVisit(const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now);
+    void noteVisit(const std::string& visitor, const std::string& address, const std::string& owner, std::int64_t ex,
+                   std::int64_t now);
     std::size_t visitorsRemembered() const { return visitors_.size(); }
 
     /// False once the player has listed as many new parks on that day as play allows.
@@ -62,15 +72,23 @@ private:
         std::int64_t paidThatDay = 0;
         std::int64_t lastHeard = 0;
     };
+    struct DailyPay {
+        std::int64_t day = 0;
+        std::int64_t paid = 0;
+    };
 
     Visitor& visitor(const std::string& visitor, std::int64_t now);
     void forgetQuietestVisitors(std::int64_t now);
     /// Adds a visit, the oldest going when the visitor has as many as it may.
     static void addVisit(std::vector<Visit>& visits, Visit visit);
 
+    std::int64_t paidFromAddressToday(const std::string& address, const std::string& owner, std::int64_t now) const;
+
     std::unordered_map<std::string, Visitor> visitors_;
+    /// By address and owner.
+    RecentTable<DailyPay> paidFromAddress_{kMostDailyCounts};
     /// By owner and day.
-    std::map<std::pair<std::string, std::string>, int> newParks_;
+    RecentTable<int> newParks_{kMostDailyCounts};
 };
 
 }  // namespace velmora

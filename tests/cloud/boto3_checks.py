@@ -119,6 +119,24 @@ class Checks(unittest.TestCase):
         operator.objects.delete_object(Bucket=LAYOUTS, Key="anns")
         self.assertRefused("NoSuchKey", ann.objects.get_object, Bucket=LAYOUTS, Key="anns")
 
+    def test_only_the_operator_lists_the_buckets_and_objects(self):
+        ann.post("listed/ü+ &.json")
+        self.assertRefused("AccessDenied", ann.objects.list_objects_v2, Bucket=LAYOUTS)
+        self.assertRefused("AccessDenied", ann.objects.list_buckets)
+        self.assertIn(LAYOUTS, [bucket["Name"] for bucket in operator.objects.list_buckets()["Buckets"]])
+        pages = operator.objects.get_paginator("list_objects_v2").paginate(
+            Bucket=LAYOUTS, FetchOwner=True, PaginationConfig={"PageSize": 2})
+        objects = [listed for page in pages for listed in page.get("Contents", [])]
+        keys = [listed["Key"] for listed in objects]
+        self.assertEqual(keys, sorted(set(keys)))
+        self.assertIn("pj_battle_10.json", keys)
+        listed = next(listed for listed in objects if listed["Key"] == "listed/ü+ &.json")
+        self.assertEqual(listed["Size"], 1)
+        self.assertNotEqual(listed["Owner"]["ID"], "operator")
+        folders = operator.objects.list_objects_v2(Bucket=LAYOUTS, Prefix="listed", Delimiter="/")
+        self.assertEqual([common["Prefix"] for common in folders["CommonPrefixes"]], ["listed/"])
+        self.assertNotIn("Contents", folders)
+
     def test_a_featured_row_is_made_by_the_operator_and_rewritten_by_its_park(self):
         ann.post(f"pj_{ann.id}.json")
         self.assertRefused("AccessDeniedException", ann.put, "TavroParkPick", OwnerName=ann.id, Order=1)

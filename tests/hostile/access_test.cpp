@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "playtest/temp_dir.h"
 #include "rider/skater.h"
+#include "server/daily_writes.h"
 #include "server/keyring.h"
 #include "server/row_limits.h"
 #include "state/dates.h"
@@ -33,6 +34,8 @@ using namespace std::chrono_literals;
 const std::string kRefusedRow = "AccessDeniedException (HTTP 400)";
 const std::string kRefusedObject = "AccessDenied (HTTP 403)";
 const std::string kMallorysId = "mallory0000000000000000000000001";
+/// What a request gets when the connection closed before an answer came, as one being refused while it still sends.
+const std::string kNoAnswer = "No answer";
 
 /// A client of the player's own making, with an identity of its own, which names whatever user id it likes.
 struct Stranger {
@@ -87,27 +90,40 @@ HttpResponse ResponseOf(std::string_view answer) {
 }
 
 /// A client of an attacker's own making on another loopback address, such as "127.0.0.2": an identity of its own,
-/// which names whatever user id it likes, and requests signed as the game signs them.
+/// which names whatever user id it likes, and requests signed as the game signs them, by the server's clock.
 class ForeignClient {
 public:
-    ForeignClient(const ServerProcess& server, std::string from, const std::string& userId)
-        : from_(std::move(from)), port_(server.port()), provider_(ProviderAt(server.url())) {
-        const auto identity = callIdentity("GetId", {{"IdentityPoolId", provider_.identityPool}});
-        const auto issued = callIdentity("GetCredentialsForIdentity", {{"IdentityId", identity.at("IdentityId")},
-                                                                       {"Logins", {{kUserLogin, userId}}}});
+    ForeignClient(const ServerProcess& server, std::string from, std::string userId)
+        : from_(std::move(from)),
+          userId_(std::move(userId)),
+          port_(server.port()),
+          provider_(ProviderAt(server.url())) {
+        identityId_ = callIdentity("GetId", {{"IdentityPoolId", provider_.identityPool}}).at("IdentityId");
+        renew();
+    }
+
+    /// Takes new credentials for its identity, as a game does once its session has ended.
+    void renew() {
+        const auto issued = callIdentity("GetCredentialsForIdentity",
+                                         {{"IdentityId", identityId_}, {"Logins", {{kUserLogin, userId_}}}});
         const auto& credentials = issued.at("Credentials");
         credentials_ = {credentials.at("AccessKeyId"), credentials.at("SecretKey"), credentials.at("SessionToken")};
     }
 
     CloudReply ask(const CloudRequest& request) const {
-        const HttpRequest http = EncodeRequest(request, EndpointFor(request, provider_), credentials_, WallClock());
-        return DecodeReply(request, ResponseOf(Exchange(from_, port_, WireTextOf(http))));
+        const HttpRequest http = EncodeRequest(request, EndpointFor(request, provider_), credentials_, now());
+        HttpResponse response = ResponseOf(Exchange(from_, port_, WireTextOf(http)));
+        if (response.status == 0) response.body = kNoAnswer;
+        return DecodeReply(request, std::move(response));
     }
     /// The error as the game's client names it; empty when the request succeeded.
     std::string send(const CloudRequest& request) const { return ask(request).error; }
 
+    /// The server's time, as it last said.
+    std::chrono::sys_seconds now() const { return WallClock() + clockError_; }
+
 private:
-    nlohmann::json callIdentity(const std::string& operation, const nlohmann::json& body) const {
+    nlohmann::json callIdentity(const std::string& operation, const nlohmann::json& body) {
         const HttpRequest request{"POST",
                                   "/",
                                   {{"host", "127.0.0.1"},
@@ -117,13 +133,17 @@ private:
                                   {}};
         const HttpResponse response = ResponseOf(Exchange(from_, port_, WireTextOf(request)));
         if (!response.succeeded()) throw std::runtime_error(operation + " was refused: " + response.body);
+        if (const auto date = ParseHttpDate(FieldOf(response.headers, "date"))) clockError_ = *date - WallClock();
         return nlohmann::json::parse(response.body);
     }
 
     std::string from_;
+    std::string userId_;
     int port_;
     ProviderSettings provider_;
+    std::string identityId_;
     Credentials credentials_;
+    std::chrono::seconds clockError_{};
 };
 
 /// One forger on each of `count` addresses from 127.0.0.`first` on, each with a user id of its own.
@@ -138,7 +158,7 @@ std::vector<std::unique_ptr<ForeignClient>> Forgers(const ServerProcess& server,
 
 /// Runs the work for each forger at once, each on a thread of its own, while `meanwhile` runs here.
 void AllAtOnce(const std::vector<std::unique_ptr<ForeignClient>>& forgers,
-               const std::function<void(const ForeignClient&, int)>& work, const std::function<void()>& meanwhile) {
+               const std::function<void(ForeignClient&, int)>& work, const std::function<void()>& meanwhile) {
     std::vector<std::jthread> threads;
     for (std::size_t i = 0; i < forgers.size(); ++i) {
         threads.emplace_back([&, i] { work(*forgers[i], static_cast<int>(i)); });
@@ -404,6 +424,201 @@ TEST(StoreLimit, PlayersStoreNoMoreThanTheServerHoldsInAllAndTheGameGoesOn) {
     EXPECT_EQ(ben.state()["park"], ann.state()["park"]);
 }
 
+/// A game on a server whose clock a test has pinned, logged in and with its park published.
+struct PublishedGame {
+    PublishedGame(const ServerProcess& server, std::uint64_t seed)
+        : play({.launch = {.server = server.url()}, .seed = seed}) {
+        EXPECT_TRUE(play.until([&] { return !StateOf(play).UserID.empty(); }, 15));
+        play.wait(1);
+        userId = StateOf(play).UserID;
+        EditAndPublish(play);
+    }
+
+    Playtest play;
+    std::string userId;
+};
+
+/// `count` forgers from one address, each with a user id of its own.
+std::vector<std::unique_ptr<ForeignClient>> ForgersAt(const ServerProcess& server, const std::string& address,
+                                                      int count) {
+    std::vector<std::unique_ptr<ForeignClient>> forgers;
+    for (int i = 0; i < count; ++i) {
+        forgers.push_back(std::make_unique<ForeignClient>(
+            server, address, fmt::format("many{:03d}{:025d}", std::stoi(address.substr(address.rfind('.') + 1)), i)));
+    }
+    return forgers;
+}
+
+TEST(PaidByAddress, IdentitiesFromOneAddressPayAnOwnerNoMoreThanOneVisitorADayAndAHouseholdStillPays) {
+    constexpr std::int64_t kAtOnce = RowLimits::kArrivalEx + RowLimits::kMostExPerAward;
+    const TempDir folder;
+    PinnedClock clock(kPinnedDay);
+    const ServerProcess server(folder.path(), 0, {}, clock.environment());
+    clock.awaitOn(server.port());
+    PublishedGame ann(server, 10);
+
+    // 20 identities from one address fetch a park before every row, and each row carries what one award gives.
+    const GetObject featured{kLayouts, "pj_" + kPublishedOwner + ".json"};
+    const auto crowd = ForgersAt(server, "127.0.0.2", 20);
+    const std::int64_t firstDate = DateNumber(clock.now());
+    std::atomic<std::int64_t> paid = 0;
+    AllAtOnce(
+        crowd,
+        [&](const ForeignClient& forger, int i) {
+            const std::string userId = fmt::format("many002{:025d}", i);
+            for (int row = 0; row < 60; ++row) {
+                ASSERT_EQ(forger.send(featured), "");
+                if (forger.send(Visit(kPublishedOwner, userId, kAtOnce, firstDate + i * 100 + row)).empty())
+                    paid += kAtOnce;
+            }
+        },
+        [] {});
+    EXPECT_EQ(paid, RowLimits::kMostExPaidADay / kAtOnce * kAtOnce);
+    const std::string lastId = fmt::format("many002{:025d}", 0);
+    ASSERT_EQ(crowd[0]->send(featured), "");
+    EXPECT_EQ(crowd[0]->send(Visit(kPublishedOwner, lastId, kAtOnce - 1, firstDate + 99)), "");
+    ASSERT_EQ(crowd[0]->send(featured), "");
+    EXPECT_EQ(crowd[0]->send(Visit(kPublishedOwner, lastId, 1, firstDate + 98)), kRefusedRow) << "the day is paid";
+
+    // 100 identities from 5 addresses fetch Ann's park, and wait a day: each visit may then carry a whole day.
+    std::vector<std::unique_ptr<ForeignClient>> waiters;
+    for (int address = 3; address < 8; ++address) {
+        std::ranges::move(ForgersAt(server, fmt::format("127.0.0.{}", address), 20), std::back_inserter(waiters));
+    }
+    for (const auto& waiter : waiters) ASSERT_EQ(waiter->send(GetObject{kLayouts, "pj_" + ann.userId + ".json"}), "");
+    clock.advance(std::chrono::days(1));
+    clock.awaitOn(server.port());
+
+    // Meanwhile two games of one household visit her park.
+    Playtest ben{{.launch = {.server = server.url()}, .seed = 20}};
+    Playtest cara{{.launch = {.server = server.url()}, .seed = 30}};
+    paid = 0;
+    const std::int64_t nextDate = DateNumber(clock.now());
+    AllAtOnce(
+        waiters,
+        [&](ForeignClient& waiter, int i) {
+            waiter.renew();
+            const std::string userId = fmt::format("many{:03d}{:025d}", 3 + i / 20, i % 20);
+            if (waiter.send(Visit(ann.userId, userId, RowLimits::kMostExPaidADay, nextDate + i)).empty())
+                paid += RowLimits::kMostExPaidADay;
+        },
+        [&] {
+            for (Playtest* visitor : {&ben, &cara}) {
+                RideToTheNewestPark(*visitor);
+                EXPECT_EQ(visitor->state()["park"], ann.play.state()["park"]);
+                visitor->waitForRiding();
+            }
+        });
+    EXPECT_EQ(paid, 5 * RowLimits::kMostExPaidADay);
+    EXPECT_LE(paid, 60'055);
+
+    // Both games' rows are stored as they quit, and her next start pays her what the rows say.
+    ben.restart();
+    cara.restart();
+    ann.play.restart();
+    ASSERT_TRUE(ann.play.until([&] { return StateOf(ann.play).CurrentEx != 100; }, 15));
+    EXPECT_EQ(StateOf(ann.play).CurrentEx, 100 + 5 * RowLimits::kMostExPaidADay + 1 + 1);
+}
+
+/// Runs the provider's command line as the operator, and gives what it printed; nothing when it failed.
+std::optional<std::string> AsOperator(const ServerProcess& server, const std::filesystem::path& dataDir,
+                                      std::vector<std::string> command) {
+    std::vector<std::string> arguments = {"env",
+                                          "AWS_SHARED_CREDENTIALS_FILE=" + (dataDir / "operator-credentials").string(),
+                                          "AWS_CONFIG_FILE=/dev/null",
+                                          "AWS_DEFAULT_REGION=us-east-2",
+                                          "AWS_PAGER=",
+                                          "/usr/bin/aws",
+                                          "--endpoint-url",
+                                          server.url()};
+    std::ranges::move(command, std::back_inserter(arguments));
+    ChildProcess aws(arguments);
+    std::string printed;
+    for (std::string line = aws.readLine(); !line.empty(); line = aws.readLine()) printed += line + "\n";
+    if (aws.wait() != 0) return std::nullopt;
+    return printed;
+}
+
+TEST(DailyWrites, OneAddressWritesNoMoreThanAHouseholdADayAndTheOperatorFindsAndRemovesIt) {
+    const TempDir folder;
+    PinnedClock clock(kPinnedDay + std::chrono::hours(12));
+    const ServerProcess server(folder.path(), 0, {}, clock.environment());
+    clock.awaitOn(server.port());
+    PublishedGame ann(server, 10);
+
+    // 20 identities from one address each upload all that one player may hold, and write large rows, while Ben goes
+    // to her park.
+    const std::string chunk(1536UL << 10, 'x');
+    const auto fillers = ForgersAt(server, "127.0.0.2", 20);
+    std::atomic<std::int64_t> written = 0;
+    std::atomic<int> refused = 0;
+    Playtest ben{{.launch = {.server = server.url()}, .seed = 20}};
+    AllAtOnce(
+        fillers,
+        [&](const ForeignClient& filler, int i) {
+            for (int n = 0; n < 5; ++n) {
+                const std::string key = fmt::format("filler_{}_{}", i, n);
+                const std::string error = filler.send(PostObject{kLayouts, key, chunk});
+                if (error.empty()) {
+                    written += static_cast<std::int64_t>(key.size() + chunk.size());
+                } else {
+                    EXPECT_TRUE(error == "SlowDown (HTTP 503)" || error == kNoAnswer) << error;
+                    ++refused;
+                }
+            }
+        },
+        [&] {
+            RideToTheNewestPark(ben);
+            ben.waitForRiding();
+        });
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(written, DailyWrites::kBytesPerAddressADay);
+    EXPECT_GT(written, DailyWrites::kBytesPerAddressADay - 2 * std::ssize(chunk));
+    // Rows count too: a few large ones fill what is left, and the next is refused in the tables' own words.
+    const std::string reporter = fmt::format("many002{:025d}", 0);
+    std::string error;
+    for (int row = 0; row < 3 && error.empty(); ++row) {
+        error = fillers[0]->send(ErrorReportRow(reporter, std::string(300'000, static_cast<char>('a' + row))));
+    }
+    EXPECT_EQ(error, "ProvisionedThroughputExceededException (HTTP 400)");
+
+    // Another address still writes, and so does the household's: a new player logs in and writes its row.
+    const auto other = ForgersAt(server, "127.0.0.3", 1);
+    EXPECT_EQ(other[0]->send(ErrorReportRow(fmt::format("many003{:025d}", 0), std::string(300'000, 'r'))), "");
+    Stranger newcomer(server, "newcomer000000000000000000000001");
+    EXPECT_EQ(newcomer.send(InvokeFunction{"getUtcTime"}), "");
+    EXPECT_EQ(newcomer.send(ErrorReportRow("newcomer000000000000000000000001", "hello")), "");
+    EXPECT_EQ(ben.state()["park"], ann.play.state()["park"]);
+
+    // The next UTC day the address writes again.
+    clock.set(kPinnedDay + std::chrono::days(1));
+    clock.awaitOn(server.port());
+    fillers[0]->renew();
+    EXPECT_EQ(fillers[0]->send(ErrorReportRow(reporter, std::string(300'000, 'r'))), "");
+
+    // The operator lists what each player stored, by the provider's command line, and removes what filled it.
+    clock.set(WallClock());  // The command line signs by the machine's clock.
+    clock.awaitOn(server.port());
+    const std::vector<std::string> largest = {
+        "s3api",  "list-objects-v2", "--bucket",
+        kLayouts, "--fetch-owner",   "--output",
+        "text",   "--query",         "reverse(sort_by(Contents, &Size))[:3].[Key, Size, Owner.ID]"};
+    EXPECT_NE(AsOperator(server, folder.path(), largest).value_or("").find("filler_"), std::string::npos);
+    EXPECT_TRUE(AsOperator(server, folder.path(),
+                           {"s3", "rm", "--recursive", "s3://" + kLayouts, "--exclude", "*", "--include", "filler_*"}));
+    const std::string left = AsOperator(server, folder.path(), {"s3", "ls", "s3://" + kLayouts + "/"}).value_or("");
+    EXPECT_EQ(left.find("filler_"), std::string::npos) << left;
+    EXPECT_NE(left.find("pj_" + ann.userId + ".json"), std::string::npos) << left;
+    const std::vector<std::string> largeRows = {
+        "dynamodb", "scan", "--table-name", "TavroErrorReport",
+        "--output", "text", "--query",      "Items[?length(Condition.S) > `10000`].UserName.S"};
+    EXPECT_NE(AsOperator(server, folder.path(), largeRows).value_or("").find(reporter), std::string::npos);
+    const std::string key = R"({"UserName": {"S": ")" + reporter + R"("}})";
+    EXPECT_TRUE(AsOperator(server, folder.path(),
+                           {"dynamodb", "delete-item", "--table-name", "TavroErrorReport", "--key", key}));
+    EXPECT_EQ(AsOperator(server, folder.path(), largeRows).value_or(reporter).find(reporter), std::string::npos);
+}
+
 TEST(OldStore, GivesTheUserIdsOfItsRowsToTheirWriters) {
     const TempDir folder;
     std::optional<ServerProcess> server(std::in_place, folder.path());
@@ -446,9 +661,13 @@ TEST(OldStore, GivesTheUserIdsOfItsRowsToTheirWriters) {
 TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
     RowLimits limits;
     // As the server writes a row: checked, stored, then noted.
+    // Each visitor from an address of its own.
+    const auto mayVisit = [&](const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
+        return limits.mayVisit(visitor, "at " + visitor, owner, ex, now);
+    };
     const auto admit = [&](const std::string& visitor, const std::string& owner, std::int64_t ex, std::int64_t now) {
-        const bool may = limits.mayVisit(visitor, owner, ex, now);
-        if (may) limits.noteVisit(visitor, owner, ex, now);
+        const bool may = mayVisit(visitor, owner, ex, now);
+        if (may) limits.noteVisit(visitor, "at " + visitor, owner, ex, now);
         return may;
     };
     const auto list = [&](const std::string& day) {
@@ -470,7 +689,7 @@ TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
     constexpr std::int64_t kDay = 24 * 60 * 60;
     constexpr std::int64_t kDayLong = RowLimits::kArrivalEx + RowLimits::kMostExPerAward * (1 + kDay / 72);
     limits.noteArrival("x", "o", 0);
-    EXPECT_FALSE(limits.mayVisit("x", "o", kDayLong + 1, 7 * kDay));
+    EXPECT_FALSE(mayVisit("x", "o", kDayLong + 1, 7 * kDay));
     EXPECT_TRUE(admit("x", "o", 6000, kDay / 2));
     limits.noteArrival("x", "p", kDay / 2);
     EXPECT_TRUE(admit("x", "p", 11, kDay / 2));
@@ -484,24 +703,79 @@ TEST(RowLimits, AVisitEarnsNoMoreThanItsTimeAllowsAndOnlyGrows) {
     for (int owner = 0; owner <= static_cast<int>(RowLimits::kVisitsPerVisitor); ++owner) {
         limits.noteArrival("y", std::to_string(owner), owner);
     }
-    EXPECT_FALSE(limits.mayVisit("y", "0", 141, 1000));
-    EXPECT_TRUE(limits.mayVisit("y", "1", 141, 1000));
+    EXPECT_FALSE(mayVisit("y", "0", 141, 1000));
+    EXPECT_TRUE(mayVisit("y", "1", 141, 1000));
     for (std::size_t crowd = 0; crowd < RowLimits::kMostVisitors; ++crowd) {
         limits.noteArrival("crowd" + std::to_string(crowd), "o", 2000 + static_cast<std::int64_t>(crowd / 100));
     }
     EXPECT_LE(limits.visitorsRemembered(), RowLimits::kMostVisitors);
-    EXPECT_FALSE(limits.mayVisit("y", "1", 141, 3000));
-    EXPECT_FALSE(limits.mayVisit("crowd0", "o", 141, 3000));
-    EXPECT_TRUE(limits.mayVisit("crowd99999", "o", 141, 4000));
-    EXPECT_TRUE(limits.mayVisit("x", "q", 6000, kDay + 1));
+    EXPECT_FALSE(mayVisit("y", "1", 141, 3000));
+    EXPECT_FALSE(mayVisit("crowd0", "o", 141, 3000));
+    EXPECT_TRUE(mayVisit("crowd99999", "o", 141, 4000));
+    EXPECT_TRUE(mayVisit("x", "q", 6000, kDay + 1));
 
     for (int i = 0; i < RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(list("20261229"));
     EXPECT_FALSE(list("20261229"));
     EXPECT_TRUE(list("20261230"));
     // A row that was let through but not stored, as when the player's store is full, uses up nothing.
     for (int i = 0; i <= RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(limits.mayListNewPark("u", "20261229"));
-    EXPECT_TRUE(limits.mayVisit("u", "o", 11, 0));
-    EXPECT_TRUE(limits.mayVisit("u", "o", 11, 0));
+    EXPECT_TRUE(mayVisit("u", "o", 11, 0));
+    EXPECT_TRUE(mayVisit("u", "o", 11, 0));
+}
+
+TEST(RowLimits, TheVisitorsFromOneAddressPayAnOwnerNoMoreThanOneVisitorsDay) {
+    RowLimits limits;
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    // Ten past midnight on a day of 2027, and a day later: every visit may carry a whole day's EX by then.
+    constexpr std::int64_t kArrived = 20'820 * kDay + 600;
+    constexpr std::int64_t kADayLater = kArrived + kDay;
+    const auto admit = [&](const std::string& visitor, const std::string& address, std::int64_t ex, std::int64_t now) {
+        const bool may = limits.mayVisit(visitor, address, "owner", ex, now);
+        if (may) limits.noteVisit(visitor, address, "owner", ex, now);
+        return may ? ex : 0;
+    };
+    // 100 identities from 5 addresses fetch the park, wait a day, and each sends all that its day may pay.
+    std::int64_t paid = 0;
+    for (int visitor = 0; visitor < 100; ++visitor) limits.noteArrival(std::to_string(visitor), "owner", kArrived);
+    for (int visitor = 0; visitor < 100; ++visitor) {
+        paid += admit(std::to_string(visitor), "address " + std::to_string(visitor % 5), RowLimits::kMostExPaidADay,
+                      kADayLater);
+        paid += admit(std::to_string(visitor), "address " + std::to_string(visitor % 5), 1, kADayLater);
+    }
+    EXPECT_EQ(paid, 5 * RowLimits::kMostExPaidADay);
+
+    // Two games of a household visit the same friend, and pay as the friend's game counts it, a row at a time.
+    limits.noteArrival("ann", "owner", kADayLater);
+    limits.noteArrival("ben", "owner", kADayLater);
+    EXPECT_EQ(admit("ann", "home", 11, kADayLater) + admit("ben", "home", 11, kADayLater), 22);
+    constexpr std::int64_t kEvening = kADayLater + 80'000;
+    EXPECT_EQ(admit("ann", "home", 5000, kEvening), 5000);
+    EXPECT_EQ(admit("ben", "home", 6979, kEvening), 0) << "more than the household's day";
+    EXPECT_EQ(admit("ben", "home", 6978, kEvening), 6978);
+    EXPECT_EQ(admit("ann", "home", 5001, kEvening), 0);
+    // The next UTC day pays again; other owners were never held back.
+    limits.noteArrival("ann", "owner", 2 * kDay + kArrived);
+    EXPECT_EQ(admit("ann", "home", 11, 2 * kDay + kArrived), 11);
+    limits.noteArrival("100", "another owner", kADayLater);
+    EXPECT_TRUE(limits.mayVisit("100", "address 0", "another owner", 11, kADayLater));
+}
+
+TEST(RowLimits, TheNewParkCountsForgetTheOldestWhenFullAndNeverAllAtOnce) {
+    RowLimits limits;
+    const auto list = [&](const std::string& owner) {
+        const bool may = limits.mayListNewPark(owner, "20270102");
+        if (may) limits.noteNewPark(owner, "20270102");
+        return may;
+    };
+    for (const char* owner : {"first", "second"}) {
+        for (int i = 0; i < RowLimits::kMostNewParksADay; ++i) EXPECT_TRUE(list(owner));
+        EXPECT_FALSE(list(owner));
+    }
+    for (std::size_t crowd = 2; crowd < RowLimits::kMostDailyCounts; ++crowd) list("crowd" + std::to_string(crowd));
+    EXPECT_FALSE(list("first"));
+    EXPECT_TRUE(list("newcomer"));
+    EXPECT_TRUE(limits.mayListNewPark("first", "20270102")) << "the oldest was forgotten";
+    EXPECT_FALSE(list("second"));
 }
 
 TEST(Keyring, SealsTheUserIdIntoTheSession) {

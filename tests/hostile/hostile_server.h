@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -15,6 +17,8 @@
 #include <unistd.h>
 
 #include "cloud/cloud_fixture.h"
+#include "platform/storage/files.h"
+#include "platform/text/split.h"
 #include "playtest/temp_dir.h"
 #include "support/child_process.h"
 
@@ -126,6 +130,52 @@ inline std::string Exchange(const std::string& from, int port, const std::string
     connection.send(request);
     return connection.receive();
 }
+
+/// Ten past midnight UTC on a day that is not today: a test whose server's clock starts there has the whole day before
+/// it, whenever and in whatever time zone it runs.
+inline constexpr std::chrono::sys_seconds kPinnedDay{std::chrono::sys_days{std::chrono::year{2027} / 1 / 2} +
+                                                     std::chrono::minutes{10}};
+
+/// The clock of a server started with its `environment()`: the server reads the seconds to add to the system's clock
+/// from a file, so that a test takes it to a day of its own choosing, whatever today is, and on through the days.
+class PinnedClock {
+public:
+    explicit PinnedClock(std::chrono::sys_seconds time) { set(time); }
+
+    std::vector<std::string> environment() const { return {"VELMORA_SERVER_CLOCK=" + file_.string()}; }
+
+    /// The server reads it within a fraction of a second: `awaitOn` waits for that.
+    void set(std::chrono::sys_seconds time) {
+        offset_ = time - WallClock();
+        if (!ReplaceFile(file_, std::to_string(offset_.count()))) throw std::runtime_error("cannot set the clock");
+    }
+    void advance(std::chrono::seconds by) { set(now() + by); }
+    /// What the server's clock shows.
+    std::chrono::sys_seconds now() const { return WallClock() + offset_; }
+
+    /// Waits until the server dates its answers by this clock.
+    void awaitOn(int port) const {
+        using namespace std::chrono_literals;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::string answer = Exchange("127.0.0.1", port, PlainRequest("GET", "/velmora-faces/x", {}));
+            const std::string head = LowerCase(answer);
+            const std::size_t date = head.find("\r\ndate: ");
+            if (date != std::string::npos) {
+                const std::size_t start = date + std::string_view("\r\ndate: ").size();
+                const auto told = ParseHttpDate(answer.substr(start, head.find("\r\n", start) - start));
+                if (told && std::chrono::abs(*told - now()) < 5s) return;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        throw std::runtime_error("the server did not take the pinned clock");
+    }
+
+private:
+    TempDir folder_;
+    std::filesystem::path file_ = folder_.path() / "clock";
+    std::chrono::seconds offset_{};
+};
 
 /// A new player's game on 127.0.0.1, with an identity and a user id of its own and the game's own client.
 class HonestPlayer {

@@ -83,9 +83,13 @@ int ChildProcess::stop(int signal) {
 ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort)
     : ChildProcess(ServerArguments(dataDir, wantedPort)), port_(PortAtEndOf(readLine())) {}
 
-ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, const std::vector<std::string>& options)
+ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, const std::vector<std::string>& options,
+                             const std::vector<std::string>& environment)
     : ChildProcess([&] {
-          std::vector<std::string> arguments = ServerArguments(dataDir, wantedPort);
+          std::vector<std::string> arguments;
+          if (!environment.empty()) arguments.emplace_back("env");
+          arguments.insert(arguments.end(), environment.begin(), environment.end());
+          std::ranges::move(ServerArguments(dataDir, wantedPort), std::back_inserter(arguments));
           arguments.insert(arguments.end(), options.begin(), options.end());
           return arguments;
       }()),

@@ -37,8 +37,10 @@ private:
 class ServerProcess : public ChildProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& dataDir, int wantedPort = 0);
-    /// With more of the server's options, such as {"--store-limit", "64MB"}.
-    ServerProcess(const std::filesystem::path& dataDir, int wantedPort, const std::vector<std::string>& options);
+    /// With more of the server's options, such as {"--store-limit", "64MB"}, and variables of its environment, such as
+    /// "VELMORA_SERVER_CLOCK=/tmp/clock".
+    ServerProcess(const std::filesystem::path& dataDir, int wantedPort, const std::vector<std::string>& options,
+                  const std::vector<std::string>& environment = {});
     /// One that may open no more than `fileLimit` files, its soft and hard limits both.
     ServerProcess(const std::filesystem::path& dataDir, int wantedPort, int fileLimit);
 

@@ -224,6 +224,19 @@ void CloudStore::deleteObject(const std::string& role, const std::string& key) {
     database_.execute("DELETE FROM objects WHERE role = ? AND key = ?", role, key);
 }
 
+std::vector<StoredObject> CloudStore::listObjects(const std::string& role, const std::string& prefix,
+                                                  const std::string& from, int most) {
+    auto objects = database_.select(
+        "SELECT key, length(bytes), owner FROM objects WHERE role = ?1 AND key >= ?2 "
+        "AND substr(key, 1, length(?3)) = ?3 ORDER BY key LIMIT ?4",
+        role, std::max(from, prefix), prefix, std::int64_t{most});
+    std::vector<StoredObject> found;
+    while (objects.step()) {
+        found.push_back({std::string(objects.bytes(0)), objects.number(1), std::string(objects.bytes(2))});
+    }
+    return found;
+}
+
 void CloudStore::addOwner(std::string_view owner) {
     database_.execute("INSERT INTO owners VALUES (?)", owner);
 }

@@ -26,6 +26,14 @@ struct UserWriter {
     std::int64_t rows = 0;
 };
 
+/// An object as a listing shows it.
+struct StoredObject {
+    std::string key;
+    std::int64_t size = 0;
+    /// Who first stored it.
+    std::string owner;
+};
+
 /// The keys of a table: a text, and perhaps a whole number that orders the rows of one text.
 struct TableSchema {
     std::string hashKey;
@@ -61,12 +69,17 @@ public:
     std::string scan(const std::string& table, int limit, const std::optional<Row>& after, std::int64_t now);
 
     const std::string& roleOf(const std::string& bucket) const;
+    const BucketNames& buckets() const { return buckets_; }
     /// An object keeps the owner that first stored it.
     void putObject(const std::string& role, const std::string& key, std::string_view bytes, std::string_view owner);
     std::string getObject(const std::string& role, const std::string& key);
     /// Empty when there is no such object. A provisioned object is the operator's even after it was deleted.
     std::optional<std::string> ownerOf(const std::string& role, const std::string& key);
     void deleteObject(const std::string& role, const std::string& key);
+    /// Up to `most` of the role's objects whose keys begin with `prefix`, from the key `from` on, in the order of
+    /// their keys' bytes.
+    std::vector<StoredObject> listObjects(const std::string& role, const std::string& prefix, const std::string& from,
+                                          int most);
 
     /// A write by anybody but the operator that would leave the writer holding more than this many bytes of rows and
     /// objects is refused, with the provider's error for it, and stores nothing. There is no limit at first.
