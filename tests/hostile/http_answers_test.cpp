@@ -73,8 +73,8 @@ private:
             held += connection != nullptr;
             try {
                 if (!connection) {
-                    connection = std::make_unique<RawConnection>(
-                        fmt::format("127.5.{}.{}", i / 250, 2 + i % 250), port_);
+                    connection =
+                        std::make_unique<RawConnection>(fmt::format("127.5.{}.{}", i / 250, 2 + i % 250), port_);
                 }
                 connection->send("GET /velmora-park-layouts/nothing HTTP/1.1\r\nHost: h\r\n\r\n");
             } catch (const std::runtime_error&) {
@@ -137,8 +137,7 @@ TEST(HttpPace, UploadsAndAnswersAtAFairPaceFinishBesideACrowdOfFreshAddressesTha
     // 256 connections in all.
     HostileServer server(HostileServer::FileLimit{320});
     const std::string picture(HttpServer::kMaxBodyBytes, 'p');
-    ASSERT_EQ(StatusOf(Exchange("127.0.0.1", server.port(), OperatorsRequest(server, "PUT", "picture", picture))),
-              200);
+    ASSERT_EQ(StatusOf(Exchange("127.0.0.1", server.port(), OperatorsRequest(server, "PUT", "picture", picture))), 200);
 
     // Three uploads and a download from one household, under way when the crowd comes.
     const std::string upload(1024UL * 1024, 'u');
@@ -196,15 +195,14 @@ TEST(HttpAnswers, AnswersThatNobodyReadsHoldAPieceEachWhileGamesPlayBeside) {
     TakeEveryFileAllowed();
     HostileServer server;
     const std::string picture(HttpServer::kMaxBodyBytes, 'p');
-    ASSERT_EQ(StatusOf(Exchange("127.0.0.1", server.port(), OperatorsRequest(server, "PUT", "picture", picture))),
-              200);
+    ASSERT_EQ(StatusOf(Exchange("127.0.0.1", server.port(), OperatorsRequest(server, "PUT", "picture", picture))), 200);
     const double before = server.residentMb();
 
     // 16 addresses each ask for the picture on every connection that they may hold, and never read an answer.
     std::vector<RawConnection> unread;
     for (int address = 0; address < 16; ++address) {
         for (int i = 0; i < HttpServer::kMaxConnectionsPerAddress; ++i) {
-            unread.emplace_back(fmt::format("127.6.0.{}", 2 + address), server.port());
+            unread.emplace_back(fmt::format("127.6.0.{}", 2 + address), server.port(), RawConnection::AsOverANetwork{});
             unread.back().send(OperatorsRequest(server, "GET", "picture"));
         }
     }
