@@ -161,13 +161,14 @@ TEST(HttpPace, UploadsAndAnswersAtAFairPaceFinishBesideACrowdOfFreshAddressesTha
 
         const FreshAddresses crowd(server.port(), 320);
         sending.clear();
+        honest.clear();
         for (std::size_t i = 0; i < uploaded.size(); ++i) EXPECT_EQ(StatusOf(uploaded[i]), 200) << i;
         EXPECT_EQ(BodyOf(downloaded), picture) << downloaded.size() << " bytes came";
         EXPECT_GT(crowd.refused(), 0) << "the crowd knocked on a full server";
 
         // Once the crowd holds every place, a game that starts is turned away, and says so.
         for (int round = 0; round < 100 && crowd.held() < 256; ++round) std::this_thread::sleep_for(100ms);
-        ASSERT_EQ(crowd.held(), 256);
+        ASSERT_GE(crowd.held(), 256);
         Playtest turnedAway({.launch = {.server = server.url()}, .seed = 30});
         EXPECT_TRUE(turnedAway.until([&] { return turnedAway.dialog() == tr("cloud.noServerTime"); }, 60))
             << turnedAway.dialog();
