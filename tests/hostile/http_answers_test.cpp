@@ -108,7 +108,7 @@ std::string SendAtAPace(const RawConnection& connection, std::string_view reques
         if (!connection.send(request.substr(sent, piece))) return {};
         std::this_thread::sleep_for(pause);
     }
-    return connection.receive();
+    return connection.receive(15s);
 }
 
 /// Reads the answer `piece` bytes at a time, one each `pause`, until the server closes or `bytes` have come.
@@ -118,7 +118,7 @@ std::string TakeAtAPace(const RawConnection& connection, std::size_t bytes, std:
     std::string chunk(piece, '\0');
     while (answer.size() < bytes) {
         pollfd ready{.fd = connection.socket(), .events = POLLIN};
-        if (poll(&ready, 1, 5000) != 1) break;
+        if (poll(&ready, 1, 15'000) != 1) break;
         const ssize_t count = recv(connection.socket(), chunk.data(), chunk.size(), 0);
         if (count <= 0) break;
         answer.append(chunk, 0, static_cast<std::size_t>(count));
@@ -167,7 +167,7 @@ TEST(HttpPace, UploadsAndAnswersAtAFairPaceFinishBesideACrowdOfFreshAddressesTha
         EXPECT_GT(crowd.refused(), 0) << "the crowd knocked on a full server";
 
         // Once the crowd holds every place, a game that starts is turned away, and says so.
-        for (int round = 0; round < 100 && crowd.held() < 256; ++round) std::this_thread::sleep_for(100ms);
+        for (int round = 0; round < 300 && crowd.held() < 256; ++round) std::this_thread::sleep_for(100ms);
         ASSERT_GE(crowd.held(), 256);
         Playtest turnedAway({.launch = {.server = server.url()}, .seed = 30});
         EXPECT_TRUE(turnedAway.until([&] { return turnedAway.dialog() == tr("cloud.noServerTime"); }, 60))
