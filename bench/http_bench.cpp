@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "loopback_cloud.h"
@@ -23,9 +25,17 @@ constexpr int kConnectionsPerStranger = HttpServer::kMaxConnectionsPerAddress;
 constexpr std::size_t kFloodBytes = 100UL * 1024 * 1024;
 constexpr int kFloods = 6;
 
-/// A connection from that loopback address; -1 when it could not be made.
-int ConnectFrom(std::uint32_t address, int port) {
+/// A connection from that loopback address; -1 when it could not be made. `asOverANetwork`, it has an ordinary
+/// network's segments and a receive buffer of a few, so that the server's side begins with the buffers that it would
+/// have there, not loopback's, which take in a whole large answer at once.
+int ConnectFrom(std::uint32_t address, int port, bool asOverANetwork = false) {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (asOverANetwork) {
+        const int segment = 1460;
+        const int buffer = 4 * segment;
+        setsockopt(connection, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    }
     sockaddr_in from{.sin_family = AF_INET};
     from.sin_addr.s_addr = htonl(address);
     sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -39,8 +49,9 @@ int ConnectFrom(std::uint32_t address, int port) {
 }
 
 /// A connection from 127.0.0.2 and on; -1 when it could not be made.
-int ConnectAsStranger(int number, int port) {
-    return ConnectFrom(INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(number / kConnectionsPerStranger), port);
+int ConnectAsStranger(int number, int port, bool asOverANetwork = false) {
+    return ConnectFrom(INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(number / kConnectionsPerStranger), port,
+                       asOverANetwork);
 }
 
 /// "VmRSS" is what the process holds now, "VmHWM" the most that it ever held.
@@ -175,6 +186,106 @@ void HeaderFlood(benchmark::State& state) {
     state.counters["peak_MB_growth"] = MemoryMb("VmHWM") - peakBefore;
 }
 BENCHMARK(HeaderFlood)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// The kernel's memory for TCP, of every process of the machine.
+double KernelTcpMb() {
+    std::ifstream sockets("/proc/net/sockstat");
+    for (std::string line; std::getline(sockets, line);) {
+        const std::size_t mem = line.find(" mem ");
+        if (line.starts_with("TCP:") && mem != std::string::npos) {
+            return std::stod(line.substr(mem + 5)) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+        }
+    }
+    return 0;
+}
+
+/// Strangers, 32 from each address, who each ask for something and never read the answer, in a process of their own
+/// so that their ends of the connections take none of the server's files. Made before any thread.
+class UnreadingStrangers {
+public:
+    explicit UnreadingStrangers(int count) {
+        int toStrangers[2];
+        int fromStrangers[2];
+        if (pipe(toStrangers) != 0 || pipe(fromStrangers) != 0) throw std::runtime_error("no pipe");
+        id_ = fork();
+        if (id_ == 0) {
+            close(toStrangers[1]);
+            close(fromStrangers[0]);
+            _exit(Ask(count, toStrangers[0], fromStrangers[1]));
+        }
+        close(toStrangers[0]);
+        close(fromStrangers[1]);
+        toStrangers_ = toStrangers[1];
+        fromStrangers_ = fromStrangers[0];
+    }
+    UnreadingStrangers(const UnreadingStrangers&) = delete;
+    UnreadingStrangers& operator=(const UnreadingStrangers&) = delete;
+    ~UnreadingStrangers() {
+        close(toStrangers_);
+        close(fromStrangers_);
+        waitpid(id_, nullptr, 0);
+    }
+
+    /// Sends the request on each connection; true once every answer has begun to come.
+    bool ask(int port, const std::string& request) const {
+        const std::string message = fmt::format("{} {}\n{}", port, request.size(), request);
+        char begun = 0;
+        return write(toStrangers_, message.data(), message.size()) == static_cast<ssize_t>(message.size()) &&
+               read(fromStrangers_, &begun, 1) == 1 && begun == 'y';
+    }
+
+private:
+    // In the strangers' process: holds the connections until the pipe closes.
+    static int Ask(int count, int from, int to) {
+        FILE* orders = fdopen(from, "r");
+        int port = 0;
+        std::size_t size = 0;
+        if (fscanf(orders, "%d %zu\n", &port, &size) != 2) return 1;
+        std::string request(size, '\0');
+        if (fread(request.data(), 1, size, orders) != size) return 1;
+        std::vector<int> connections;
+        for (int i = 0; i < count; ++i) {
+            connections.push_back(ConnectAsStranger(i, port, true));
+            send(connections.back(), request.data(), request.size(), MSG_NOSIGNAL);
+        }
+        bool begun = true;
+        for (const int connection : connections) {
+            pollfd ready{.fd = connection, .events = POLLIN};
+            char head[12];
+            begun = begun && poll(&ready, 1, 30'000) == 1 && recv(connection, head, sizeof head, MSG_PEEK) > 0;
+        }
+        const char answer = begun ? 'y' : 'n';
+        if (write(to, &answer, 1) != 1) return 1;
+        char ignored = 0;
+        while (read(from, &ignored, 1) > 0) {
+        }
+        return 0;
+    }
+
+    pid_t id_ = 0;
+    int toStrangers_ = -1;
+    int fromStrangers_ = -1;
+};
+
+/// What the server holds while that many strangers have each asked for a 2 MB picture and read none of it.
+void UnreadAnswers(benchmark::State& state) {
+    const UnreadingStrangers strangers(static_cast<int>(state.range()));
+    const std::string picture(HttpServer::kMaxBodyBytes, 'p');
+    const std::string bucket = ReadBucketNames(Settings::shipped()).at("imgPark");
+    const LoopbackCloud cloud(
+        [&](CloudStore& store) { store.putObject("imgPark", "picture", picture, CloudStore::kOperator); });
+    const double before = MemoryMb("VmRSS");
+    const double kernelBefore = KernelTcpMb();
+    for (auto _ : state) {
+        if (!strangers.ask(cloud.port(), cloud.requestText(GetObject{bucket, "picture"}))) {
+            state.SkipWithError("an answer did not begin");
+        }
+    }
+    state.counters["MB_before"] = before;
+    state.counters["MB_held"] = MemoryMb("VmRSS");
+    state.counters["kernel_TCP_MB"] = KernelTcpMb() - kernelBefore;
+}
+BENCHMARK(UnreadAnswers)->Arg(512)->Arg(16'384)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -40,6 +40,15 @@ public:
                      });
     }
 
+    /// A signed request as it travels, for a client that sends it itself.
+    std::string requestText(const CloudRequest& request) const {
+        const HttpRequest encoded = EncodeRequest(request, endpoint_, keys_, WallClock());
+        std::string text = fmt::format("{} {} HTTP/1.1\r\nContent-Length: {}\r\n", encoded.method, encoded.target,
+                                       encoded.body.size());
+        for (const auto& [name, value] : encoded.headers) text += name + ": " + value + "\r\n";
+        return text + "\r\n" + encoded.body;
+    }
+
     /// Waits until every request sent has its answer.
     void waitForAnswers() {
         using namespace std::chrono_literals;

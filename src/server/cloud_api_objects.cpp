@@ -231,7 +231,13 @@ HttpResponse CloudApi::getObject(const Caller& caller, const std::string& bucket
     const HttpFields headers = {{"content-type", "application/octet-stream"}, {"last-modified", FormatHttpDate(now)}};
     const std::scoped_lock lock(storeMutex_);
     const std::string& role = store_->roleOf(bucket);
-    HttpResponse response{HttpResponse::kOk, headers, store_->getObject(role, key)};
+    // Read as the client takes it, so that those who never read their answers hold a piece each, not the object.
+    HttpResponse response{HttpResponse::kOk, headers, {}};
+    const std::shared_ptr<StoredObject> object = store_->findObject(role, key);
+    response.pieces = {object->size(), [this, object](std::size_t offset, std::size_t most) {
+                           const std::scoped_lock reading(storeMutex_);
+                           return store_->readObject(*object, offset, most);
+                       }};
     // Fetching a park's layout is how a visit to it begins.
     const std::string_view parkOwner = LayoutOwnerOf(role, key);
     if (!caller.userId.empty() && !parkOwner.empty()) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "cloud/cloud_fixture.h"
@@ -73,6 +75,43 @@ TEST(CloudStore, ProvisionsEachItemOnce) {
     EXPECT_EQ(store->getObject("jsonPark", "second"), "added");
     store->deleteObject("jsonPark", "second");
     EXPECT_EQ(store->ownerOf("jsonPark", "second"), CloudStore::kOperator) << "no player may take its place";
+}
+
+TEST(CloudStore, AnObjectReadInPiecesIsNeverMixedWithTheOneThatTakesItsPlace) {
+    const TempDir folder;
+    auto store = CloudStore::open(folder.path(), DataPath("provision"), kBuckets);
+    store->putObject("jsonPark", "park", "abcdef", "me");
+    const auto whole = store->findObject("jsonPark", "park");
+    EXPECT_EQ(whole->size(), 6);
+    EXPECT_EQ(store->readObject(*whole, 0, 4) + store->readObject(*whole, 4, 4), "abcdef");
+    EXPECT_EQ(store->readObject(*whole, 6, 4), "");
+    EXPECT_THROW(store->findObject("jsonPark", "absent"), CloudError);
+
+    // Replaced in its row; removed, and then stored again in the row that it left; or another object in that row.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"replaced", [&] { store->putObject("jsonPark", "park", "ABCDEF", "me"); }},
+        {"stored again",
+         [&] {
+             store->deleteObject("jsonPark", "park");
+             store->putObject("jsonPark", "park", "abcdef", "me");
+         }},
+        {"another in its row",
+         [&] {
+             store->deleteObject("jsonPark", "park");
+             store->putObject("jsonPark", "other", "uvwxyz", "me");
+         }},
+    };
+    for (const auto& c : changes) {
+        store->putObject("jsonPark", "park", "abcdef", "me");
+        const auto object = store->findObject("jsonPark", "park");
+        EXPECT_EQ(store->readObject(*object, 0, 3), "abc") << c.what;
+        c.change();
+        EXPECT_THROW(store->readObject(*object, 3, 3), CloudError) << c.what;
+        store->deleteObject("jsonPark", "other");
+    }
 }
 
 TEST(CloudStore, CountsWhatEachOwnerHoldsThroughEveryChange) {

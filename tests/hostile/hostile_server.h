@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -62,15 +63,21 @@ private:
 /// A TCP connection to a loopback port from a chosen loopback address, such as "127.0.0.2". Closed when this goes.
 class RawConnection {
 public:
+    /// A network's segments are far smaller than loopback's 64 kB, and so are the buffers that the server's side of a
+    /// connection begins with: over one, a client that reads nothing leaves most of a large answer with the server.
+    struct AsOverANetwork {};
+
     RawConnection(const std::string& from, int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in local{.sin_family = AF_INET};
-        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-            throw std::runtime_error("cannot connect from " + from);
-        }
+        connectTo(from, port);
+    }
+    /// With segments of an ordinary network's size, and a receive buffer of a few.
+    RawConnection(const std::string& from, int port, AsOverANetwork /*unused*/)
+        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const int segment = 1460;
+        const int buffer = 4 * segment;
+        setsockopt(socket_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        connectTo(from, port);
     }
     RawConnection(RawConnection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
     RawConnection(const RawConnection&) = delete;
@@ -108,6 +115,17 @@ public:
     }
 
 private:
+    void connectTo(const std::string& from, int port) const {
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+            throw std::runtime_error("cannot connect from " + from);
+        }
+    }
+
     int socket_;
 };
 

@@ -161,8 +161,10 @@ void CloudStore::putObject(const std::string& role, const std::string& key, std:
                            std::string_view owner) {
     SqlSavepoint write(database_);
     const std::int64_t before = storedBytesInAll();
-    database_.execute("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET bytes = excluded.bytes", role,
-                      key, owner, bytes);
+    auto written = database_.select(
+        "INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET bytes = excluded.bytes RETURNING rowid",
+        role, key, owner, bytes);
+    while (written.step()) noteWritten(written.number(0));
     // Only its owner or the operator replaces an object, and the operator's writes are never refused.
     if (isOverQuota(owner)) {
         throw CloudError("EntityTooLarge", "The owner's storage is full", CloudError::kBadRequest);
@@ -211,6 +213,33 @@ std::string CloudStore::getObject(const std::string& role, const std::string& ke
     return std::string(object.bytes(0));
 }
 
+std::shared_ptr<StoredObject> CloudStore::findObject(const std::string& role, const std::string& key) {
+    auto found = database_.select("SELECT rowid, length(bytes) FROM objects WHERE role = ? AND key = ?", role, key);
+    if (!found.step()) throw CloudError("NoSuchKey", "The specified key does not exist.", CloudError::kNotFound);
+    std::shared_ptr<StoredObject> object(new StoredObject(found.number(0), static_cast<std::size_t>(found.number(1))));
+    if (beingRead_.size() >= nextSweep_) {
+        std::erase_if(beingRead_, [](const auto& reading) { return reading.second.expired(); });
+        nextSweep_ = 2 * beingRead_.size() + 64;
+    }
+    beingRead_.emplace(object->row_, object);
+    return object;
+}
+
+std::string CloudStore::readObject(const StoredObject& object, std::size_t offset, std::size_t most) {
+    if (object.changed_)
+        throw CloudError("InternalError", "The object changed while it was read", CloudError::kInternal);
+    return database_.readBlob("objects", "bytes", object.row_, offset, most);
+}
+
+// A row that goes may be taken by another object, so its readers stop at once.
+void CloudStore::noteWritten(std::int64_t objectRow) {
+    const auto [first, last] = beingRead_.equal_range(objectRow);
+    for (auto reading = first; reading != last; ++reading) {
+        if (const auto object = reading->second.lock()) object->changed_ = true;
+    }
+    beingRead_.erase(first, last);
+}
+
 std::optional<std::string> CloudStore::ownerOf(const std::string& role, const std::string& key) {
     if (database_.select("SELECT 1 FROM provisioned WHERE place = ? AND name = ?", role, key).step()) {
         return std::string(kOperator);
@@ -221,7 +250,8 @@ std::optional<std::string> CloudStore::ownerOf(const std::string& role, const st
 }
 
 void CloudStore::deleteObject(const std::string& role, const std::string& key) {
-    database_.execute("DELETE FROM objects WHERE role = ? AND key = ?", role, key);
+    auto removed = database_.select("DELETE FROM objects WHERE role = ? AND key = ? RETURNING rowid", role, key);
+    while (removed.step()) noteWritten(removed.number(0));
 }
 
 std::vector<StoredObject> CloudStore::listObjects(const std::string& role, const std::string& prefix,

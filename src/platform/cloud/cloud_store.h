@@ -41,6 +41,20 @@ struct TableSchema {
     std::string expiry;    ///< The attribute that holds a row's last second; empty when rows stay.
 };
 
+/// An object found in the store, to be read a piece at a time as it was when it was found.
+class StoredObject {
+public:
+    std::size_t size() const { return size_; }
+
+private:
+    friend class CloudStore;
+    StoredObject(std::int64_t row, std::size_t size) : row_(row), size_(size) {}
+
+    std::int64_t row_;
+    std::size_t size_;
+    bool changed_ = false;
+};
+
 /// Cloud tables and objects in one SQLite file: the store behind both the embedded cloud and velmora-server.
 ///
 /// A write that has returned survives the end of the process. Refusals are thrown as CloudError, failures of the
@@ -73,6 +87,11 @@ public:
     /// An object keeps the owner that first stored it.
     void putObject(const std::string& role, const std::string& key, std::string_view bytes, std::string_view owner);
     std::string getObject(const std::string& role, const std::string& key);
+    /// Finds an object without reading it.
+    std::shared_ptr<StoredObject> findObject(const std::string& role, const std::string& key);
+    /// Up to `most` of its bytes from `offset` on. Throws CloudError once it has been written or removed since it was
+    /// found, so that no reader puts together pieces of two objects.
+    std::string readObject(const StoredObject& object, std::size_t offset, std::size_t most);
     /// Empty when there is no such object. A provisioned object is the operator's even after it was deleted.
     std::optional<std::string> ownerOf(const std::string& role, const std::string& key);
     void deleteObject(const std::string& role, const std::string& key);
@@ -118,6 +137,7 @@ private:
     bool claimForProvisioning(std::string_view place, std::string_view name);
     bool isOverQuota(std::string_view owner);
     bool isOverAllStorage(std::string_view owner, std::int64_t before);
+    void noteWritten(std::int64_t objectRow);
 
     SqlDatabase database_;
     BucketNames buckets_;
@@ -125,6 +145,10 @@ private:
     std::int64_t quota_ = std::numeric_limits<std::int64_t>::max();
     std::int64_t allQuota_ = std::numeric_limits<std::int64_t>::max();
     std::function<void(std::int64_t)> whenFull_;
+    // The objects that are being read a piece at a time, by row; those whose readers are gone are swept out now and
+    // then.
+    std::multimap<std::int64_t, std::weak_ptr<StoredObject>> beingRead_;
+    std::size_t nextSweep_ = 0;
 };
 
 }  // namespace velmora

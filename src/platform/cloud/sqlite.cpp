@@ -1,5 +1,7 @@
 #include "platform/cloud/sqlite.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -69,6 +71,19 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file) : database_(nullptr,
 
 void SqlDatabase::script(const char* sql) {
     Check(database_.get(), sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+std::string SqlDatabase::readBlob(const char* table, const char* column, std::int64_t row, std::size_t offset,
+                                  std::size_t most) {
+    sqlite3_blob* opened = nullptr;
+    const int result = sqlite3_blob_open(database_.get(), "main", table, column, row, 0, &opened);
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, sqlite3_blob_close);
+    Check(database_.get(), result);
+    const auto size = static_cast<std::size_t>(sqlite3_blob_bytes(blob.get()));
+    std::string bytes(offset < size ? std::min(most, size - offset) : 0, '\0');
+    Check(database_.get(),
+          sqlite3_blob_read(blob.get(), bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(offset)));
+    return bytes;
 }
 
 sqlite3_stmt* SqlDatabase::prepared(const char* sql) {

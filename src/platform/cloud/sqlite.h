@@ -64,6 +64,9 @@ public:
         select(sql, values...).step();
     }
 
+    /// Up to `most` bytes from `offset` on of a blob in a table's row, read without the rest of it.
+    std::string readBlob(const char* table, const char* column, std::int64_t row, std::size_t offset, std::size_t most);
+
 private:
     sqlite3_stmt* prepared(const char* sql);
 

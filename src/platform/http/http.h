@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +24,14 @@ struct HttpRequest {
     std::string clientAddress;
 };
 
+/// A body that a server reads a piece at a time as the client takes it, so that an answer holds one piece of it, not
+/// the whole. `read` gives `most` bytes from `offset` on; it runs on one of the server's workers, one piece after the
+/// other, and throws when the body can no longer be had as it began, which cuts the answer short.
+struct HttpBodyPieces {
+    std::size_t size = 0;
+    std::function<std::string(std::size_t offset, std::size_t most)> read;
+};
+
 struct HttpResponse {
     static constexpr int kOk = 200;
     static constexpr int kNoContent = 204;
@@ -29,6 +39,8 @@ struct HttpResponse {
     int status = kOk;  ///< 0 when no answer came; the body then says why.
     HttpFields headers;
     std::string body;
+    /// A server's answer may give its body so, in place of `body`.
+    HttpBodyPieces pieces;
 
     bool succeeded() const { return status / 100 == 2; }
 };

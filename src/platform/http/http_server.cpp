@@ -1,6 +1,8 @@
 #include "platform/http/http_server.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -15,6 +17,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
@@ -46,6 +49,8 @@ constexpr std::size_t kReadBytes = 16UL * 1024;
 constexpr std::size_t kFirstReadBytes = 2UL * 1024;
 // Accepting fails while every file descriptor is taken; it is tried again after a pause.
 constexpr auto kAcceptPause = 50ms;
+// What a request or an answer moves in its first moment is not held against it: a round trip or two on any link.
+constexpr auto kPaceGrace = 250ms;
 
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
@@ -85,6 +90,9 @@ bool IsServed(std::string_view method) {
 
 /// What a connection is doing, in the order in which one is closed to make room: the first loses the least.
 enum class Stage { Lingering, Idle, Reading, Replying, Answering };
+
+/// What connections hold that is bounded for each address and in all.
+enum class Holding { Connections, BodyBytes, AnswerBytes };
 
 class Connection;
 
@@ -136,13 +144,10 @@ public:
     HttpHandler& handler() { return handler_; }
     asio::thread_pool& workers() { return workers_; }
 
-    /// False when the address has as many connections as it may, or the server does and cannot make room.
-    bool admit(const std::string& key, Connection* connection);
-    void release(const std::string& key, Connection* connection);
-    /// False when a body of this size would not fit beside those that are held already, even once the stalled bodies
-    /// of the addresses that hold the most have made way.
-    bool holdBody(const std::string& key, Connection* connection, std::size_t bytes);
-    void releaseBody(const std::string& key, Connection* connection);
+    /// False when the address holds as much as it may, or the server does and cannot make room: a connection, or the
+    /// bytes of a body or an answer, which fit once connections of the addresses that hold the most have made way.
+    bool hold(Holding what, const std::string& key, Connection* connection, std::size_t amount);
+    void release(Holding what, const std::string& key, Connection* connection);
 
 private:
     void accept();
@@ -150,8 +155,8 @@ private:
 
     HttpHandler& handler_;
     std::mutex countMutex_;
-    Holdings connections_;
-    Holdings bodyBytes_{kMaxBodyBytesInFlight, kMaxBodyBytesPerAddress};
+    // By Holding.
+    std::array<Holdings, 3> holdings_;
     // The connections are destroyed with the loop, and release their counts then.
     asio::io_context loop_;
     asio::thread_pool workers_{kWorkers};
@@ -162,7 +167,8 @@ private:
 
 namespace {
 
-/// One client's connection, from its first byte to its close. Everything but the answer runs on the loop's thread.
+/// One client's connection, from its first byte to its close. Everything but the answer, and the reading of the pieces
+/// of a body that comes in pieces, runs on the loop's thread.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, HttpServer::Listener& listener, std::string clientAddress)
@@ -170,13 +176,23 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
-        releaseBody();
-        listener_.release(clientAddress_, this);
+        for (const Holding what : {Holding::BodyBytes, Holding::AnswerBytes, Holding::Connections}) {
+            listener_.release(what, clientAddress_, this);
+        }
     }
 
     void start() { awaitRequest(); }
 
     Stage stage() const { return stage_; }
+
+    /// Whether closing it now to make room is allowed: it lingers, waits, or sends its request or takes its answer
+    /// slower than a fair pace.
+    bool mayMakeWay(std::chrono::steady_clock::time_point now) const {
+        if (stage_ == Stage::Lingering || stage_ == Stage::Idle) return true;
+        if (stage_ == Stage::Answering) return false;
+        const double seconds = std::chrono::duration<double>(now - paceStart_ - kPaceGrace).count();
+        return seconds > 0 && static_cast<double>(moved_) < static_cast<double>(pace_) * seconds;
+    }
 
     /// Closes it at once, to make room for another.
     void makeWay() { close(); }
@@ -184,10 +200,17 @@ public:
 private:
     using Parser = http::request_parser<http::string_body>;
 
+    void begin(Stage stage, std::size_t pace = HttpServer::kFairBytesPerSecond) {
+        stage_ = stage;
+        paceStart_ = std::chrono::steady_clock::now();
+        moved_ = 0;
+        pace_ = pace;
+    }
+
     /// Waits, for a short while only, for the first byte of the next request.
     void awaitRequest() {
         if (buffer_.size() > 0) return readHeader();
-        stage_ = Stage::Idle;
+        begin(Stage::Idle);
         buffer_.shrink_to_fit();
         stream_.expires_after(kIdleTime);
         stream_.async_read_some(buffer_.prepare(kFirstReadBytes),
@@ -198,8 +221,9 @@ private:
                                 });
     }
 
+    // Headers come whole in a packet or two: those that take longer than the grace fall behind.
     void readHeader() {
-        stage_ = Stage::Reading;
+        begin(Stage::Reading);
         stream_.expires_after(kRequestTime);
         parser_.emplace();
         parser_->header_limit(HttpServer::kMaxHeaderBytes);
@@ -215,7 +239,11 @@ private:
             return refuse(kHeadersTooLarge);
         }
         if (!IsServed(parser_->get().method_string())) return refuse(kBadRequest);
-        if (!holdBody()) return refuse(kBusy);
+        const std::size_t bytes = bodyBytes();
+        if (!holdBody(bytes)) return refuse(kBusy);
+        // A body must come whole within the request's deadline, and keeps a fair pace while it can.
+        const auto secondsToCome = static_cast<std::size_t>(std::chrono::seconds(kRequestTime).count());
+        begin(Stage::Reading, std::max(HttpServer::kFairBytesPerSecond, bytes / secondsToCome));
         if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
             asio::async_write(stream_, asio::buffer(kContinue),
                               [self = shared_from_this()](const ErrorCode& failed, std::size_t /*count*/) {
@@ -227,28 +255,27 @@ private:
     }
 
     void readBody() {
-        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](const ErrorCode& error, auto) {
-            if (error) return self->refuseUnread(error);
-            self->answer();
-        });
+        if (parser_->is_done()) return answer();
+        http::async_read_some(stream_, buffer_, *parser_,
+                              [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
+                                  if (error) return self->refuseUnread(error);
+                                  self->moved_ += count;
+                                  self->readBody();
+                              });
     }
 
-    /// Counts the body that is to come against what all connections may hold at once: its declared length, or the
-    /// largest body when it comes in chunks; a request that declares neither has none. It is let go when the answer
-    /// goes out.
-    bool holdBody() {
+    /// The body that is to come: its declared length, or the largest body when it comes in chunks; a request that
+    /// declares neither has none.
+    std::size_t bodyBytes() const {
         const auto length = parser_->content_length();
         const std::size_t largest = parser_->chunked() ? HttpServer::kMaxBodyBytes : 0;
-        const std::size_t bytes = length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : largest;
-        if (bytes <= HttpServer::kUncountedBodyBytes) return true;
-        if (!listener_.holdBody(clientAddress_, this, bytes)) return false;
-        heldBodyBytes_ = bytes;
-        return true;
+        return length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : largest;
     }
 
-    void releaseBody() {
-        if (heldBodyBytes_ > 0) listener_.releaseBody(clientAddress_, this);
-        heldBodyBytes_ = 0;
+    /// Counts a body against what all connections may hold at once. It is let go when the answer goes out.
+    bool holdBody(std::size_t bytes) {
+        return bytes <= HttpServer::kUncountedBodyBytes ||
+               listener_.hold(Holding::BodyBytes, clientAddress_, this, bytes);
     }
 
     /// A request that broke off or broke a rule while it was read.
@@ -280,13 +307,16 @@ private:
         parser_.reset();
         stage_ = Stage::Answering;
         // The loop moves on to other connections while the answer is worked out.
-        asio::post(listener_.workers(),
-                   [self = shared_from_this(), request = std::move(request), keepOpen, isHead]() mutable {
-                       HttpResponse answer = self->answerOnWorker(request);
-                       const auto loop = self->stream_.get_executor();
-                       asio::post(loop, [self = std::move(self), answer = std::move(answer), keepOpen,
-                                         isHead]() mutable { self->reply(std::move(answer), keepOpen, isHead); });
-                   });
+        asio::post(listener_.workers(), [self = shared_from_this(), request = std::move(request), keepOpen,
+                                         isHead]() mutable {
+            HttpResponse answer = self->answerOnWorker(request);
+            // Only the head is kept, to word a refusal.
+            request.body = {};
+            request.form = {};
+            const auto loop = self->stream_.get_executor();
+            asio::post(loop, [self = std::move(self), answer = std::move(answer), head = std::move(request), keepOpen,
+                              isHead]() mutable { self->reply(std::move(answer), head, keepOpen, isHead); });
+        });
     }
 
     HttpResponse answerOnWorker(const HttpRequest& request) {
@@ -304,25 +334,100 @@ private:
             parser_ && parser_->is_header_done() ? HeadOf(parser_->get(), clientAddress_) : HttpRequest{};
         head.clientAddress = clientAddress_;
         parser_.reset();
-        reply(listener_.handler().refuse(head, status), false, false);
+        reply(listener_.handler().refuse(head, status), head, false, false);
     }
 
-    void reply(HttpResponse answer, bool keepOpen, bool isHead) {
-        stage_ = Stage::Replying;
-        releaseBody();
+    void reply(HttpResponse answer, const HttpRequest& head, bool keepOpen, bool isHead) {
+        listener_.release(Holding::BodyBytes, clientAddress_, this);
+        if (!holdAnswer(answer)) {
+            answer = listener_.handler().refuse(head, kBusy);
+            keepOpen = false;
+        }
+        begin(Stage::Replying);
+        stream_.expires_after(kRequestTime);
+        answer.headers.emplace("date", FormatHttpDate(WallClock()));
+        if (answer.pieces.read) return replyInPieces(std::move(answer), keepOpen, isHead);
         response_ = {};
         response_.result(static_cast<unsigned>(answer.status));
-        answer.headers.emplace("date", FormatHttpDate(WallClock()));
         for (const auto& [name, value] : answer.headers) response_.set(name, value);
         response_.keep_alive(keepOpen);
         response_.content_length(answer.body.size());
         if (!isHead) response_.body() = std::move(answer.body);
-        stream_.expires_after(kRequestTime);
-        http::async_write(stream_, response_,
+        serializer_.emplace(response_);
+        writeSome(keepOpen);
+    }
+
+    /// Counts what the answer holds while it is sent, against what all connections may hold at once: its body, or
+    /// one piece of it. False when it does not fit.
+    bool holdAnswer(const HttpResponse& answer) {
+        const std::size_t bytes =
+            answer.pieces.read ? std::min(answer.pieces.size, HttpServer::kAnswerPieceBytes) : answer.body.size();
+        return bytes <= HttpServer::kUncountedBodyBytes ||
+               listener_.hold(Holding::AnswerBytes, clientAddress_, this, bytes);
+    }
+
+    // Sent a little at a time, so that its pace can be seen.
+    void writeSome(bool keepOpen) {
+        http::async_write_some(stream_, *serializer_,
+                               [self = shared_from_this(), keepOpen](const ErrorCode& error, std::size_t count) {
+                                   if (error) return self->close();
+                                   self->moved_ += count;
+                                   if (!self->serializer_->is_done()) return self->writeSome(keepOpen);
+                                   self->serializer_.reset();
+                                   self->response_ = {};
+                                   self->replied(keepOpen);
+                               });
+    }
+
+    void replyInPieces(HttpResponse answer, bool keepOpen, bool isHead) {
+        head_ = {};
+        head_.result(static_cast<unsigned>(answer.status));
+        for (const auto& [name, value] : answer.headers) head_.set(name, value);
+        head_.keep_alive(keepOpen);
+        head_.content_length(answer.pieces.size);
+        pieces_ = std::move(answer.pieces);
+        sent_ = isHead ? pieces_.size : 0;
+        http::async_write(stream_, head_,
                           [self = shared_from_this(), keepOpen](const ErrorCode& error, std::size_t /*count*/) {
-                              if (error) return;
-                              keepOpen ? self->awaitRequest() : self->closeAfterReading();
+                              if (error) return self->close();
+                              self->sendPiece(keepOpen);
                           });
+    }
+
+    /// Reads the next piece beside the loop, since the store may block, and sends it once it is read.
+    void sendPiece(bool keepOpen) {
+        if (sent_ >= pieces_.size) {
+            pieces_ = {};
+            return replied(keepOpen);
+        }
+        asio::post(listener_.workers(), [self = shared_from_this(), keepOpen] {
+            std::string piece;
+            try {
+                piece = self->pieces_.read(self->sent_,
+                                           std::min(HttpServer::kAnswerPieceBytes, self->pieces_.size - self->sent_));
+            } catch (const std::exception&) {
+                // Cut short: the client sees that the body did not come whole.
+            }
+            const auto loop = self->stream_.get_executor();
+            asio::post(loop, [self, piece = std::move(piece), keepOpen]() mutable {
+                if (piece.empty()) return self->close();
+                self->piece_ = std::move(piece);
+                self->stream_.expires_after(kRequestTime);
+                asio::async_write(self->stream_, asio::buffer(self->piece_),
+                                  [self, keepOpen](const ErrorCode& error, std::size_t count) {
+                                      if (error) return self->close();
+                                      self->moved_ += count;
+                                      self->sent_ += count;
+                                      self->sendPiece(keepOpen);
+                                  });
+            });
+        });
+    }
+
+    void replied(bool keepOpen) {
+        piece_ = {};
+        listener_.release(Holding::AnswerBytes, clientAddress_, this);
+        keepOpen ? awaitRequest() : closeAfterReading();
     }
 
     /// Sends no more, and reads on until the client closes, so that it reads the answer rather than a reset.
@@ -357,10 +462,20 @@ private:
     beast::flat_buffer buffer_{HttpServer::kMaxHeaderBytes + kReadBytes};
     std::optional<Parser> parser_;
     http::response<http::string_body> response_;
+    std::optional<http::response_serializer<http::string_body>> serializer_;
+    // An answer whose body comes in pieces: its head, what gives the pieces, the piece being sent, and how much of the
+    // body has gone.
+    http::response<http::empty_body> head_;
+    HttpBodyPieces pieces_;
+    std::string piece_;
+    std::size_t sent_ = 0;
     std::size_t answered_ = 0;
     std::size_t discarded_ = 0;
-    std::size_t heldBodyBytes_ = 0;
     Stage stage_ = Stage::Idle;
+    // What the request or answer under way has moved since it began, and the pace that it must keep.
+    std::chrono::steady_clock::time_point paceStart_;
+    std::size_t moved_ = 0;
+    std::size_t pace_ = 0;
 };
 
 std::size_t Holdings::heldBy(const std::string& key) const {
@@ -390,12 +505,15 @@ bool Holdings::add(const std::string& key, Connection* connection, std::size_t a
 // newcomer's would: strangers who hold much from each address make way for a household's games, but not for each
 // other's.
 std::optional<Holdings::Held> Holdings::victimBeside(std::size_t newcomersHeld, std::size_t amount) const {
+    const auto now = std::chrono::steady_clock::now();
     for (auto entry = bySize_.rbegin(); entry != bySize_.rend() && entry->first > newcomersHeld + amount; ++entry) {
-        const auto& held = byAddress_.at(entry->second).byConnection;
-        const auto least = std::ranges::min_element(held, {}, [](const auto& one) { return one.first->stage(); });
-        if (least->first->stage() != Stage::Answering && entry->first - least->second >= newcomersHeld + amount) {
-            return Held{entry->second, least->first};
+        std::optional<std::pair<Connection*, std::size_t>> least;
+        for (const auto& [connection, holds] : byAddress_.at(entry->second).byConnection) {
+            if (connection->mayMakeWay(now) && (!least || connection->stage() < least->first->stage())) {
+                least.emplace(connection, holds);
+            }
         }
+        if (least && entry->first - least->second >= newcomersHeld + amount) return Held{entry->second, least->first};
     }
     return std::nullopt;
 }
@@ -419,7 +537,10 @@ void Holdings::remove(const std::string& key, Connection* connection) {
 }  // namespace
 
 HttpServer::Listener::Listener(const std::string& address, int port, HttpHandler& handler, std::size_t maxConnections)
-    : handler_(handler), connections_(maxConnections, kMaxConnectionsPerAddress) {
+    : handler_(handler),
+      holdings_{Holdings(maxConnections, kMaxConnectionsPerAddress),
+                Holdings(kMaxBodyBytesInFlight, kMaxBodyBytesPerAddress),
+                Holdings(kMaxAnswerBytesInFlight, kMaxAnswerBytesPerAddress)} {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
         acceptor_.open(endpoint.protocol());
@@ -449,24 +570,14 @@ HttpServer::Listener::~Listener() {
     workers_.join();
 }
 
-bool HttpServer::Listener::admit(const std::string& key, Connection* connection) {
+bool HttpServer::Listener::hold(Holding what, const std::string& key, Connection* connection, std::size_t amount) {
     const std::scoped_lock lock(countMutex_);
-    return connections_.add(key, connection, 1);
+    return holdings_.at(static_cast<std::size_t>(what)).add(key, connection, amount);
 }
 
-void HttpServer::Listener::release(const std::string& key, Connection* connection) {
+void HttpServer::Listener::release(Holding what, const std::string& key, Connection* connection) {
     const std::scoped_lock lock(countMutex_);
-    connections_.remove(key, connection);
-}
-
-bool HttpServer::Listener::holdBody(const std::string& key, Connection* connection, std::size_t bytes) {
-    const std::scoped_lock lock(countMutex_);
-    return bodyBytes_.add(key, connection, bytes);
-}
-
-void HttpServer::Listener::releaseBody(const std::string& key, Connection* connection) {
-    const std::scoped_lock lock(countMutex_);
-    bodyBytes_.remove(key, connection);
+    holdings_.at(static_cast<std::size_t>(what)).remove(key, connection);
 }
 
 void HttpServer::Listener::accept() {
@@ -492,7 +603,7 @@ void HttpServer::Listener::take(tcp::socket socket) {
     const std::string client = ClientAddressOf(peer.address());
     auto connection = std::make_shared<Connection>(std::move(socket), *this, client);
     // Refused, it closes as it goes.
-    if (admit(client, connection.get())) connection->start();
+    if (hold(Holding::Connections, client, connection.get(), 1)) connection->start();
 }
 
 std::string HttpServer::ClientOf(const std::string& address) {

@@ -26,10 +26,11 @@ public:
 /// Serves plain HTTP for as long as it lives: one thread waits on every connection, and a few answer.
 ///
 /// Nobody can make it spend much: a request must be read whole within a deadline, its headers and body are bounded,
-/// and so are the connections from one address and in all, and the bodies held at once. A new connection from an
-/// address that holds as many as it may is closed at once. When the server holds as many as it may, it makes room
-/// for a newcomer by closing a connection that is not being answered, of the address that holds the most: one that
-/// waits for its next request before one that is still sending its request.
+/// and so are the connections from one address and in all, and the bodies and answers held at once. A new connection
+/// from an address that holds as many as it may is closed at once. When the server holds as many as it may, it makes
+/// room for a newcomer by closing a connection of the address that holds the most: one that lingers or waits for its
+/// next request before one that is slow to send its request or to take its answer. One whose answer is being worked
+/// out, or whose request or answer moves at a fair pace, is never closed; when nothing else may go, the newcomer is.
 class HttpServer {
 public:
     static constexpr std::size_t kMaxBodyBytes = 2UL * 1024 * 1024;
@@ -50,6 +51,17 @@ public:
     static constexpr std::size_t kUncountedBodyBytes = 8UL * 1024;
     static constexpr std::size_t kMaxBodyBytesPerAddress = 16UL * 1024 * 1024;
     static constexpr std::size_t kMaxBodyBytesInFlight = 256UL * 1024 * 1024;
+    /// Answers are counted the same way while they are sent, against bounds of the same size, and make way likewise.
+    /// A body that `HttpBodyPieces` gives is read and sent a piece of this size at a time, and holds one piece, so
+    /// that the most connections there are, each taking its answer slowly, hold no more than the bound in all.
+    static constexpr std::size_t kAnswerPieceBytes = kMaxBodyBytesInFlight / kMostConnections;
+    static constexpr std::size_t kMaxAnswerBytesPerAddress = kMaxBodyBytesPerAddress;
+    static constexpr std::size_t kMaxAnswerBytesInFlight = kMaxBodyBytesInFlight;
+    /// A request or an answer keeps a fair pace while it has moved at least this much a second since it began, after
+    /// a moment's grace, and a body also at least as fast as its deadline asks, its length in that time: the slowest
+    /// links that players use, 256 kbit/s, do that. Only a connection that waits, lingers or falls behind may be closed
+    /// to make room.
+    static constexpr std::size_t kFairBytesPerSecond = 32UL * 1024;
 
     /// Whom the connections and requests from that address count against, as `HttpRequest::clientAddress` says.
     /// Empty for a text that is no address.
