@@ -131,7 +131,7 @@ std::string KeyAfterAllBeginningWith(std::string prefix) {
 
 /// One page of a listing: the objects, and the common beginnings of the keys that go on past the delimiter.
 struct ListPage {
-    std::vector<StoredObject> objects;
+    std::vector<ListedObject> objects;
     std::vector<std::string> prefixes;
     /// Where the next page begins; empty on the last one.
     std::optional<std::string> next;
@@ -142,9 +142,9 @@ ListPage ReadListPage(CloudStore& store, const std::string& role, const ListRequ
     ListPage page;
     std::string from = request.from;
     for (;;) {
-        const std::vector<StoredObject> batch = store.listObjects(role, request.prefix, from, kBatch);
+        const std::vector<ListedObject> batch = store.listObjects(role, request.prefix, from, kBatch);
         bool skipped = false;
-        for (const StoredObject& object : batch) {
+        for (const ListedObject& object : batch) {
             if (std::ssize(page.objects) + std::ssize(page.prefixes) == request.most) {
                 page.next = object.key;
                 return page;
@@ -182,7 +182,7 @@ std::string ListXml(const std::string& bucket, const ListRequest& request, const
                        page.objects.size() + page.prefixes.size(), page.next ? "true" : "false");
     if (page.next) xml += "<NextContinuationToken>" + EncodeBase64(*page.next) + "</NextContinuationToken>";
     // The store keeps no times: an object reads as modified now, as its own answer says.
-    for (const StoredObject& object : page.objects) {
+    for (const ListedObject& object : page.objects) {
         xml += fmt::format("<Contents><Key>{}</Key><LastModified>{}</LastModified><Size>{}</Size>", text(object.key),
                            XmlTime(now), object.size);
         if (request.withOwners) xml += "<Owner><ID>" + XmlText(object.owner) + "</ID></Owner>";

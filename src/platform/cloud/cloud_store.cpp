@@ -254,13 +254,13 @@ void CloudStore::deleteObject(const std::string& role, const std::string& key) {
     while (removed.step()) noteWritten(removed.number(0));
 }
 
-std::vector<StoredObject> CloudStore::listObjects(const std::string& role, const std::string& prefix,
+std::vector<ListedObject> CloudStore::listObjects(const std::string& role, const std::string& prefix,
                                                   const std::string& from, int most) {
     auto objects = database_.select(
         "SELECT key, length(bytes), owner FROM objects WHERE role = ?1 AND key >= ?2 "
         "AND substr(key, 1, length(?3)) = ?3 ORDER BY key LIMIT ?4",
         role, std::max(from, prefix), prefix, std::int64_t{most});
-    std::vector<StoredObject> found;
+    std::vector<ListedObject> found;
     while (objects.step()) {
         found.push_back({std::string(objects.bytes(0)), objects.number(1), std::string(objects.bytes(2))});
     }

@@ -27,7 +27,7 @@ struct UserWriter {
 };
 
 /// An object as a listing shows it.
-struct StoredObject {
+struct ListedObject {
     std::string key;
     std::int64_t size = 0;
     /// Who first stored it.
@@ -97,7 +97,7 @@ public:
     void deleteObject(const std::string& role, const std::string& key);
     /// Up to `most` of the role's objects whose keys begin with `prefix`, from the key `from` on, in the order of
     /// their keys' bytes.
-    std::vector<StoredObject> listObjects(const std::string& role, const std::string& prefix, const std::string& from,
+    std::vector<ListedObject> listObjects(const std::string& role, const std::string& prefix, const std::string& from,
                                           int most);
 
     /// A write by anybody but the operator that would leave the writer holding more than this many bytes of rows and
