@@ -35,6 +35,11 @@ struct TrickLimits {
 /// - times a smooth landing's bonus for the flight that the poses showed since the landing before: the turn seen
 ///   in the air counted as flips, which weigh most; the fastest speed around the jump's first trick; the farthest
 ///   distance and the height range.
+/// A flight counts only as the rules and the physics could have made it. A jump holds one take-off's trick, and
+/// one more when it went into a grind, from which a rider takes off again; further take-offs announced count for
+/// nothing. A pose that a rider could not have reached since the one before at its top speed, or that stands
+/// higher or lower than gravity lets a flight stand after its time in the air, ends the flight with nothing. The
+/// turn counts no faster than a rider turns, and the speed no faster than its top speed.
 /// A total is shown once the landings cover it, and one that falls is not shown. Poses trail calls, so a total may
 /// wait `kPatience` for its landing; one that waits longer was not scored by the rules.
 class ScoreBound {
@@ -45,6 +50,12 @@ public:
     /// Above this the copy is in the air, and below the next it is on the ground again.
     static constexpr float kAirborneHeight = 0.3f;
     static constexpr float kGroundedHeight = 0.15f;
+    /// The fastest that a rider goes in a battle: off the end of a 12 m boost rail, entered at 15 m/s and gaining
+    /// 4 % a step, it leaves at about 45 m/s; a drop beyond adds to that.
+    static constexpr float kTopSpeed = 60;
+    /// The fastest that a rider leaves the ground upward: its top speed straight up an upright quarter pipe, and a
+    /// full jump's push on top.
+    static constexpr float kFastestRise = kTopSpeed + 6.6f;
 
     ScoreBound(const DBTrick& tricks, TrickLimits limits) : tricks_(tricks), limits_(limits) {}
 
@@ -78,6 +89,10 @@ private:
     };
 
     void noteFirstTrick(double now);
+    bool movedTooFast(double now, Vec3 position) const;
+    bool fliesAgainstGravity(double now, Vec3 position) const;
+    void breakFlight();
+    void endFlight();
     void land(double now, Vec3 position);
     float flightFactor(Vec3 landing) const;
     float spinSeen() const;
@@ -92,8 +107,16 @@ private:
     std::deque<Sample> flight_;
     /// When the jump's first trick or grind came: its speed is the jump's entry speed.
     std::optional<double> firstTrickAt_;
-    float trickPoints_ = 0;
+    /// The points of the take-offs announced since the landing before, the richest first: the jump in the air,
+    /// and the next one, whose call may come before the poses of this landing.
+    std::vector<float> takeOffs_;
     int grinds_ = 0;
+    /// Where the copy left the ground and the highest that it flew since then; a flight that broke the rules.
+    std::optional<Sample> leftGround_;
+    std::optional<Sample> apex_;
+    bool broken_ = false;
+    /// The latest poses, whatever became of the flight, to tell how fast the copy moves.
+    std::deque<Sample> recentPoses_;
 
     struct Credit {
         double time;
