@@ -93,7 +93,10 @@ void ScoreBound::observe(double now, Vec3 position, Quat rotation, float height)
     } else if (airborne_ && height < kGroundedHeight) {
         airborne_ = false;
     }
-    if (airborne_ && (!apex_ || position.y > apex_->position.y)) apex_ = Sample{now, position, rotation, true};
+    if (airborne_ && (!apex_ || position.y > apex_->position.y)) {
+        rose_ = apex_.has_value();
+        apex_ = Sample{now, position, rotation, true};
+    }
     if (leftGround_ && fliesAgainstGravity(now, position)) broken_ = true;
     flight_.push_back({now, position, rotation, airborne_});
     if (wasAirborne && !airborne_) {
@@ -119,8 +122,8 @@ bool ScoreBound::movedTooFast(double now, Vec3 position) const {
     return earlier != recentPoses_.rend() && tooFar(*earlier);
 }
 
-// Once off the ground a rider rises no faster than it left it, slowing by gravity all the way to the top; from
-// there it falls, no faster than gravity lets it. Rising to the top takes as long as falling that far would.
+// Once off the ground a rider rises no faster than it can leave it, slowing by gravity; from the top of its flight
+// it falls no faster than gravity lets it. (On the way up a copy may still ride a ramp's face, which carries it.)
 bool ScoreBound::fliesAgainstGravity(double now, Vec3 position) const {
     const auto fall = [](double seconds) {
         const auto span = static_cast<float>(std::max(seconds, 0.0) + kPoseJitter);
@@ -130,8 +133,12 @@ bool ScoreBound::fliesAgainstGravity(double now, Vec3 position) const {
     const float highest = kFastestRise * rising - Physics::kGravity * rising * rising / 2 + kPoseSlack;
     if (position.y - leftGround_->position.y > highest) return true;
     if (!apex_ || apex_->time >= now) return false;
-    return apex_->position.y - leftGround_->position.y > fall(apex_->time - leftGround_->time) ||
-           apex_->position.y - position.y > fall(now - apex_->time);
+    // A copy that never rose may have left the ground already falling, down a slope at its top speed.
+    if (!rose_) {
+        const auto seconds = static_cast<float>(now - leftGround_->time + kPoseJitter);
+        return leftGround_->position.y - position.y > kTopSpeed * seconds + fall(now - leftGround_->time);
+    }
+    return apex_->position.y - position.y > fall(now - apex_->time);
 }
 
 // The flight so far is put down to nothing: its take-offs, grinds and poses; a copy in the air scores nothing at
@@ -146,6 +153,7 @@ void ScoreBound::breakFlight() {
 
 void ScoreBound::endFlight() {
     broken_ = false;
+    rose_ = false;
     leftGround_.reset();
     apex_.reset();
 }

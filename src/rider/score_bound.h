@@ -114,6 +114,8 @@ private:
     /// Where the copy left the ground and the highest that it flew since then; a flight that broke the rules.
     std::optional<Sample> leftGround_;
     std::optional<Sample> apex_;
+    /// The copy rose after its first pose in the air, so that its highest pose is the top of its flight.
+    bool rose_ = false;
     bool broken_ = false;
     /// The latest poses, whatever became of the flight, to tell how fast the copy moves.
     std::deque<Sample> recentPoses_;
