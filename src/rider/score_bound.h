@@ -27,7 +27,7 @@ struct TrickLimits {
 ///
 /// The total may rise only at a landing that the poses showed: the copy was more than a little above what lies
 /// under it, and came down. Each landing adds what the rules can score for the jump that it ends:
-/// - the tricks taken off with since the landing before, each at most at the points that the owner announced for
+/// - the richest trick taken off with since the landing before, at most at the points that the owner announced for
 ///   it and no more than it scores at the rider's highest level, times the rider's highest factor;
 /// - the grinds whose clips came since then and one more, which a rider scores by flying through a rail's trigger
 ///   without a clip: 400 points (the richest grind) at level 1 for the first, a half of it for the second, a third
@@ -37,9 +37,9 @@ struct TrickLimits {
 ///   distance and the height range.
 /// A flight counts only as the rules and the physics could have made it. A jump holds one take-off's trick, and
 /// one more when it went into a grind, from which a rider takes off again; further take-offs announced count for
-/// nothing. A pose that a rider could not have reached since the one before at its top speed, or that stands
-/// higher or lower than gravity lets a flight stand after its time in the air, ends the flight with nothing. The
-/// turn counts no faster than a rider turns, and the speed no faster than its top speed.
+/// nothing. A pose that a rider could not have reached at its top speed since the poses before, that rises faster
+/// than a rider leaves the ground, or that falls from the top of its flight faster than gravity, ends the flight
+/// with nothing. The turn counts no faster than a rider turns, and the speed no faster than its top speed.
 /// A total is shown once the landings cover it, and one that falls is not shown. Poses trail calls, so a total may
 /// wait `kPatience` for its landing; one that waits longer was not scored by the rules.
 class ScoreBound {
