@@ -65,8 +65,8 @@ TrickLimits TrickLimits::OfPlayer() {
 
 void ScoreBound::takeOff(double now, int trickId, int points) {
     const int highest = tricks_.GetScoreByLv(trickId, limits_.highestLevel);
-    takeOffs_.push_back(static_cast<float>(std::clamp(points + 1, 0, highest)) * limits_.highestFactor);
-    std::ranges::sort(takeOffs_, std::greater{});
+    takeOffs_.push_back({now, static_cast<float>(std::clamp(points + 1, 0, highest)) * limits_.highestFactor});
+    std::ranges::sort(takeOffs_, std::greater{}, &Credit::points);
     if (takeOffs_.size() > kTakeOffsHeld) takeOffs_.pop_back();
     noteFirstTrick(now);
 }
@@ -81,27 +81,24 @@ void ScoreBound::noteFirstTrick(double now) {
 }
 
 void ScoreBound::observe(double now, Vec3 position, Quat rotation, float height) {
-    if (movedTooFast(now, position)) breakFlight();
+    const Sample pose{now, position, rotation, false};
+    if (movedTooFast(now, position)) return putSomewhere(pose, height);
     while (!recentPoses_.empty() && recentPoses_.front().time < now - kTakeOffSeconds) recentPoses_.pop_front();
-    recentPoses_.push_back({now, position, rotation, false});
+    recentPoses_.push_back(pose);
 
     const bool wasAirborne = airborne_;
     if (!airborne_ && height > kAirborneHeight) {
         airborne_ = true;
-        leftGround_ = flight_.empty() ? Sample{now, position, rotation, false} : flight_.back();
+        leftGround_ = flight_.empty() ? pose : flight_.back();
         apex_.reset();
     } else if (airborne_ && height < kGroundedHeight) {
         airborne_ = false;
     }
-    if (airborne_ && (!apex_ || position.y > apex_->position.y)) {
-        rose_ = apex_.has_value();
-        apex_ = Sample{now, position, rotation, true};
-    }
+    if (airborne_ && (!apex_ || position.y > apex_->position.y)) apex_ = pose;
     if (leftGround_ && fliesAgainstGravity(now, position)) broken_ = true;
     flight_.push_back({now, position, rotation, airborne_});
     if (wasAirborne && !airborne_) {
-        // A flight whose poses were all put down to nothing lands with nothing to score.
-        if (flight_.size() > 1) land(now, position);
+        land(now, position);
         endFlight();
     }
     if (!airborne_ && !firstTrickAt_) forgetOldSamples(now);
@@ -129,31 +126,41 @@ bool ScoreBound::fliesAgainstGravity(double now, Vec3 position) const {
         const auto span = static_cast<float>(std::max(seconds, 0.0) + kPoseJitter);
         return Physics::kGravity * span * span / 2 + kPoseSlack;
     };
-    const auto rising = static_cast<float>(std::min(now - leftGround_->time, double{kFastestRise / Physics::kGravity}));
+    const auto rising =
+        static_cast<float>(std::min(now - leftGround_->time + kPoseJitter, double{kFastestRise / Physics::kGravity}));
     const float highest = kFastestRise * rising - Physics::kGravity * rising * rising / 2 + kPoseSlack;
     if (position.y - leftGround_->position.y > highest) return true;
     if (!apex_ || apex_->time >= now) return false;
-    // A copy that never rose may have left the ground already falling, down a slope at its top speed.
-    if (!rose_) {
+    // A copy that never rose above where it left the ground may have left it falling, down a slope at its top
+    // speed; one that was put somewhere starts at rest.
+    if (!putInTheAir_ && apex_->position.y <= leftGround_->position.y + kPoseSlack) {
         const auto seconds = static_cast<float>(now - leftGround_->time + kPoseJitter);
         return leftGround_->position.y - position.y > kTopSpeed * seconds + fall(now - leftGround_->time);
     }
     return apex_->position.y - position.y > fall(now - apex_->time);
 }
 
-// The flight so far is put down to nothing: its take-offs, grinds and poses; a copy in the air scores nothing at
-// its landing either.
-void ScoreBound::breakFlight() {
-    takeOffs_.clear();
+// A copy that moved as no rider is carried was put there: a new flight starts there, at rest, and what the poses
+// showed before counts for nothing. Its take-offs stay: the start of the race puts riders in their places with the
+// jump that they are in, and a jump announced after the put would count as much.
+void ScoreBound::putSomewhere(const Sample& pose, float height) {
     grinds_ = 0;
     firstTrickAt_.reset();
     flight_.clear();
-    broken_ = airborne_;
+    recentPoses_.assign(1, pose);
+    endFlight();
+    airborne_ = height > kAirborneHeight;
+    if (airborne_) {
+        leftGround_ = pose;
+        apex_ = pose;
+        putInTheAir_ = true;
+    }
+    flight_.push_back({pose.time, pose.position, pose.rotation, airborne_});
 }
 
 void ScoreBound::endFlight() {
     broken_ = false;
-    rose_ = false;
+    putInTheAir_ = false;
     leftGround_.reset();
     apex_.reset();
 }
@@ -218,7 +225,7 @@ void ScoreBound::land(double now, Vec3 position) {
     // The richest take-off, and a second one off a rail; what is left belongs to the next jump.
     const auto held = std::min(takeOffs_.size(), grinds_ > 0 ? kTakeOffsHeld : std::size_t{1});
     float trickPoints = 0;
-    for (std::size_t i = 0; i < held; ++i) trickPoints += takeOffs_[i];
+    for (std::size_t i = 0; i < held; ++i) trickPoints += takeOffs_[i].points;
     takeOffs_.erase(takeOffs_.begin(), takeOffs_.begin() + static_cast<std::ptrdiff_t>(held));
     const float points = broken_ ? 0 : (trickPoints + grindPoints) * flightFactor(position);
     grinds_ = 0;

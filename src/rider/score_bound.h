@@ -48,8 +48,8 @@ public:
     /// Seconds that a total may run ahead of the poses of its landing.
     static constexpr double kPatience = 2;
     /// Above this the copy is in the air, and below the next it is on the ground again.
-    static constexpr float kAirborneHeight = 0.3f;
-    static constexpr float kGroundedHeight = 0.15f;
+    static constexpr float kAirborneHeight = 0.2f;
+    static constexpr float kGroundedHeight = 0.1f;
     /// The fastest that a rider goes in a battle: off the end of a 12 m boost rail, entered at 15 m/s and gaining
     /// 4 % a step, it leaves at about 45 m/s; a drop beyond adds to that.
     static constexpr float kTopSpeed = 60;
@@ -91,7 +91,7 @@ private:
     void noteFirstTrick(double now);
     bool movedTooFast(double now, Vec3 position) const;
     bool fliesAgainstGravity(double now, Vec3 position) const;
-    void breakFlight();
+    void putSomewhere(const Sample& pose, float height);
     void endFlight();
     void land(double now, Vec3 position);
     float flightFactor(Vec3 landing) const;
@@ -107,23 +107,23 @@ private:
     std::deque<Sample> flight_;
     /// When the jump's first trick or grind came: its speed is the jump's entry speed.
     std::optional<double> firstTrickAt_;
-    /// The points of the take-offs announced since the landing before, the richest first: the jump in the air,
-    /// and the next one, whose call may come before the poses of this landing.
-    std::vector<float> takeOffs_;
-    int grinds_ = 0;
-    /// Where the copy left the ground and the highest that it flew since then; a flight that broke the rules.
-    std::optional<Sample> leftGround_;
-    std::optional<Sample> apex_;
-    /// The copy rose after its first pose in the air, so that its highest pose is the top of its flight.
-    bool rose_ = false;
-    bool broken_ = false;
-    /// The latest poses, whatever became of the flight, to tell how fast the copy moves.
-    std::deque<Sample> recentPoses_;
-
     struct Credit {
         double time;
         float points;
     };
+    /// The points of the take-offs announced since the landing before, the richest first: the jump in the air,
+    /// and the next one, whose call may come before the poses of this landing.
+    std::vector<Credit> takeOffs_;
+    int grinds_ = 0;
+    /// Where the copy left the ground and the highest that it flew since then; a flight that broke the rules.
+    std::optional<Sample> leftGround_;
+    std::optional<Sample> apex_;
+    /// The flight began where the copy was put, at rest.
+    bool putInTheAir_ = false;
+    bool broken_ = false;
+    /// The latest poses, whatever became of the flight, to tell how fast the copy moves.
+    std::deque<Sample> recentPoses_;
+
     /// Before the race, the landings of the last moments, which may fall within the owner's race.
     std::vector<Credit> recent_;
     bool racing_ = false;
