@@ -39,6 +39,9 @@ constexpr double kPoseJitter = 0.1;
 constexpr float kPoseSlack = 1;
 /// A jump that went into a grind may take off once more from the rail; further take-offs count for nothing.
 constexpr std::size_t kTakeOffsHeld = 2;
+/// The shortest that a jump from level ground stays in the air, with the button held least: landings come no more
+/// often than that on the whole, though a few may come closer, onto a step or under a table's top.
+constexpr double kShortestJump = 0.9;
 /// The poses before and after the first trick's call that show its speed.
 constexpr double kEntrySpeedWindow = 0.35;
 /// The poses before leaving the ground that may still belong to the jump: its take-off and entry speed.
@@ -218,12 +221,19 @@ float ScoreBound::flightFactor(Vec3 landing) const {
 }
 
 void ScoreBound::land(double now, Vec3 position) {
+    jumpsDue_ = std::min(jumpsDue_ + (now - lastLanding_) / kShortestJump, kJumpsAtOnce);
+    lastLanding_ = now;
+    // The richest take-off, and a second one off a rail, as many as jumps could have come since; what is left
+    // belongs to the next jump.
+    auto held = std::min(takeOffs_.size(), grinds_ > 0 ? kTakeOffsHeld : std::size_t{1});
+    held = std::min(held, static_cast<std::size_t>(jumpsDue_));
+    jumpsDue_ -= static_cast<double>(held);
+    // A rider that flies through a rail's trigger without sliding on it is taking a jump or leaving a rail.
+    const int unseenGrinds = held > 0 || grinds_ > 0 ? kUnseenGrinds : 0;
     float grindPoints = 0;
-    for (int grind = 1; grind <= grinds_ + kUnseenGrinds; ++grind) {
+    for (int grind = 1; grind <= grinds_ + unseenGrinds; ++grind) {
         grindPoints += kRichestGrindPoints * limits_.highestFactor / static_cast<float>(grind);
     }
-    // The richest take-off, and a second one off a rail; what is left belongs to the next jump.
-    const auto held = std::min(takeOffs_.size(), grinds_ > 0 ? kTakeOffsHeld : std::size_t{1});
     float trickPoints = 0;
     for (std::size_t i = 0; i < held; ++i) trickPoints += takeOffs_[i].points;
     takeOffs_.erase(takeOffs_.begin(), takeOffs_.begin() + static_cast<std::ptrdiff_t>(held));

@@ -37,11 +37,13 @@ struct TrickLimits {
 ///   distance and the height range.
 /// A flight counts only as the rules and the physics could have made it. A jump holds one take-off's trick, and
 /// one more when it went into a grind, from which a rider takes off again; further take-offs announced count for
-/// nothing. A pose that a rider could not have reached at its top speed since the poses before, that rises faster
-/// than a rider leaves the ground, or that falls from the top of its flight faster than gravity, ends the flight
-/// with nothing. The turn counts no faster than a rider turns, and the speed no faster than its top speed.
-/// A total is shown once the landings cover it, and one that falls is not shown. Poses trail calls, so a total may
-/// wait `kPatience` for its landing; one that waits longer was not scored by the rules.
+/// nothing, and landings count take-offs no more often than a jump from level ground can land, a few at once. A
+/// rider flies through a rail's trigger only on a jump or off a rail. A pose that a rider could not have reached at its
+/// top speed since the poses before, that rises faster than a rider leaves the ground, or that falls from the top of
+/// its flight faster than gravity, ends the flight with nothing. The turn counts no faster than a rider turns, and the
+/// speed no faster than its top speed. A total is shown once the landings cover it, and one that falls is not shown.
+/// Poses trail calls, so a total may wait `kPatience` for its landing; one that waits longer was not scored by the
+/// rules.
 class ScoreBound {
 public:
     enum class Verdict { Shown, Waiting, Forged };
@@ -115,6 +117,10 @@ private:
     /// and the next one, whose call may come before the poses of this landing.
     std::vector<Credit> takeOffs_;
     int grinds_ = 0;
+    /// How many jumps' take-offs the landings may still count, as time goes by.
+    static constexpr double kJumpsAtOnce = 3;
+    double jumpsDue_ = kJumpsAtOnce;
+    double lastLanding_ = 0;
     /// Where the copy left the ground and the highest that it flew since then; a flight that broke the rules.
     std::optional<Sample> leftGround_;
     std::optional<Sample> apex_;

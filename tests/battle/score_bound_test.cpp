@@ -154,6 +154,16 @@ void TurnsFasterThanARider(Poses& poses) {
     poses.roll(0.3, 10);
 }
 
+// Thirty hops of 0.4 m in ten seconds, each announced with its take-off and flying through a rail's trigger: 701
+// points and a smooth landing each.
+void HopsThreeASecond(Poses& poses) {
+    for (int hop = 0; hop < 30; ++hop) {
+        poses.takeOff(21, 300);
+        poses.leap(0.4f, 0.2, 6);
+        poses.roll(0.1, 6);
+    }
+}
+
 void GrindThenDrop(Poses& poses) {
     poses.roll(1, 10);
     poses.grind();
@@ -185,6 +195,10 @@ TEST(ScoreBound, ATotalRisesOnlyByWhatTheLandingsThatThePosesShowedCanScore) {
          700 * 1.2f * (1 + 0.5f + 40.4f / 200 + 20 / 5.f + 0.1f), Verdict::Shown},
         {"more turn than a rider makes in the air", TrickLimits::OfPlayer(), TurnsFasterThanARider,
          700 * 1.2f * (1 + 0.1f + 0.1f + 2.15f / 5 + 1.6f), Verdict::Forged},
+        {"thirty hops' tricks in ten seconds", TrickLimits::OfPlayer(), HopsThreeASecond, 30 * 701 * 1.2f,
+         Verdict::Forged},
+        {"the dozen jumps that ten seconds hold", TrickLimits::OfPlayer(), HopsThreeASecond, 12 * 701 * 1.2f,
+         Verdict::Shown},
         {"a grind, and the drop from its end", TrickLimits::OfPlayer(), GrindThenDrop, 400, Verdict::Shown},
         {"two grinds' worth from one", TrickLimits::OfPlayer(), GrindThenDrop, 2 * 400 * 1.2f * 2, Verdict::Forged},
     };
