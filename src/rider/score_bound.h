@@ -38,12 +38,12 @@ struct TrickLimits {
 /// A flight counts only as the rules and the physics could have made it. A jump holds one take-off's trick, and
 /// one more when it went into a grind, from which a rider takes off again; further take-offs announced count for
 /// nothing, and landings count take-offs no more often than a jump from level ground can land, a few at once. A
-/// rider flies through a rail's trigger only on a jump or off a rail. A pose that a rider could not have reached at its
-/// top speed since the poses before, that rises faster than a rider leaves the ground, or that falls from the top of
-/// its flight faster than gravity, ends the flight with nothing. The turn counts no faster than a rider turns, and the
-/// speed no faster than its top speed. A total is shown once the landings cover it, and one that falls is not shown.
-/// Poses trail calls, so a total may wait `kPatience` for its landing; one that waits longer was not scored by the
-/// rules.
+/// rider flies through a rail's trigger only on a jump or off a rail. A copy that moves faster than a rider's top
+/// speed was put where it went, as a rider who fell is put back: a new flight starts there, at rest. A flight that
+/// rises faster than a rider leaves the ground, or falls from its top faster than gravity, scores nothing. The turn
+/// counts no faster than a rider turns, and the speed no faster than its top speed.
+/// A total is shown once the landings cover it, and one that falls is not shown. Poses trail calls, so a total may
+/// wait `kPatience` for its landing; one that waits longer was not scored by the rules.
 class ScoreBound {
 public:
     enum class Verdict { Shown, Waiting, Forged };
