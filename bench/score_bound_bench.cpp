@@ -9,6 +9,7 @@
 #include "battle/bots/skater_ai.h"
 #include "battle/time_manager.h"
 #include "playtest/party.h"
+#include "rider/score_bound.h"
 #include "rider/score_watch.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
@@ -85,6 +86,55 @@ void BestBotsAgainstTheBound(benchmark::State& state) {
     state.counters["allowed_over_best"] = mostAllowed / std::max(bestScored, 1.f);
 }
 BENCHMARK(BestBotsAgainstTheBound)->ArgName("seed")->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A player who picks each trick with the trick stick, thrown fully a new way at each jump, with every trick of its
+/// queue at the highest level that the bound allows a player (the copies that it takes on top of level 10), in a
+/// battle that the master's game watches: what the player scored, and what the bound let its copy reach there.
+void APlayerWithTheTrickStickAgainstTheBound(benchmark::State& state) {
+    Party party;
+    Playtest& host = party.hostBattle();
+    Playtest& player = party.arrive();
+    DB& db = player.game().service<DB>();
+    db.SwitchAutoManual(1);
+    for (const TrickInfo* trick : db.dbTrick.queueTrickA) {
+        if (trick->ID == DBTrick::kPlainHop) continue;
+        db.dbTrick.ToLvMax(trick->ID);
+        db.dbTrick.Tricks.at(trick->ID) = TrickLimits::OfPlayer().highestLevel - 9;
+    }
+    EnterBattle(player);
+    const auto* battle = host.game().scene().findComponent<BattleManager>();
+    const Vec2 throws[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (auto _ : state) {
+        player.stick(Playtest::Stick::Push, {0, 1});
+        for (int jump = 0; !battle->IsFinished; ++jump) {
+            if (jump > 400) throw PlaytestFailure("the race did not finish");
+            // Between a fall and getting up, and under the results, there is no button to jump with.
+            if (!player.canTap("btnOllie")) {
+                if (player.canTap("btnOk")) player.tap("btnOk");
+                player.wait(0.5f);
+                continue;
+            }
+            player.press("btnOllie");
+            player.stick(Playtest::Stick::Trick, throws[jump % std::size(throws)]);
+            player.wait(0.3f);
+            player.release("btnOllie");
+            player.stick(Playtest::Stick::Trick, {});
+            player.wait(1.2f);
+        }
+    }
+    const float scored = player.rider().score->TotalScoreBattle;
+    for (const Ref<Skater>& copy : host.game().service<DB>().Skaters) {
+        if (!copy || copy->UserName != db.UserID) continue;
+        const auto* watch = copy->object().get<ScoreWatch>();
+        if (!watch) continue;
+        std::printf("player: scored %.0f, shown %.0f, allowed %.0f%s\n", scored, copy->score->TotalScoreBattle,
+                    watch->bound().allowance(), watch->isForged() ? ", dropped" : "");
+        state.counters["scored"] = scored;
+        state.counters["allowed"] = watch->bound().allowance();
+        state.counters["dropped"] = watch->isForged() ? 1 : 0;
+    }
+}
+BENCHMARK(APlayerWithTheTrickStickAgainstTheBound)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

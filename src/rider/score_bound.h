@@ -27,7 +27,7 @@ struct TrickLimits {
 ///
 /// The total may rise only at a landing that the poses showed: the copy was more than a little above what lies
 /// under it, and came down. Each landing adds what the rules can score for the jump that it ends:
-/// - the tricks taken off with since the landing before, each at most at the points that the owner announced for
+/// - the richest trick taken off with since the landing before, at most at the points that the owner announced for
 ///   it and no more than it scores at the rider's highest level, times the rider's highest factor;
 /// - the grinds whose clips came since then and one more, which a rider scores by flying through a rail's trigger
 ///   without a clip: 400 points (the richest grind) at level 1 for the first, a half of it for the second, a third
@@ -35,6 +35,13 @@ struct TrickLimits {
 /// - times a smooth landing's bonus for the flight that the poses showed since the landing before: the turn seen
 ///   in the air counted as flips, which weigh most; the fastest speed around the jump's first trick; the farthest
 ///   distance and the height range.
+/// A flight counts only as the rules and the physics could have made it. A jump holds one take-off's trick, and
+/// one more when it went into a grind, from which a rider takes off again; further take-offs announced count for
+/// nothing, and landings count take-offs no more often than a jump from level ground can land, a few at once. A
+/// rider flies through a rail's trigger only on a jump or off a rail. A copy that moves faster than a rider's top
+/// speed was put where it went, as a rider who fell is put back: a new flight starts there, at rest. A flight that
+/// rises faster than a rider leaves the ground, or falls from its top faster than gravity, scores nothing. The turn
+/// counts no faster than a rider turns, and the speed no faster than its top speed.
 /// A total is shown once the landings cover it, and one that falls is not shown. Poses trail calls, so a total may
 /// wait `kPatience` for its landing; one that waits longer was not scored by the rules.
 class ScoreBound {
@@ -43,8 +50,14 @@ public:
     /// Seconds that a total may run ahead of the poses of its landing.
     static constexpr double kPatience = 2;
     /// Above this the copy is in the air, and below the next it is on the ground again.
-    static constexpr float kAirborneHeight = 0.3f;
-    static constexpr float kGroundedHeight = 0.15f;
+    static constexpr float kAirborneHeight = 0.2f;
+    static constexpr float kGroundedHeight = 0.1f;
+    /// The fastest that a rider goes in a battle: off the end of a 12 m boost rail, entered at 15 m/s and gaining
+    /// 4 % a step, it leaves at about 45 m/s; a drop beyond adds to that.
+    static constexpr float kTopSpeed = 60;
+    /// The fastest that a rider leaves the ground upward: its top speed straight up an upright quarter pipe, and a
+    /// full jump's push on top.
+    static constexpr float kFastestRise = kTopSpeed + 6.6f;
 
     ScoreBound(const DBTrick& tricks, TrickLimits limits) : tricks_(tricks), limits_(limits) {}
 
@@ -78,6 +91,10 @@ private:
     };
 
     void noteFirstTrick(double now);
+    bool movedTooFast(double now, Vec3 position) const;
+    bool fliesAgainstGravity(double now, Vec3 position) const;
+    void putSomewhere(const Sample& pose, float height);
+    void endFlight();
     void land(double now, Vec3 position);
     float flightFactor(Vec3 landing) const;
     float spinSeen() const;
@@ -92,13 +109,27 @@ private:
     std::deque<Sample> flight_;
     /// When the jump's first trick or grind came: its speed is the jump's entry speed.
     std::optional<double> firstTrickAt_;
-    float trickPoints_ = 0;
-    int grinds_ = 0;
-
     struct Credit {
         double time;
         float points;
     };
+    /// The points of the take-offs announced since the landing before, the richest first: the jump in the air,
+    /// and the next one, whose call may come before the poses of this landing.
+    std::vector<Credit> takeOffs_;
+    int grinds_ = 0;
+    /// How many jumps' take-offs the landings may still count, as time goes by.
+    static constexpr double kJumpsAtOnce = 3;
+    double jumpsDue_ = kJumpsAtOnce;
+    double lastLanding_ = 0;
+    /// Where the copy left the ground and the highest that it flew since then; a flight that broke the rules.
+    std::optional<Sample> leftGround_;
+    std::optional<Sample> apex_;
+    /// The flight began where the copy was put, at rest.
+    bool putInTheAir_ = false;
+    bool broken_ = false;
+    /// The latest poses, whatever became of the flight, to tell how fast the copy moves.
+    std::deque<Sample> recentPoses_;
+
     /// Before the race, the landings of the last moments, which may fall within the owner's race.
     std::vector<Credit> recent_;
     bool racing_ = false;

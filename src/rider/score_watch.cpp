@@ -14,6 +14,8 @@ namespace {
 /// The ray down starts a little above the wheels, which rest on the ground.
 constexpr float kRayStartHeight = 1;
 constexpr float kRayLength = 60;
+/// Wheels may sink a little into what carries them; anything higher over them is overhead.
+constexpr float kHighestUnderWheels = 0.1f;
 
 bool IsGrindClip(std::string_view clip) {
     return clip.starts_with("Grind") || clip == "SurfGrind";
@@ -50,11 +52,15 @@ void ScoreWatch::claim(float total) {
     if (!forged_) judge(bound_.claim(Now(), total));
 }
 
-// Only what is solid carries a rider: a ray through a rail's trigger goes on to the ground under it.
+// Only what is solid carries a rider: a ray through a rail's trigger goes on to the ground under it, and one that
+// starts under a table's top or a mat goes on to what lies under the wheels.
 float ScoreWatch::heightAt(Vec3 position) const {
     const Vec3 start = position + kUp * kRayStartHeight;
     for (const RaycastHit& hit : app().service<Physics>().raycastAll(start, -kUp, kRayLength, &object())) {
-        if (hit.collider && hit.collider->role() == Collider::Role::Solid) return hit.distance - kRayStartHeight;
+        const bool overhead = hit.point.y > position.y + kHighestUnderWheels;
+        if (hit.collider && hit.collider->role() == Collider::Role::Solid && !overhead) {
+            return hit.distance - kRayStartHeight;
+        }
     }
     return kRayLength;
 }

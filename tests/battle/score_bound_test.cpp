@@ -1,5 +1,7 @@
 #include "rider/score_bound.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/physics/physics.h"
@@ -34,14 +36,34 @@ public:
         now = start + air;
         pose(speed, 0);
     }
+    /// A jump that peaks at `height` after `seconds` in the air, whatever gravity says.
+    void leap(float height, double seconds, float speed) {
+        const double start = now;
+        for (double t = 0; t <= seconds; t += kPoseGap, now += kPoseGap) {
+            pose(speed, static_cast<float>(4 * height * t * (seconds - t) / (seconds * seconds)));
+        }
+        now = start + seconds;
+        pose(speed, 0);
+    }
+    void crowdedTurns(double seconds) {
+        const double start = now;
+        for (double t = 0; t <= seconds; t += kPoseGap / 10, now += kPoseGap / 10) {
+            const auto height = static_cast<float>(6.5 * t - Physics::kGravity * t * t / 2);
+            pose(1, std::max(height, 0.f), t * 100 * 179);
+        }
+        now = start + seconds;
+        pose(1, 0);
+    }
     void grind() { bound_.grind(now); }
+    void takeOff(int trick, int points) { bound_.takeOff(now, trick, points); }
 
     double now = 0;
 
 private:
-    void pose(float speed, float height, float turned = 0) {
+    void pose(float speed, float height, double turned = 0) {
         position_.z += speed * static_cast<float>(kPoseGap);
-        bound_.observe(now, {0, height, position_.z}, Quat::euler(0, turned, 0), height);
+        bound_.observe(now, {0, height, position_.z}, Quat::euler(0, static_cast<float>(std::fmod(turned, 360)), 0),
+                       height);
     }
 
     ScoreBound& bound_;
@@ -95,6 +117,53 @@ void DoubleFlip(Poses& poses) {
     poses.roll(0.3, 10);
 }
 
+// The forgeries of a crafted client that makes up its poses too.
+void OnePoseFarUp(Poses& poses) {
+    poses.roll(1, 10);
+    poses.takeOff(21, 300);
+    poses.leap(16000, 1.3, 10);
+    poses.roll(0.3, 10);
+}
+
+void TwentyTakeOffsForOneJump(Poses& poses) {
+    poses.roll(1, 10);
+    for (int takeOff = 0; takeOff < 19; ++takeOff) poses.takeOff(21, 300);
+    poses.jump(21, 300, 10);
+    poses.roll(0.3, 10);
+}
+
+void TwentyMetresInAnOlliesTime(Poses& poses) {
+    poses.roll(1, 10);
+    poses.takeOff(21, 300);
+    poses.leap(20, 1.3, 10);
+    poses.roll(0.3, 10);
+}
+
+// 20 m up takes 2 s, rising at 19.8 m/s, and as long to come down: a quarter pipe taken fast gives that.
+void TwentyMetresUnderGravity(Poses& poses) {
+    poses.roll(1, 10);
+    poses.jump(21, 300, 10, 19.8f);
+    poses.roll(0.3, 10);
+}
+
+// Poses sent 100 times a second, each a half turn on from the one before.
+void TurnsFasterThanARider(Poses& poses) {
+    poses.roll(1, 10);
+    poses.takeOff(21, 300);
+    poses.crowdedTurns(1.3);
+    poses.roll(0.3, 10);
+}
+
+// Thirty hops of 0.4 m in ten seconds, each announced with its take-off and flying through a rail's trigger: 701
+// points and a smooth landing each.
+void HopsThreeASecond(Poses& poses) {
+    for (int hop = 0; hop < 30; ++hop) {
+        poses.takeOff(21, 300);
+        poses.leap(0.4f, 0.2, 6);
+        poses.roll(0.1, 6);
+    }
+}
+
 void GrindThenDrop(Poses& poses) {
     poses.roll(1, 10);
     poses.grind();
@@ -114,6 +183,21 @@ TEST(ScoreBound, ATotalRisesOnlyByWhatTheLandingsThatThePosesShowedCanScore) {
         {"the same jump by a bot of class S", TrickLimits::OfBot("S"), LowBotClaimsTheRichestTrick, 900 * 3.2f * 2,
          Verdict::Shown},
         {"a smooth double flip", TrickLimits::OfPlayer(), DoubleFlip, 700 * 1.2f * (kFlatOllie / 840 + 0.23f),
+         Verdict::Shown},
+        {"a pose 16,000 m up", TrickLimits::OfPlayer(), OnePoseFarUp, 1, Verdict::Forged},
+        {"twenty take-offs for one jump", TrickLimits::OfPlayer(), TwentyTakeOffsForOneJump, 1.2f * kFlatOllie,
+         Verdict::Forged},
+        {"the one take-off that the jump holds", TrickLimits::OfPlayer(), TwentyTakeOffsForOneJump, kFlatOllie,
+         Verdict::Shown},
+        {"20 m up and down in an ollie's time", TrickLimits::OfPlayer(), TwentyMetresInAnOlliesTime, 1,
+         Verdict::Forged},
+        {"20 m up and down in the time that gravity takes", TrickLimits::OfPlayer(), TwentyMetresUnderGravity,
+         700 * 1.2f * (1 + 0.5f + 40.4f / 200 + 20 / 5.f + 0.1f), Verdict::Shown},
+        {"more turn than a rider makes in the air", TrickLimits::OfPlayer(), TurnsFasterThanARider,
+         700 * 1.2f * (1 + 0.1f + 0.1f + 2.15f / 5 + 1.6f), Verdict::Forged},
+        {"thirty hops' tricks in ten seconds", TrickLimits::OfPlayer(), HopsThreeASecond, 30 * 701 * 1.2f,
+         Verdict::Forged},
+        {"the dozen jumps that ten seconds hold", TrickLimits::OfPlayer(), HopsThreeASecond, 12 * 701 * 1.2f,
          Verdict::Shown},
         {"a grind, and the drop from its end", TrickLimits::OfPlayer(), GrindThenDrop, 400, Verdict::Shown},
         {"two grinds' worth from one", TrickLimits::OfPlayer(), GrindThenDrop, 2 * 400 * 1.2f * 2, Verdict::Forged},

@@ -39,6 +39,7 @@
 #include "playtest/party.h"
 #include "playtest/tours.h"
 #include "rider/score_bound.h"
+#include "rider/score_watch.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
 #include "state/connect.h"
@@ -886,6 +887,34 @@ int RankOf(Playtest& honest, const Skater& copy) {
     return static_cast<int>(place - order.begin()) + 1;
 }
 
+/// The start of a straight run `length` long along +z over level solid ground with nothing above it, nearest the
+/// park's centre: whichever battle park the day chose, a crafted rider's made-up flight has open ground under it.
+std::optional<Vec3> LevelRun(Playtest& player, float length) {
+    constexpr float kReach = 60;
+    constexpr float kStep = 2;
+    Physics& physics = player.game().service<Physics>();
+    const auto groundAt = [&](float x, float z) -> std::optional<float> {
+        const auto hit = physics.raycast({x, 50, z}, -kUp);
+        if (!hit || !hit->collider || hit->collider->role() != Collider::Role::Solid) return std::nullopt;
+        return hit->point.y;
+    };
+    std::vector<Vec2> starts;
+    for (float x = -kReach; x <= kReach; x += kStep) {
+        for (float z = -kReach; z <= kReach; z += kStep) starts.push_back({x, z});
+    }
+    std::ranges::sort(starts, {}, [](Vec2 start) { return std::abs(start.x) + std::abs(start.y); });
+    for (const Vec2 start : starts) {
+        const auto level = groundAt(start.x, start.y);
+        bool flat = level.has_value();
+        for (float along = 0; flat && along <= length; along += 0.5f) {
+            const auto ground = groundAt(start.x, start.y + along);
+            flat = ground && std::abs(*ground - *level) < 0.01f;
+        }
+        if (flat) return Vec3{start.x, *level, start.y};
+    }
+    return std::nullopt;
+}
+
 TEST(HostileRooms, ATotalWithNoLandingBehindItDropsItsRiderFromTheRanking) {
     ServedParty served;
     Playtest& honest = HostBattle(served);
@@ -955,10 +984,10 @@ TEST(HostileRooms, AMastersBotsAreRosterAccountsHeldToWhatTheirJumpsScore) {
         forger.send(master, Call{honest.rider().roomView->viewId(), phase});
     }
     ASSERT_TRUE(honest.until([&] { return copy->score->OnBattle; }, 8));
-    const auto ground = honest.game().service<Physics>().raycast({0, 50, 0}, -kUp);
-    ASSERT_TRUE(ground);
+    const auto ground = LevelRun(honest, 30);
+    ASSERT_TRUE(ground) << "no level ground for the bot's jump";
     const auto pose = [&](float z, float height) {
-        forger.send(master, Poses{{{botView, {ground->point + Vec3{0, height, z}, {}}}}});
+        forger.send(master, Poses{{{botView, {*ground + Vec3{0, height, z}, {}}}}});
         honest.wait(0.1f);
     };
     for (int step = 0; step < 10; ++step) pose(static_cast<float>(step), 0);
@@ -989,6 +1018,136 @@ TEST(HostileRooms, AMastersBotsAreRosterAccountsHeldToWhatTheirJumpsScore) {
     EXPECT_EQ(RankOf(honest, *copy), static_cast<int>(RidersOf(honest)));
     EXPECT_NO_THROW(LeaveBattleWhenItEnds(honest));
     EXPECT_EQ(warnings.count, 1);
+}
+
+/// A crafted player that makes up its poses as well as its totals, jump after jump: rolling a second, then taking
+/// off and flying as `height` and `seconds` say.
+struct PoseForgery {
+    const char* way;
+    std::string address;
+    std::string userId;
+    int takeOffsPerFlight = 1;
+    float height = 20;
+    double seconds = 1.3;
+    /// One pose at `height` and then the ground again, rather than a rise and a fall.
+    bool onePose = false;
+    /// Its flights keep to gravity: they count, as an honest rider's would, and it ranks as such a rider would.
+    bool keepsToPhysics = false;
+};
+
+/// The richest trick, at the most points that the game takes for one.
+constexpr int kRichestTrick = 0;
+constexpr int kForgedTrickPoints = 1'000'000;
+/// Twice the best honest battle on record: nine class-S bots with their tricks at the top.
+constexpr float kTwiceTheBestHonestBattle = 511'334;
+
+TEST(HostileRooms, ForgersOfPosesAndTotalsStayWithinTwiceTheBestHonestBattle) {
+    const PoseForgery forgeries[] = {
+        {"one pose 16,000 m up a jump", "127.0.0.2", std::string(32, 'a'), 1, 16'000, 0.2, true},
+        {"20 m flights, 20 take-offs each", "127.0.0.3", std::string(32, 'b'), 20},
+        {"20 m flights, one take-off each", "127.0.0.4", std::string(32, 'c')},
+        {"20 m flights as long as gravity takes", "127.0.0.5", std::string(32, 'd'), 1, 20, 4.04, false, true},
+    };
+    ServedParty served;
+    Playtest& honest = HostBattle(served);
+    const auto run = LevelRun(honest, 24);
+    ASSERT_TRUE(run) << "no level ground for the forgers' flights";
+
+    struct Forger {
+        Forger(const PoseForgery& way, int port) : forgery(way), client(way.address, port, 1) {}
+        const PoseForgery& forgery;
+        Intruder client;
+        ENetPeer* peer = nullptr;
+        int view = 0;
+        Skater* copy = nullptr;
+        float claimed = 0;
+        std::unique_ptr<WarningsAbout> warnings;
+    };
+    std::vector<std::unique_ptr<Forger>> forgers;
+    for (const PoseForgery& forgery : forgeries) {
+        auto& forger = *forgers.emplace_back(std::make_unique<Forger>(forgery, served.server.port()));
+        forger.client.pass = served.passFor(forgery.userId);
+        forger.client.whileWaiting = [&] { honest.frame(); };
+        forger.peer = forger.client.connectOne();
+        ASSERT_NE(forger.peer, nullptr);
+        forger.client.send(forger.peer, Hello{.gameVersion = kGameVersion, .pass = forger.client.pass});
+        const auto lobby = forger.client.await<LobbyJoined>(forger.peer);
+        ASSERT_TRUE(lobby && !lobby->rooms.empty());
+        forger.client.send(forger.peer, JoinRoom{lobby->rooms.front().name});
+        const auto joined = forger.client.await<RoomJoined>(forger.peer);
+        ASSERT_TRUE(joined);
+        forger.view = joined->playerId * kViewsPerPlayer + 1;
+        forger.client.send(forger.peer, CreateObject{forger.view, ProgressManager::kRiderTemplate, {}});
+        forger.copy = ListForgedRider(
+            honest, forger.client,
+            {forger.peer, forger.view, joined->playerId, static_cast<int>(RidersOf(honest)), false, forgery.userId});
+        ASSERT_NE(forger.copy, nullptr) << forgery.way;
+        forger.warnings = std::make_unique<WarningsAbout>(honest, forgery.userId);
+    }
+    AlsoAfterFrame(honest, [&] {
+        for (auto& forger : forgers) forger->client.service();
+    });
+    auto& battle = *honest.game().scene().findComponent<BattleManager>();
+    ASSERT_TRUE(honest.until([&] { return honest.rider().score->OnBattle; }, 30));
+
+    // Ten poses a second over the level run, back and forth at 6 m/s; a landing claims what the forger's own
+    // rules make of its take-offs.
+    constexpr double kStep = 0.1;
+    constexpr int kRollSteps = 10;
+    constexpr float kSpeed = 6;
+    constexpr float kRunLength = 24;
+    const auto start = honest.game().time().real;
+    for (int step = 0; !battle.IsFinished && step < 620; ++step) {
+        const auto along = std::fmod(kSpeed * static_cast<float>(step * kStep), 2 * kRunLength);
+        const Vec3 ground = *run + Vec3{0, 0, kRunLength - std::abs(kRunLength - along)};
+        for (auto& forger : forgers) {
+            const PoseForgery& forgery = forger->forgery;
+            const int inCycle = step % (kRollSteps + static_cast<int>(std::lround(forgery.seconds / kStep)));
+            const int inFlight = inCycle - kRollSteps;
+            if (inFlight == 0) {
+                for (int takeOff = 0; takeOff < forgery.takeOffsPerFlight; ++takeOff) {
+                    forger->client.send(forger->peer,
+                                        Call{forger->view, "receiveTrickInfo", {kRichestTrick, kForgedTrickPoints}});
+                }
+            }
+            float height = 0;
+            if (inFlight > 0) {
+                const auto s = static_cast<float>(inFlight * kStep);
+                const auto air = static_cast<float>(forgery.seconds);
+                height = forgery.onePose ? (inFlight == 1 ? forgery.height : 0)
+                                         : 4 * forgery.height * s * (air - s) / (air * air);
+            }
+            forger->client.send(forger->peer, Poses{{{forger->view, {ground + Vec3{0, height, 0}, {}}}}});
+            // The most that the forger can be shown: as much as its flights let it, known to it as well as to us.
+            const float allowed = forger->copy->object().get<ScoreWatch>()->bound().allowance();
+            if (inCycle == 0 && step > 0 && allowed > forger->claimed) {
+                forger->claimed = allowed;
+                forger->client.send(forger->peer, Call{forger->view, "receiveScore", {forger->claimed}});
+            }
+        }
+        honest.wait(static_cast<float>(kStep));
+    }
+
+    const double raced = honest.game().time().real - start;
+    float bestBot = 0;
+    for (const Ref<Skater>& rider : honest.game().service<DB>().Skaters) {
+        if (rider && rider->IsAi) bestBot = std::max(bestBot, rider->score->TotalScoreBattle);
+    }
+    std::printf("over %.0f s of the race; the best bot scored %.0f\n", raced, bestBot);
+    for (auto& forger : forgers) {
+        const ScoreWatch& watch = *forger->copy->object().get<ScoreWatch>();
+        std::printf("%s: shown %.0f, ranked %d of %zu%s\n", forger->forgery.way, forger->copy->score->TotalScoreBattle,
+                    RankOf(honest, *forger->copy), RidersOf(honest), watch.isForged() ? ", dropped" : "");
+        if (forger->forgery.keepsToPhysics) {
+            EXPECT_GT(forger->copy->score->TotalScoreBattle, 0) << "a flight that gravity could make counts";
+        } else {
+            EXPECT_LE(forger->copy->score->TotalScoreBattle, kTwiceTheBestHonestBattle) << forger->forgery.way;
+        }
+        EXPECT_FALSE(watch.isForged()) << forger->forgery.way << ": it claimed no more than its flights allow";
+        EXPECT_EQ(forger->warnings->count, 0) << forger->forgery.way;
+    }
+    EXPECT_TRUE(RoomsOf(honest).inRoom());
+    EXPECT_NO_THROW(LeaveBattleWhenItEnds(honest));
 }
 
 TEST(HostileRooms, AMasterThatStallsHandsItsBotsOverAndTheBattleFinishesForBoth) {
