@@ -562,16 +562,17 @@ std::vector<std::string> PassesOfManyUsers(const ServerProcess& server, int coun
 
 TEST(HostileRooms, AddressesThatFillTheRoomsWithPassesMakeWayForAGameThatJoins) {
     ServedParty served;
-    Playtest& first = served.arrive();
-    Visit(first);
     // Every other place, held by peers that said hello with passes of their own: 16 from each address, but 15 from
-    // the last two.
+    // the last two. The passes are made first: a busy machine takes long enough over them for a game that waited
+    // unserved meanwhile to lose its room.
     constexpr std::size_t kPeers = 16;
     constexpr int kAddresses = 256;
     const std::size_t places = ENET_PROTOCOL_MAXIMUM_PEER_ID - 1;
     const auto minting = Clock::now();
     std::vector<std::string> passes = PassesOfManyUsers(served.server, static_cast<int>(places));
     const double secondsToMint = SecondsSince(minting);
+    Playtest& first = served.arrive();
+    Visit(first);
     std::vector<std::unique_ptr<Intruder>> crowd;
     for (int member = 0; member < kAddresses; ++member) {
         auto& intruder =
