@@ -98,8 +98,8 @@ TEST_P(Launches, FlyTheirTimeAndLandAFullFlipOrSpinWithinThirtyDegrees) {
 }
 
 /// The take-offs of the cards that a newcomer clears whatever he throws in the last metres before the lip: the third
-/// card's kicker, and the fourth card's funbox kicker and table.
-const Launch kNewcomerLaunches[] = {kLaunches[0], kLaunches[1], kLaunches[2]};
+/// card's kicker, the fourth card's funbox kicker and table, and the two kickers of "07".
+const Launch kNewcomerLaunches[] = {kLaunches[0], kLaunches[1], kLaunches[2], kLaunches[4], kLaunches[5]};
 
 class Newcomer : public testing::TestWithParam<Launch> {};
 

@@ -67,7 +67,7 @@ const Proof kProofs[DBMission::kMissionCount] = {
       {Roll, -30, 8}}},
     {4, Tricks::Beginner, {{Jump, -310, 0}, {Roll, -283, 0}, {Hop, -283, -215}}, {{Hop, 330, -215}, {Hop, -283, -215}}},
     {5, Tricks::Practised, {{Jump, 69, 110.5f}}},
-    {6, Tricks::Seasoned, {{Jump, 31, 64.3f}, {Jump, -13, 66}, {Jump, -60, 67}}},
+    {6, Tricks::Seasoned, {{Jump, 31, 64.3f}, {Jump, -13, 66}, {Jump, -54, 67}}},
     {7,
      Tricks::Seasoned,
      {{Jump, 178, 187}, {Jump, 149, 187}, {Jump, 119, 187}, {Jump, 97, 187}},
