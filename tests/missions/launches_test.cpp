@@ -29,7 +29,7 @@ using enum Lands;
 
 /// The flights of docs/missions.md.
 const Launch kLaunches[] = {
-    {2, 2, 1.28f, FlipsAndSpins},  {3, 0, 1.27f, FlipsAndSpins},  {3, 1, 1.28f, FlipsAndSpins},
+    {2, 2, 1.28f, FlipsAndSpins},  {3, 0, 1.28f, FlipsAndSpins},  {3, 1, 1.28f, FlipsAndSpins},
     {4, 0, 6.72f, Neither},        {6, 0, 1.28f, FlipsAndSpins},  {6, 1, 1.28f, FlipsAndSpins},
     {8, 0, 2.77f, SpinsOnly},      {9, 0, 1.28f, FlipsAndSpins},  {11, 0, 1.55f, Neither},
     {12, 0, 1.85f, SpinsOnly},     {12, 1, 1.28f, FlipsAndSpins}, {12, 3, 1.28f, FlipsAndSpins},
@@ -77,6 +77,10 @@ Landing RideLaunch(const Launch& launch, Vec2 flick) {
     return Rerun(launch, 0, flick).landing();
 }
 
+std::string LaunchName(const testing::TestParamInfo<Launch>& param) {
+    return "m" + std::to_string(param.param.mission) + "_jump" + std::to_string(param.param.jump);
+}
+
 class Launches : public testing::TestWithParam<Launch> {};
 
 TEST_P(Launches, FlyTheirTimeAndLandAFullFlipOrSpinWithinThirtyDegrees) {
@@ -93,21 +97,27 @@ TEST_P(Launches, FlyTheirTimeAndLandAFullFlipOrSpinWithinThirtyDegrees) {
     }
 }
 
-/// A newcomer throws the stick somewhere in the last metres before the lip, and hops on after it.
-TEST(Newcomer, ClearsTheThirdCardWithATenthToSpareFromAnywhereInTheLastThreeMetresBeforeTheLip) {
-    const Launch& kicker = kLaunches[0];
+/// The take-offs of the cards that a newcomer clears whatever he throws in the last metres before the lip: the third
+/// card's kicker, the fourth card's funbox kicker and table, and the two kickers of "07".
+const Launch kNewcomerLaunches[] = {kLaunches[0], kLaunches[1], kLaunches[2], kLaunches[4], kLaunches[5]};
+
+class Newcomer : public testing::TestWithParam<Launch> {};
+
+/// A newcomer throws the stick somewhere in the last metres before the lip, and rides the line on after it.
+TEST_P(Newcomer, ClearsTheCardWithATenthToSpareFromAnywhereInTheLastThreeMetresBeforeTheLip) {
+    const Launch& launch = GetParam();
     for (const auto& turn : kTurns) {
         for (const float metres : {0.0f, 1.0f, 2.0f, 3.0f}) {
             SCOPED_TRACE(testing::Message() << turn.name << ", " << metres << " m before the lip");
-            Rerun run(kicker, metres, turn.flick);
-            EXPECT_GE(run.record(), DB::instance().dbMis.GetMissionInfo(kicker.mission)->MissionScore * 1.1f);
+            Rerun run(launch, metres, turn.flick);
+            EXPECT_GE(run.record(), DB::instance().dbMis.GetMissionInfo(launch.mission)->MissionScore * 1.1f);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mission, Launches, testing::ValuesIn(kLaunches), [](const auto& param) {
-    return "m" + std::to_string(param.param.mission) + "_jump" + std::to_string(param.param.jump);
-});
+INSTANTIATE_TEST_SUITE_P(Card, Newcomer, testing::ValuesIn(kNewcomerLaunches), LaunchName);
+
+INSTANTIATE_TEST_SUITE_P(Mission, Launches, testing::ValuesIn(kLaunches), LaunchName);
 
 }  // namespace
 }  // namespace velmora
