@@ -199,7 +199,7 @@ HttpResponse CloudApi::answerFunction(const HttpRequest& request) const {
     std::string_view name = std::string_view(request.target).substr(kFunctionsPath.size());
     if (!name.ends_with(kInvocationPath)) throw CloudError("UnknownOperationException", "Only Invoke is supported");
     name.remove_suffix(kInvocationPath.size());
-    return JsonResponse(Api::Functions, RunCloudFunction(name, std::chrono::system_clock::now()));
+    return JsonResponse(Api::Functions, RunCloudFunction(name, PreciseWallClock()));
 }
 
 HttpResponse CloudApi::answerIdentity(const HttpRequest& request) {

@@ -18,6 +18,7 @@ struct ServerOptions {
     std::string address = "127.0.0.1";
     std::uint16_t port = 8470;
     std::uint64_t storeLimit = velmora::CloudApi::kDefaultStoredBytes;
+    std::string clockStart;
 };
 
 // What the store's files, the rooms' socket, the threads' own descriptors and the standard streams take, with room to
@@ -42,7 +43,17 @@ std::size_t ConnectionsAllowed() {
     return HttpServer::ConnectionsFor(files > kFilesBesideConnections ? files - kFilesBesideConnections : 0);
 }
 
+// A test's server may tell its players a day and an hour of its choosing, such as "2026-06-12T12:00:00Z": what the
+// game does by date then holds whatever today is. Its rows, sessions and passes are all dated by that clock.
+void StartClock(const std::string& start) {
+    if (start.empty()) return;
+    const auto time = ParseUtc(start, "%Y-%m-%dT%H:%M:%SZ");
+    if (!time) throw std::invalid_argument("--clock-start wants a UTC time such as 2026-06-12T12:00:00Z: " + start);
+    SetWallClock(*time);
+}
+
 int Serve(const ServerOptions& options) {
+    StartClock(options.clockStart);
     const std::size_t connections = ConnectionsAllowed();
     const StopSignal stop;
     const FolderLock lock(options.dataDir);
@@ -79,5 +90,7 @@ int main(int argc, char** argv) {
         ->transform(CLI::AsSizeValue(false).description(""))
         ->type_name("SIZE")
         ->default_str("10GB");
+    // Left out of the help: only tests want it.
+    commandLine.add_option("--clock-start", options.clockStart)->group("");
     return velmora::RunProgram(commandLine, argc, argv, [&options] { return velmora::Serve(options); });
 }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "cloud/cloud_fixture.h"
+#include "platform/http/http.h"
 #include "playtest/temp_dir.h"
 #include "support/child_process.h"
 
@@ -118,6 +119,17 @@ inline std::string PlainRequest(const std::string& method, const std::string& ta
 /// The status of a whole answer, or 0 when none came.
 inline int StatusOf(std::string_view answer) {
     return answer.starts_with("HTTP/1.1 ") ? std::stoi(std::string(answer.substr(9, 3))) : 0;
+}
+
+/// When the server answered, by its own clock, which a test may have set to another day.
+inline std::chrono::sys_seconds DateOf(std::string_view answer) {
+    const std::string_view head = answer.substr(0, answer.find("\r\n\r\n"));
+    for (std::size_t line = head.find("\r\n"); line != std::string_view::npos; line = head.find("\r\n", line + 2)) {
+        const std::string_view field = head.substr(line + 2, head.find("\r\n", line + 2) - line - 2);
+        if (field.size() < 5 || (field.substr(0, 5) != "date:" && field.substr(0, 5) != "Date:")) continue;
+        if (const auto date = ParseHttpDate(field.substr(field.find_first_not_of(' ', 5)))) return *date;
+    }
+    throw std::runtime_error("the answer has no date");
 }
 
 /// Sends one request from that address and gives the whole answer.

@@ -268,8 +268,10 @@ std::size_t RidersOf(Playtest& player) {
 }
 
 struct ServedParty {
+    /// Where its battles are held, whatever the day.
+    int battlePark = 11;
     TempDir folder;
-    ServerProcess server{folder.path()};
+    ServerProcess server{folder.path(), 0, ClockOnBattlePark(battlePark)};
     TempDir games;
     Party party;
 
@@ -528,7 +530,7 @@ std::vector<std::string> PassesOfManyUsers(const ServerProcess& server, int coun
                                                           {"x-amz-target", "AWSCognitoIdentityService." + operation}},
                                                          body.dump()));
         if (StatusOf(answer) != 200) throw std::runtime_error(operation + " was refused: " + answer);
-        return nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+        return std::pair(nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4)), DateOf(answer));
     };
     std::vector<std::string> passes(static_cast<std::size_t>(count));
     const int addresses = (count + kUsersPerAddress - 1) / kUsersPerAddress;
@@ -540,14 +542,14 @@ std::vector<std::string> PassesOfManyUsers(const ServerProcess& server, int coun
             for (int user = address * kUsersPerAddress; user < std::min(count, (address + 1) * kUsersPerAddress);
                  ++user) {
                 if (user % kUsersPerIdentity == 0) {
-                    identity = callIdentity(from, "GetId", {{"IdentityPoolId", pool}}).at("IdentityId");
+                    identity = callIdentity(from, "GetId", {{"IdentityPoolId", pool}}).first.at("IdentityId");
                 }
                 const std::string userId = fmt::format("crowd{:027d}", user);
-                const auto issued = callIdentity(from, "GetCredentialsForIdentity",
-                                                 {{"IdentityId", identity}, {"Logins", {{kUserLogin, userId}}}});
+                const auto [issued, date] = callIdentity(
+                    from, "GetCredentialsForIdentity", {{"IdentityId", identity}, {"Logins", {{kUserLogin, userId}}}});
                 const auto& keys = issued.at("Credentials");
                 const Credentials credentials{keys.at("AccessKeyId"), keys.at("SecretKey"), keys.at("SessionToken")};
-                passes[static_cast<std::size_t>(user)] = RoomPass::make(credentials, userId, WallClock()).text();
+                passes[static_cast<std::size_t>(user)] = RoomPass::make(credentials, userId, date).text();
             }
         }
     };

@@ -99,6 +99,14 @@ ServerProcess::ServerProcess(const fs::path& dataDir, int wantedPort, int fileLi
       }()),
       port_(PortAtEndOf(readLine())) {}
 
+std::vector<std::string> ClockOnBattlePark(int park) {
+    // The 12th of a month holds them in park 10, the 13th in 11, and so on.
+    constexpr int kFirstPark = 10;
+    constexpr int kLastPark = 13;
+    if (park < kFirstPark || park > kLastPark) throw std::invalid_argument("no battles are held in that park");
+    return {"--clock-start", fmt::format("2026-06-{}T12:00:00Z", 12 + park - kFirstPark)};
+}
+
 std::string ProgramBesideThisOne(const char* name) {
     return fs::read_symlink("/proc/self/exe").replace_filename(name);
 }

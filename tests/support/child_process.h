@@ -49,6 +49,11 @@ private:
     int port_;
 };
 
+/// The server's options that start its clock at noon UTC of a day on which the game holds its battles in `park`, 10
+/// to 13 (the day of the month chooses it), so that a test that enters a battle rides that park on any day and at any
+/// hour. The games learn the server's time; a request that a test signs by the machine's clock is refused there.
+std::vector<std::string> ClockOnBattlePark(int park);
+
 /// Another program of this build, such as "velmora".
 std::string ProgramBesideThisOne(const char* name);
 

@@ -1,5 +1,6 @@
 #include "platform/http/http.h"
 
+#include <atomic>
 #include <charconv>
 #include <ctime>
 #include <iomanip>
@@ -12,6 +13,9 @@ namespace velmora {
 namespace {
 
 constexpr const char* kHttpDate = "%a, %d %b %Y %H:%M:%S GMT";
+
+// How far this process's wall clock runs ahead of the system's, in milliseconds.
+std::atomic<std::int64_t> wallClockShift{0};
 
 bool IsUnreserved(char c) {
     return std::isalnum(c, std::locale::classic()) || std::string_view("-._~").find(c) != std::string_view::npos;
@@ -60,8 +64,17 @@ std::optional<std::string> HostOf(std::string_view url) {
     return std::string(host);
 }
 
+std::chrono::system_clock::time_point PreciseWallClock() {
+    return std::chrono::system_clock::now() + std::chrono::milliseconds(wallClockShift.load(std::memory_order_relaxed));
+}
+
 std::chrono::sys_seconds WallClock() {
-    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    return std::chrono::floor<std::chrono::seconds>(PreciseWallClock());
+}
+
+void SetWallClock(std::chrono::sys_seconds now) {
+    const auto shift = std::chrono::duration_cast<std::chrono::milliseconds>(now - std::chrono::system_clock::now());
+    wallClockShift.store(shift.count(), std::memory_order_relaxed);
 }
 
 std::string FormatHttpDate(std::chrono::sys_seconds time) {

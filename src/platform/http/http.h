@@ -46,6 +46,11 @@ std::optional<std::string> HostOf(std::string_view url);
 
 /// The system's clock, which protocols follow even when the game runs on a virtual one.
 std::chrono::sys_seconds WallClock();
+/// The same to the millisecond.
+std::chrono::system_clock::time_point PreciseWallClock();
+/// Runs this process's wall clock on from `now`, for a server under test whose players must see a given day and
+/// hour, whatever the date: see velmora-server's `--clock-start`.
+void SetWallClock(std::chrono::sys_seconds now);
 
 /// "Sun, 06 Nov 1994 08:49:37 GMT"
 std::string FormatHttpDate(std::chrono::sys_seconds time);
