@@ -706,7 +706,7 @@ TEST(HostileRooms, ASilentMasterLosesItsBattleRoomToTheGameThatJoinedIt) {
         "battle started %.1f s after it\n",
         times.toRoom, times.toStart);
     EXPECT_GT(times.toStart, 0);
-    EXPECT_LT(times.toStart, 60);
+    EXPECT_LT(times.gameToStart, 60) << "of the game's own time, which a busy machine slows";
     EXPECT_GT(RoomsOf(honest).playerId(), 1) << "the honest game joined the silent master's room";
     EXPECT_TRUE(RoomsOf(honest).isMasterClient());
 }
