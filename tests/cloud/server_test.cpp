@@ -23,6 +23,20 @@ TEST(Server, AnswersTheGamesClientAndStopsCleanly) {
     EXPECT_EQ(server.stop(SIGTERM), 0);
 }
 
+TEST(Server, StartedOnATestsClockTellsItsPlayersThatDayAndTakesTheirSignaturesByIt) {
+    const TempDir folder;
+    const ServerProcess server(folder.path() / "server", 0, ClockOnBattlePark(12));
+    NetworkCloud cloud(ProviderAt(server.url()), folder.path());
+    const std::string userId(32, 'c');
+    cloud.nameUser(userId);
+    EXPECT_EQ(Ask(cloud, ErrorReportRow(userId, "dated")).error, "");
+    const std::string told = Ask(cloud, InvokeFunction{"getUtcTime"}).bytes;
+    // 14 June 2026 at noon UTC, or a little after.
+    const std::int64_t milliseconds = std::stoll(told.substr(told.rfind(':') + 2));
+    EXPECT_GE(milliseconds, 1'781'438'400'000) << told;
+    EXPECT_LT(milliseconds, 1'781'438'460'000) << told;
+}
+
 TEST(Server, AnswersBoto3AndKeepsPlayersToTheirRights) {
     const TempDir folder;
     const ServerProcess server(folder.path());

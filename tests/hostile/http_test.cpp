@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include <fmt/format.h>
@@ -198,11 +199,15 @@ TEST(HttpFront, StrangersWhoFillTheServerFromManyAddressesMakeWayForHonestGames)
         << "the strangers hold the server's connections";
 
     // New players one after another, as many as one address may make at once beside the two games below.
+    std::chrono::milliseconds slowest{0};
     for (int login = 0; login < CloudApi::kNewIdentityBurst - 2; ++login) {
         HonestPlayer player(server);
-        EXPECT_LT(player.startPlaying(), kPrompt) << "login " << login;
+        slowest = std::max(slowest, player.startPlaying());
         std::this_thread::sleep_for(200ms);
     }
+    std::printf("%d new players logged in beside the crowd, each answered within %lld ms\n",
+                CloudApi::kNewIdentityBurst - 2, static_cast<long long>(slowest.count()));
+    EXPECT_LT(slowest, kPrompt);
 
     // A game started meanwhile logs in, publishes, and is visited.
     Playtest ann({.launch = {.server = server.url()}, .seed = 10});
@@ -481,6 +486,7 @@ TEST(Growth, RowsThatExpireTogetherAreRemovedWithoutHoldingUpWrites) {
         EXPECT_EQ(Ask(player.cloud(), player.ownRow(std::to_string(round))).error, "");
         writesBetweenSteps += before < kStored && rowsLeft() > 0;
     }
+    std::printf("%d writes began and ended while 40,000 expired rows were being removed\n", writesBetweenSteps);
     EXPECT_EQ(rowsLeft(), 0);
     EXPECT_GE(writesBetweenSteps, 5);
 }
