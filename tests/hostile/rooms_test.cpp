@@ -268,10 +268,13 @@ std::size_t RidersOf(Playtest& player) {
 }
 
 struct ServedParty {
-    /// Where its battles are held, whatever the day.
-    int battlePark = 11;
+    /// The server's clock is by default one on which battles are held in park 11, whatever the day; with no options,
+    /// the machine's own.
+    explicit ServedParty(const std::vector<std::string>& clock = ClockOnBattlePark(11))
+        : server(folder.path(), 0, clock) {}
+
     TempDir folder;
-    ServerProcess server{folder.path(), 0, ClockOnBattlePark(battlePark)};
+    ServerProcess server;
     TempDir games;
     Party party;
 
@@ -560,7 +563,8 @@ std::vector<std::string> PassesOfManyUsers(const ServerProcess& server, int coun
 }
 
 TEST(HostileRooms, AddressesThatFillTheRoomsWithPassesMakeWayForAGameThatJoins) {
-    ServedParty served;
+    // It enters no battle, and runs on the machine's clock.
+    ServedParty served(std::vector<std::string>{});
     Playtest& first = served.arrive();
     Visit(first);
     // Every other place, held by peers that said hello with passes of their own: 16 from each address, but 15 from
