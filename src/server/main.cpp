@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -37,9 +39,18 @@ rlim_t TakeEveryFileDescriptorAllowed() {
     return files.rlim_cur;
 }
 
+// With fewer files than its fewest connections need, its accepts would fail before it was full, and it would never make
+// room for a newcomer; with fewer connections, a few addresses would fill it. It says how to mend that, and stops.
 std::size_t ConnectionsAllowed() {
     const rlim_t files = TakeEveryFileDescriptorAllowed();
-    return HttpServer::ConnectionsFor(files > kFilesBesideConnections ? files - kFilesBesideConnections : 0);
+    const rlim_t fewest = HttpServer::kFewestConnections + kFilesBesideConnections;
+    if (files < fewest) {
+        throw std::runtime_error(fmt::format(
+            "its limit of open files is {}, and it needs at least {}: raise the hard limit (ulimit -Hn {} as root "
+            "before starting it, or LimitNOFILE={} in its systemd unit)",
+            files, fewest, fewest, fewest));
+    }
+    return HttpServer::ConnectionsFor(files - kFilesBesideConnections);
 }
 
 int Serve(const ServerOptions& options) {

@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "cloud/cloud_fixture.h"
+#include "platform/http/http.h"
 #include "platform/storage/files.h"
-#include "platform/text/split.h"
 #include "playtest/temp_dir.h"
 #include "support/child_process.h"
 
@@ -142,6 +142,17 @@ inline int StatusOf(std::string_view answer) {
     return answer.starts_with("HTTP/1.1 ") ? std::stoi(std::string(answer.substr(9, 3))) : 0;
 }
 
+/// When the server answered, by its own clock, which a test may have set to another day.
+inline std::chrono::sys_seconds DateOf(std::string_view answer) {
+    const std::string_view head = answer.substr(0, answer.find("\r\n\r\n"));
+    for (std::size_t line = head.find("\r\n"); line != std::string_view::npos; line = head.find("\r\n", line + 2)) {
+        const std::string_view field = head.substr(line + 2, head.find("\r\n", line + 2) - line - 2);
+        if (field.size() < 5 || (field.substr(0, 5) != "date:" && field.substr(0, 5) != "Date:")) continue;
+        if (const auto date = ParseHttpDate(field.substr(field.find_first_not_of(' ', 5)))) return *date;
+    }
+    throw std::runtime_error("the answer has no date");
+}
+
 /// Sends one request from that address and gives the whole answer.
 inline std::string Exchange(const std::string& from, int port, const std::string& request) {
     const RawConnection connection(from, port);
@@ -153,6 +164,17 @@ inline std::string Exchange(const std::string& from, int port, const std::string
 /// it, whenever and in whatever time zone it runs.
 inline constexpr std::chrono::sys_seconds kPinnedDay{std::chrono::sys_days{std::chrono::year{2027} / 1 / 2} +
                                                      std::chrono::minutes{10}};
+
+/// Noon UTC of a day on which the game holds its battles in `park`, 10 to 13, which the day of the month chooses: a
+/// server pinned to it holds its battles there whenever the test runs, far from the pause around midnight.
+inline std::chrono::sys_seconds BattleDay(int park) {
+    // The 12th of a month holds them in park 10, the 13th in 11, and so on.
+    constexpr int kFirstPark = 10;
+    constexpr int kLastPark = 13;
+    if (park < kFirstPark || park > kLastPark) throw std::invalid_argument("no battles are held in that park");
+    const std::chrono::sys_days day = std::chrono::year{2026} / 6 / (12 + park - kFirstPark);
+    return day + std::chrono::hours{12};
+}
 
 /// The clock of a server started with its `environment()`: the server reads the seconds to add to the system's clock
 /// from a file, so that a test takes it to a day of its own choosing, whatever today is, and on through the days.
@@ -177,13 +199,7 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (std::chrono::steady_clock::now() < deadline) {
             const std::string answer = Exchange("127.0.0.1", port, PlainRequest("GET", "/velmora-faces/x", {}));
-            const std::string head = LowerCase(answer);
-            const std::size_t date = head.find("\r\ndate: ");
-            if (date != std::string::npos) {
-                const std::size_t start = date + std::string_view("\r\ndate: ").size();
-                const auto told = ParseHttpDate(answer.substr(start, head.find("\r\n", start) - start));
-                if (told && std::chrono::abs(*told - now()) < 5s) return;
-            }
+            if (std::chrono::abs(DateOf(answer) - now()) < 5s) return;
             std::this_thread::sleep_for(50ms);
         }
         throw std::runtime_error("the server did not take the pinned clock");

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include <fmt/format.h>
@@ -19,7 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto kPrompt = 1000ms;
+// An honest game that had to wait for the server to give up on a stranger's connection would wait at least the 5 s that
+// it gives an idle one; one that was not held up is answered well within this, however busy the machine.
+constexpr auto kPrompt = 2500ms;
 
 /// Attackers' addresses, from 127.0.0.2 on, each holding no more connections than the server takes from one.
 std::string Attacker(int connection) {
@@ -180,25 +183,31 @@ int SocketsOf(const ServerProcess& process) {
 }
 
 TEST(HttpFront, StrangersWhoFillTheServerFromManyAddressesMakeWayForHonestGames) {
-    // The files that make 1,024 connections, the server's whole before it took as many as its files allow.
-    HostileServer server(HostileServer::FileLimit{1088});
+    // The fewest files that the server starts with: its fewest connections, and 64 for its own. The crowd below holds
+    // two and a half times as many sockets, within what a test may open.
+    constexpr int kConnections = HttpServer::kFewestConnections;
+    HostileServer server(HostileServer::FileLimit{kConnections + 64});
     constexpr int kEach = HttpServer::kMaxConnectionsPerAddress;
-    // Eight addresses each try 128, forty hold what one may, and eight more drip bytes of requests.
+    // Two addresses each try 128, ten hold what one may, and two more drip bytes of requests.
     const std::unique_ptr<Crowd> crowds[] = {
-        std::make_unique<Crowd>(server.port(), Strangers(0, 8), 128, Crowd::kKeepAlive, 4s),
-        std::make_unique<Crowd>(server.port(), Strangers(8, 40), kEach, Crowd::kKeepAlive, 4s),
-        std::make_unique<Crowd>(server.port(), Strangers(48, 8), kEach, Crowd::kDrip, 1s),
+        std::make_unique<Crowd>(server.port(), Strangers(0, 2), 128, Crowd::kKeepAlive, 4s),
+        std::make_unique<Crowd>(server.port(), Strangers(2, 10), kEach, Crowd::kKeepAlive, 4s),
+        std::make_unique<Crowd>(server.port(), Strangers(12, 2), kEach, Crowd::kDrip, 1s),
     };
     std::this_thread::sleep_for(500ms);
-    EXPECT_GT(SocketsOf(server.process()), 1000) << "the strangers hold the server's connections";
+    EXPECT_GT(SocketsOf(server.process()), kConnections - kConnections / 32)
+        << "the strangers hold the server's connections";
 
-    // New players one after another, as many as one address may make at once beside the two games below. Each is
-    // given longer than elsewhere: the crowd's own dialling keeps the machine busy.
+    // New players one after another, as many as one address may make at once beside the two games below.
+    std::chrono::milliseconds slowest{0};
     for (int login = 0; login < CloudApi::kNewIdentityBurst - 2; ++login) {
         HonestPlayer player(server);
-        EXPECT_LT(player.startPlaying(), 2 * kPrompt) << "login " << login;
+        slowest = std::max(slowest, player.startPlaying());
         std::this_thread::sleep_for(200ms);
     }
+    std::printf("%d new players logged in beside the crowd, each answered within %lld ms\n",
+                CloudApi::kNewIdentityBurst - 2, static_cast<long long>(slowest.count()));
+    EXPECT_LT(slowest, kPrompt);
 
     // A game started meanwhile logs in, publishes, and is visited.
     Playtest ann({.launch = {.server = server.url()}, .seed = 10});
@@ -209,8 +218,19 @@ TEST(HttpFront, StrangersWhoFillTheServerFromManyAddressesMakeWayForHonestGames)
     RideToTheNewestPark(ben);
     EXPECT_EQ(ben.dialog(), "");
     // The crowd redials what was closed for the games, more slowly on a slow build: most is held again by now.
-    EXPECT_GT(SocketsOf(server.process()), 768) << "the strangers still hold the rest";
+    EXPECT_GT(SocketsOf(server.process()), kConnections * 3 / 4) << "the strangers still hold the rest";
     for (const auto& crowd : crowds) EXPECT_GT(crowd->closed(), 0) << "each crowd made way";
+}
+
+TEST(HttpFront, AServerThatMayOpenTooFewFilesForItsConnectionsSaysHowToRaiseTheLimitAndStops) {
+    const TempDir folder;
+    ChildProcess server({"sh", "-c", "exec prlimit --nofile=200:200 -- \"$@\" 2>&1", "sh",
+                         ProgramBesideThisOne("velmora-server"), "--data-dir", folder.path() / "server", "--port",
+                         "0"});
+    const std::string said = server.readLine();
+    EXPECT_EQ(server.wait(), 1) << said;
+    EXPECT_NE(said.find("its limit of open files is 200, and it needs at least 320"), std::string::npos) << said;
+    EXPECT_NE(said.find("ulimit -Hn 320"), std::string::npos) << said;
 }
 
 /// Sends header lines until the server answers or closes, or `most` bytes are sent, reading as it goes.
@@ -454,22 +474,21 @@ TEST(Growth, RowsThatExpireTogetherAreRemovedWithoutHoldingUpWrites) {
         return count.step() ? count.number(0) : -1;
     };
 
-    // Play on from before they expire until they are gone; the slowest answer counts from when they expired.
-    std::chrono::milliseconds slowest{0};
-    int roundsWhileRemoving = 0;
+    // Write on from before they expire until they are gone. A write that begins after some are gone and ends before
+    // all are got through between two steps of their removal: one that held the store throughout would let none, and
+    // one that let no write in between its steps would hold them all until the end.
+    constexpr std::int64_t kStored = 40'000;
+    int writesBetweenSteps = 0;
     const auto end = expiry + 10s;
-    while (std::chrono::system_clock::now() < end) {
-        const bool expired = std::chrono::system_clock::now() >= expiry + 1s;
-        if (expired && rowsLeft() == 0) break;
-        const auto round = player.startPlaying();
-        if (expired) {
-            slowest = std::max(slowest, round);
-            ++roundsWhileRemoving;
-        }
+    for (int round = 0; std::chrono::system_clock::now() < end; ++round) {
+        const std::int64_t before = rowsLeft();
+        if (before == 0) break;
+        EXPECT_EQ(Ask(player.cloud(), player.ownRow(std::to_string(round))).error, "");
+        writesBetweenSteps += before < kStored && rowsLeft() > 0;
     }
+    std::printf("%d writes began and ended while 40,000 expired rows were being removed\n", writesBetweenSteps);
     EXPECT_EQ(rowsLeft(), 0);
-    EXPECT_GT(roundsWhileRemoving, 0);
-    EXPECT_LT(slowest, 100ms);
+    EXPECT_GE(writesBetweenSteps, 5);
 }
 
 TEST(Growth, TheStoreIsReadableByItsOwnerOnly) {

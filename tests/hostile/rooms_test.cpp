@@ -271,8 +271,12 @@ std::size_t RidersOf(Playtest& player) {
 }
 
 struct ServedParty {
+    /// The server's clock is pinned to a day on which battles are held in that park, whatever today is.
+    explicit ServedParty(int battlePark = 11) : clock(BattleDay(battlePark)) {}
+
+    PinnedClock clock;
     TempDir folder;
-    ServerProcess server{folder.path()};
+    ServerProcess server{folder.path(), 0, {}, clock.environment()};
     TempDir games;
     Party party;
 
@@ -531,7 +535,7 @@ std::vector<std::string> PassesOfManyUsers(const ServerProcess& server, int coun
                                                           {"x-amz-target", "AWSCognitoIdentityService." + operation}},
                                                          body.dump()));
         if (StatusOf(answer) != 200) throw std::runtime_error(operation + " was refused: " + answer);
-        return nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+        return std::pair(nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4)), DateOf(answer));
     };
     std::vector<std::string> passes(static_cast<std::size_t>(count));
     const int addresses = (count + kUsersPerAddress - 1) / kUsersPerAddress;
@@ -543,14 +547,14 @@ std::vector<std::string> PassesOfManyUsers(const ServerProcess& server, int coun
             for (int user = address * kUsersPerAddress; user < std::min(count, (address + 1) * kUsersPerAddress);
                  ++user) {
                 if (user % kUsersPerIdentity == 0) {
-                    identity = callIdentity(from, "GetId", {{"IdentityPoolId", pool}}).at("IdentityId");
+                    identity = callIdentity(from, "GetId", {{"IdentityPoolId", pool}}).first.at("IdentityId");
                 }
                 const std::string userId = fmt::format("crowd{:027d}", user);
-                const auto issued = callIdentity(from, "GetCredentialsForIdentity",
-                                                 {{"IdentityId", identity}, {"Logins", {{kUserLogin, userId}}}});
+                const auto [issued, date] = callIdentity(
+                    from, "GetCredentialsForIdentity", {{"IdentityId", identity}, {"Logins", {{kUserLogin, userId}}}});
                 const auto& keys = issued.at("Credentials");
                 const Credentials credentials{keys.at("AccessKeyId"), keys.at("SecretKey"), keys.at("SessionToken")};
-                passes[static_cast<std::size_t>(user)] = RoomPass::make(credentials, userId, WallClock()).text();
+                passes[static_cast<std::size_t>(user)] = RoomPass::make(credentials, userId, date).text();
             }
         }
     };
@@ -708,7 +712,7 @@ TEST(HostileRooms, ASilentMasterLosesItsBattleRoomToTheGameThatJoinedIt) {
         "battle started %.1f s after it\n",
         times.toRoom, times.toStart);
     EXPECT_GT(times.toStart, 0);
-    EXPECT_LT(times.toStart, 60);
+    EXPECT_LT(times.gameToStart, 60) << "of the game's own time, which a busy machine slows";
     EXPECT_GT(RoomsOf(honest).playerId(), 1) << "the honest game joined the silent master's room";
     EXPECT_TRUE(RoomsOf(honest).isMasterClient());
 }
@@ -948,8 +952,11 @@ TEST(HostileRooms, ATotalWithNoLandingBehindItDropsItsRiderFromTheRanking) {
     EXPECT_TRUE(RoomsOf(honest).inRoom());
 }
 
-TEST(HostileRooms, AMastersBotsAreRosterAccountsHeldToWhatTheirJumpsScore) {
-    ServedParty served;
+/// Each of the four parks in which battles are held, by the day of the month.
+class BattleParks : public testing::TestWithParam<int> {};
+
+TEST_P(BattleParks, AMastersBotsAreRosterAccountsHeldToWhatTheirJumpsScore) {
+    ServedParty served(GetParam());
     Playtest& honest = served.arrive();
     DB& db = honest.game().service<DB>();
     db.connect->AutoGetBotPlayers({}, {});
@@ -1020,6 +1027,8 @@ TEST(HostileRooms, AMastersBotsAreRosterAccountsHeldToWhatTheirJumpsScore) {
     EXPECT_NO_THROW(LeaveBattleWhenItEnds(honest));
     EXPECT_EQ(warnings.count, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(HostileRooms, BattleParks, testing::Range(10, 14));
 
 /// A crafted player that makes up its poses as well as its totals, jump after jump: rolling a second, then taking
 /// off and flying as `height` and `seconds` say.
