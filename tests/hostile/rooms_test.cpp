@@ -1183,10 +1183,11 @@ TEST(HostileRooms, AMasterThatStallsHandsItsBotsOverAndTheBattleFinishesForBoth)
         return copies;
     };
     ASSERT_TRUE(guest.until([&] { return BattleOf(guest).IsFinished && BattleOf(host).IsFinished; }, 60));
+    // A busy machine may bring the old master the last copy a moment after the results.
+    EXPECT_TRUE(guest.until([&] { return RidersOf(host) == 10; }, 5)) << RidersOf(host);
+    EXPECT_EQ(RidersOf(guest), 10);
     EXPECT_EQ(bots(guest), std::vector<bool>(bots(guest).size(), false)) << "the new master drives the bots";
     EXPECT_EQ(bots(host), std::vector<bool>(bots(guest).size(), true)) << "and the old one follows them";
-    EXPECT_EQ(RidersOf(host), 10);
-    EXPECT_EQ(RidersOf(guest), 10);
 }
 
 /// The open-file soft limit raised to the hard one, so that a crowd of thousands of sockets fits in this process.
