@@ -132,6 +132,16 @@ std::string TakeAtAPace(const RawConnection& connection, std::size_t bytes, std:
 constexpr std::size_t kPaceBytes = 64UL * 1024;
 constexpr auto kPacePause = 125ms;
 
+/// A new game logs in and publishes its park, and another rides into it with no failure dialog.
+void GamesLogInPublishAndVisit(const HostileServer& server) {
+    Playtest ann({.launch = {.server = server.url()}, .seed = 10});
+    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15)) << ann.dialog();
+    EditAndPublish(ann);
+    Playtest ben({.launch = {.server = server.url()}, .seed = 20});
+    RideToTheNewestPark(ben);
+    EXPECT_EQ(ben.dialog(), "");
+}
+
 TEST(HttpPace, UploadsAndAnswersAtAFairPaceFinishBesideACrowdOfFreshAddressesThatFillsTheServer) {
     TakeEveryFileAllowed();
     // 256 connections in all.
@@ -177,12 +187,7 @@ TEST(HttpPace, UploadsAndAnswersAtAFairPaceFinishBesideACrowdOfFreshAddressesTha
     // The uploads were kept whole; with the crowd gone, games log in, publish and visit.
     HonestPlayer player(server);
     EXPECT_EQ(Ask(player.cloud(), GetObject{kLayouts, "upload-2"}).bytes, upload);
-    Playtest ann({.launch = {.server = server.url()}, .seed = 10});
-    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15)) << ann.dialog();
-    EditAndPublish(ann);
-    Playtest ben({.launch = {.server = server.url()}, .seed = 20});
-    RideToTheNewestPark(ben);
-    EXPECT_EQ(ben.dialog(), "");
+    GamesLogInPublishAndVisit(server);
 }
 
 /// Whether the answer has begun to come, without reading it.
@@ -216,12 +221,7 @@ TEST(HttpAnswers, AnswersThatNobodyReadsHoldAPieceEachWhileGamesPlayBeside) {
 
     HonestPlayer player(server);
     EXPECT_EQ(Ask(player.cloud(), GetObject{kLayouts, "picture"}).bytes, picture);
-    Playtest ann({.launch = {.server = server.url()}, .seed = 10});
-    ASSERT_TRUE(ann.until([&] { return !StateOf(ann).UserID.empty(); }, 15)) << ann.dialog();
-    EditAndPublish(ann);
-    Playtest ben({.launch = {.server = server.url()}, .seed = 20});
-    RideToTheNewestPark(ben);
-    EXPECT_EQ(ben.dialog(), "");
+    GamesLogInPublishAndVisit(server);
     EXPECT_LT(server.residentMb(), 400);
 }
 
