@@ -12,7 +12,6 @@
 #include "platform/text/texts.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/game_sound.h"
-#include "rider/look/skins.h"
 #include "rider/skater.h"
 #include "rider/skater_score.h"
 #include "state/db.h"
@@ -189,8 +188,7 @@ bool BattleManager::checkAndOut() {
     for (int place = static_cast<int>(db.Skaters.size()) - 1; place >= 0; --place) {
         if (db.Skaters[place]) continue;
         LogInfo(fmt::format("The empty place {} is dropped", place));
-        db.Skaters.erase(db.Skaters.begin() + place);
-        SKINS::RemoveInstance(place);
+        db.RemoveSkaterAt(static_cast<std::size_t>(place));
     }
     if (!db.Skaters.empty()) return true;
     db.IsForceLeft = true;

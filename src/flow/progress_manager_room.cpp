@@ -14,7 +14,6 @@
 #include "platform/text/user_id.h"
 #include "rider/camera/camera_controller.h"
 #include "rider/game_sound.h"
-#include "rider/look/skins.h"
 #include "rider/skater.h"
 #include "state/connect.h"
 #include "state/db.h"
@@ -151,8 +150,7 @@ void ProgressManager::onPlayerLeft(int playerId) {
         const Ref<Skater> rider = riders[place];
         if (!rider || rider == skater || rider->IsAi || rider->Pid != playerId) continue;
         rider->object().destroy();
-        riders.erase(riders.begin() + place);
-        SKINS::RemoveInstance(place);
+        DB::instance().RemoveSkaterAt(static_cast<std::size_t>(place));
         if (battleManager && roomClient().isMasterClient()) AddPlayerCount(-1);
     }
     if (!battleManager) {

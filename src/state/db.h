@@ -85,6 +85,9 @@ public:
     Ref<Skater> GetSkater(const GameObject& object) const;
     /// Destroys the bots and takes them out of `Skaters`.
     void RemoveBots();
+    /// Takes the rider at that place out of `Skaters`. The riders' part sets are kept by place, so those after it move
+    /// up with their riders: else each would dress the body of the rider before it.
+    void RemoveSkaterAt(std::size_t place);
     /// A spawn point in the air around a park's centre; in a battle, around the origin.
     Vec3 GetRandomPosition(float centerX, float centerZ) const;
     void SetWarps(std::vector<Vec3> positions);

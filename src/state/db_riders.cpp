@@ -3,6 +3,7 @@
 #include "battle/bots/skater_ai.h"
 #include "platform/render/text_mesh.h"
 #include "platform/rooms/room_client.h"
+#include "rider/look/skins.h"
 #include "rider/skater.h"
 #include "state/connect.h"
 #include "state/db.h"
@@ -23,6 +24,11 @@ Ref<Skater> DB::GetSkater(const GameObject& object) const {
         if (rider && &rider->object() == &object) return rider;
     }
     return {};
+}
+
+void DB::RemoveSkaterAt(std::size_t place) {
+    Skaters.erase(Skaters.begin() + static_cast<std::ptrdiff_t>(place));
+    SKINS::RemoveInstance(static_cast<int>(place));
 }
 
 void DB::RemoveBots() {

@@ -6,7 +6,6 @@
 #include "platform/render/light.h"
 #include "platform/scene/application.h"
 #include "platform/scene/game_object.h"
-#include "rider/look/skins.h"
 #include "rider/skater.h"
 #include "state/db.h"
 
@@ -41,16 +40,12 @@ void FpsView::count(float fps) {
     if (average < kSlowestRateWithShadows) light->shadows = false;
 }
 
-// The riders' part sets are kept by their places in the list, so the ones after it move up with their riders: else
-// each would dress the body of the rider before it.
 void FpsView::removeBot(Skater& sk) {
     sk.skai->ToPause(true);
     sk.object().setActive(false);
-    auto& riders = DB::instance().Skaters;
-    const auto place = std::ranges::find_if(riders, [&](const Ref<Skater>& rider) { return rider.get() == &sk; });
-    if (place == riders.end()) return;
-    SKINS::RemoveInstance(static_cast<int>(place - riders.begin()));
-    riders.erase(place);
+    DB& db = DB::instance();
+    const auto place = std::ranges::find_if(db.Skaters, [&](const Ref<Skater>& rider) { return rider.get() == &sk; });
+    if (place != db.Skaters.end()) db.RemoveSkaterAt(static_cast<std::size_t>(place - db.Skaters.begin()));
 }
 
 }  // namespace velmora
