@@ -240,7 +240,7 @@ private:
         }
         if (!IsServed(parser_->get().method_string())) return refuse(kBadRequest);
         const std::size_t bytes = bodyBytes();
-        if (!holdBody(bytes)) return refuse(kBusy);
+        if (!holdBytes(Holding::BodyBytes, bytes)) return refuse(kBusy);
         // A body must come whole within the request's deadline, and keeps a fair pace while it can.
         const auto secondsToCome = static_cast<std::size_t>(std::chrono::seconds(kRequestTime).count());
         begin(Stage::Reading, std::max(HttpServer::kFairBytesPerSecond, bytes / secondsToCome));
@@ -272,10 +272,10 @@ private:
         return length ? std::min<std::size_t>(*length, HttpServer::kMaxBodyBytes) : largest;
     }
 
-    /// Counts a body against what all connections may hold at once. It is let go when the answer goes out.
-    bool holdBody(std::size_t bytes) {
-        return bytes <= HttpServer::kUncountedBodyBytes ||
-               listener_.hold(Holding::BodyBytes, clientAddress_, this, bytes);
+    /// Counts the bytes of a body or an answer against what all connections may hold at once; small ones are not
+    /// counted. A body is let go when the answer goes out, an answer once it has gone.
+    bool holdBytes(Holding what, std::size_t bytes) {
+        return bytes <= HttpServer::kUncountedBodyBytes || listener_.hold(what, clientAddress_, this, bytes);
     }
 
     /// A request that broke off or broke a rule while it was read.
@@ -357,13 +357,11 @@ private:
         writeSome(keepOpen);
     }
 
-    /// Counts what the answer holds while it is sent, against what all connections may hold at once: its body, or
-    /// one piece of it. False when it does not fit.
+    /// What the answer holds while it is sent: its body, or one piece of it. False when that does not fit.
     bool holdAnswer(const HttpResponse& answer) {
-        const std::size_t bytes =
-            answer.pieces.read ? std::min(answer.pieces.size, HttpServer::kAnswerPieceBytes) : answer.body.size();
-        return bytes <= HttpServer::kUncountedBodyBytes ||
-               listener_.hold(Holding::AnswerBytes, clientAddress_, this, bytes);
+        return holdBytes(Holding::AnswerBytes, answer.pieces.read
+                                                   ? std::min(answer.pieces.size, HttpServer::kAnswerPieceBytes)
+                                                   : answer.body.size());
     }
 
     // Sent a little at a time, so that its pace can be seen.
