@@ -28,12 +28,8 @@ public:
     void noteWritten(const std::string& address, std::int64_t bytes, std::int64_t now);
 
 private:
-    struct Written {
-        std::int64_t day = 0;
-        std::int64_t bytes = 0;
-    };
-
-    RecentTable<Written> written_{kMostAddresses};
+    /// Bytes, by address.
+    RecentTable<DailyCount> written_{kMostAddresses};
 };
 
 }  // namespace velmora

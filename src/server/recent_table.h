@@ -15,6 +15,19 @@ constexpr std::int64_t UtcDayOf(std::int64_t seconds) {
     return seconds / kSecondsADay;
 }
 
+/// A count that starts again with each UTC day.
+struct DailyCount {
+    std::int64_t day = 0;
+    std::int64_t count = 0;
+
+    /// What it holds on the day of `now`, in seconds since 1970.
+    std::int64_t on(std::int64_t now) const { return day == UtcDayOf(now) ? count : 0; }
+    void add(std::int64_t amount, std::int64_t now) {
+        count = on(now) + amount;
+        day = UtcDayOf(now);
+    }
+};
+
 /// Values by key, a bounded number of them: when it is full, a new key makes the one touched longest ago forgotten.
 template <class Value>
 class RecentTable {

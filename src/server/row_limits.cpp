@@ -48,8 +48,8 @@ void RowLimits::noteArrival(const std::string& visitor, const std::string& owner
 
 std::int64_t RowLimits::paidFromAddressToday(const std::string& address, const std::string& owner,
                                              std::int64_t now) const {
-    const DailyPay* pay = paidFromAddress_.find(KeyOf(address, owner));
-    return pay && pay->day == UtcDayOf(now) ? pay->paid : 0;
+    const DailyCount* paid = paidFromAddress_.find(KeyOf(address, owner));
+    return paid ? paid->on(now) : 0;
 }
 
 bool RowLimits::mayVisit(const std::string& visitor, const std::string& address, const std::string& owner,
@@ -60,7 +60,7 @@ bool RowLimits::mayVisit(const std::string& visitor, const std::string& address,
         const auto& visits = found->second.visits;
         const auto same = std::ranges::find(visits, owner, &Visit::owner);
         if (same != visits.end()) visit = *same;
-        if (found->second.day == UtcDayOf(now)) paidToday = found->second.paidThatDay;
+        paidToday = found->second.paid.on(now);
     }
     const std::int64_t awards = 1 + std::clamp<std::int64_t>(now - visit.start, 0, kLongestVisit) / kShortestAwardGap;
     const std::int64_t left = kMostExPaidADay - std::max(paidToday, paidFromAddressToday(address, owner, now));
@@ -76,14 +76,8 @@ void RowLimits::noteVisit(const std::string& visitor, const std::string& address
     } else {
         addVisit(heard.visits, {owner, now, ex});
     }
-    if (heard.day != UtcDayOf(now)) {
-        heard.day = UtcDayOf(now);
-        heard.paidThatDay = 0;
-    }
-    heard.paidThatDay += ex;
-    DailyPay& fromAddress = paidFromAddress_.touch(KeyOf(address, owner));
-    if (fromAddress.day != UtcDayOf(now)) fromAddress = {UtcDayOf(now), 0};
-    fromAddress.paid += ex;
+    heard.paid.add(ex, now);
+    paidFromAddress_.touch(KeyOf(address, owner)).add(ex, now);
 }
 
 bool RowLimits::mayListNewPark(const std::string& owner, const std::string& day) const {

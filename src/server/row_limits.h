@@ -68,13 +68,8 @@ private:
     struct Visitor {
         /// Oldest first.
         std::vector<Visit> visits;
-        std::int64_t day = 0;
-        std::int64_t paidThatDay = 0;
+        DailyCount paid;
         std::int64_t lastHeard = 0;
-    };
-    struct DailyPay {
-        std::int64_t day = 0;
-        std::int64_t paid = 0;
     };
 
     Visitor& visitor(const std::string& visitor, std::int64_t now);
@@ -86,7 +81,7 @@ private:
 
     std::unordered_map<std::string, Visitor> visitors_;
     /// By address and owner.
-    RecentTable<DailyPay> paidFromAddress_{kMostDailyCounts};
+    RecentTable<DailyCount> paidFromAddress_{kMostDailyCounts};
     /// By owner and day.
     RecentTable<int> newParks_{kMostDailyCounts};
 };
